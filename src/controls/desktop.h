@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quorvex {
+
+// What the desktop supplies to the program's logic. The window implements it
+// with Qt dialogs and the clipboard, the command line with standard error, and
+// tests with recording fakes that also script the user's answers.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  // A modal message box with an OK button.
+  virtual void ShowMessage(const std::string& text) = 0;
+
+  // A modal input box; nothing when the user cancels.
+  virtual std::optional<std::string> InputQuery(const std::string& caption,
+                                                const std::string& prompt,
+                                                const std::string& initial) = 0;
+
+  // File dialogs opening in `folder`; nothing when the user cancels.
+  virtual std::optional<std::string> OpenFileDialog(const std::string& folder) = 0;
+  virtual std::optional<std::string> SaveFileDialog(const std::string& folder) = 0;
+
+  // The plain-text clipboard.
+  virtual std::string ClipboardText() = 0;
+  virtual void SetClipboardText(const std::string& text) = 0;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "messages.h"
+#include "poster_table.h"
+
+namespace quorvex {
+
+// The single most-viewed post of the last parse.
+struct HighestPost {
+  std::int32_t HighestPostViews = 0;
+  std::string HighestPostHeader;
+  std::string HighestPostPoster;
+};
+
+// Receives the progress position 0..100 before each line is read.
+using ProgressFn = std::function<void(int)>;
+
+// Sets the progress position to 100 x i / m with the fraction cut off; with m = 0
+// it shows "Error in updateTrackBar " instead.
+void updateTrackBar(long long i, long long m, const ProgressFn& progress,
+                    const ShowMessageFn& showMessage);
+
+// What a parse did not count because the table was full.
+struct Overflow {
+  long long posts = 0;
+  long long posters = 0;
+};
+
+// The message for posts left out of a full table.
+std::string OverflowMessage(const Overflow& overflow);
+
+// Parses the editor's lines into the poster table (emptied first) and returns
+// the most-viewed post. Every view-count line "... (views: N)" counts one post of
+// the poster named on the line below it.
+HighestPost FillArrayButtonClick(const std::vector<std::string_view>& lines, PosterTable& table,
+                                 const ShowMessageFn& showMessage, const ProgressFn& progress);
+
+// The header without its view count: cut at "(views", then trimmed.
+std::string CleanViewsMarker(std::string_view text);
+
+// The header without the RTF mark and the forum's post markers ("NEW:", "*PIC*",
+// "*NM*", "*LINK*"), each removed once and the text trimmed after each.
+std::string CleanRTFetc(std::string_view text);
+
+}  // namespace quorvex
