@@ -38,7 +38,7 @@ std::string OverflowMessage(const Overflow& overflow);
 // Parses the editor's lines into the poster table (emptied first) and returns
 // the most-viewed post. Every view-count line "... (views: N)" counts one post of
 // the poster named on the line below it.
-HighestPost FillArrayButtonClick(const std::vector<std::string_view>& lines, PosterTable& table,
+HighestPost FillArrayButtonClick(const std::vector<std::string_view>& lines, TPosterTable& table,
                                  const ShowMessageFn& showMessage, const ProgressFn& progress);
 
 // The header without its view count: cut at "(views", then trimmed.

@@ -36,11 +36,11 @@ struct IsInArrayResult {
 // The fixed table of poster records, filled from slot 0 in order of first
 // appearance. A hash index beside it finds names in constant time; names are
 // unique, so the first match is the only one.
-class PosterTable {
+class TPosterTable {
  public:
   static constexpr int kCapacity = 5000;
 
-  PosterTable();
+  TPosterTable();
 
   // Every slot back to its start values; PosterCount becomes 0.
   void clearArray();

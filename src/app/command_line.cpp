@@ -1,0 +1,171 @@
+#include "app/command_line.h"
+
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+#include "controls/desktop.h"
+#include "controls/page_editor.h"
+#include "core/utf8.h"
+#include "mainwindow/main_window_logic.h"
+
+namespace quorvex {
+namespace {
+
+// The command line's desktop: message boxes become lines on standard error;
+// there is no one to answer a dialog.
+class StreamDesktop : public Desktop {
+ public:
+  explicit StreamDesktop(std::ostream& err) : err_(err) {}
+  void ShowMessage(const std::string& text) override { err_ << text << '\n'; }
+  std::optional<std::string> InputQuery(const std::string&, const std::string&,
+                                        const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> OpenFileDialog(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> SaveFileDialog(const std::string&) override { return std::nullopt; }
+  std::string ClipboardText() override { return {}; }
+  void SetClipboardText(const std::string&) override {}
+
+ private:
+  std::ostream& err_;
+};
+
+bool IsCommand(const std::string& word) {
+  return word == "list" || word == "html" || word == "popular" || word == "vpp";
+}
+
+Invocation UsageError(std::string message) {
+  Invocation invocation;
+  invocation.mode = Invocation::Mode::UsageError;
+  invocation.error = std::move(message);
+  return invocation;
+}
+
+Invocation ParseCommand(const std::vector<std::string>& args) {
+  Invocation invocation;
+  invocation.mode = Invocation::Mode::Command;
+  invocation.command = args[0];
+  std::vector<std::string> files;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--by-views" && invocation.command == "list") {
+      invocation.byViews = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return UsageError("unknown option for " + invocation.command + ": " + arg);
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (files.size() != 1) return UsageError(invocation.command + " needs exactly one FILE");
+  invocation.file = files[0];
+  return invocation;
+}
+
+void PrintLines(const std::vector<std::string>& lines, std::ostream& out) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += '\n';
+  }
+  out << text;
+}
+
+// Clicks the post list's header section with that caption, as the user would.
+void ClickHeader(TextList& list, std::string_view caption) {
+  for (int k = 0; k < list.SectionCount(); ++k) {
+    if (list.Section(k).caption == caption) {
+      list.HeaderClick(k);
+      return;
+    }
+  }
+}
+
+std::optional<std::string> ReadInput(const std::string& file, std::istream& in) {
+  if (file != "-") return std::nullopt;
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return DecodeFileText(bytes);
+}
+
+}  // namespace
+
+Invocation ParseInvocation(const std::vector<std::string>& args) {
+  if (args.empty()) return {};
+  const std::string& first = args[0];
+  if (first == "--help" || first == "-h" || first == "help") {
+    Invocation invocation;
+    invocation.mode = Invocation::Mode::Help;
+    return invocation;
+  }
+  if (IsCommand(first)) return ParseCommand(args);
+  if (first.size() > 1 && first[0] == '-') return UsageError("unknown option: " + first);
+  if (args.size() > 1) return UsageError("unknown command: " + first);
+  Invocation invocation;
+  invocation.file = first;
+  return invocation;
+}
+
+std::string UsageText() {
+  return "Usage:\n"
+         "  quorvex                     open the window\n"
+         "  quorvex FILE                open the window with FILE in the page editor\n"
+         "  quorvex list [--by-views] FILE\n"
+         "                              print the post list after Make List on FILE;\n"
+         "                              --by-views prints it as a click on \"Views\" orders it\n"
+         "  quorvex html FILE           print the HTML table of the post list\n"
+         "  quorvex popular FILE        print the Most Popular 1 list (View % vs. Post %)\n"
+         "  quorvex vpp FILE            print the Most Popular 2 list (views per post)\n"
+         "  quorvex --help              show this text\n"
+         "\n"
+         "FILE holds pasted forum index pages; - reads them from standard input.\n"
+         "Lines are printed one per line. Messages the window would show in a message\n"
+         "box go to standard error, one per line. Exit status: 0 done, 1 Make List could\n"
+         "not run (no pages, unreadable file), 2 usage error.\n";
+}
+
+int RunCommand(const Invocation& invocation, const std::string& programDir, std::istream& in,
+               std::ostream& out, std::ostream& err) {
+  StreamDesktop desktop(err);
+  PlainPageEditor editor;
+  MainWindowLogic logic(editor, desktop, programDir);
+  logic.FormCreate();
+
+  if (auto text = ReadInput(invocation.file, in)) {
+    editor.SetText(std::move(*text));
+  } else if (invocation.file == "-") {
+    desktop.ShowMessage("Could not load file -");
+    return 1;
+  } else if (!logic.LoadFile(invocation.file)) {
+    return 1;
+  }
+  if (!logic.MakeListButtonClick()) return 1;
+
+  MainControls& controls = logic.Controls();
+  if (invocation.command == "list") {
+    if (invocation.byViews) ClickHeader(controls.PostList, "Views");
+    PrintLines(controls.PostList.Lines(), out);
+  } else if (invocation.command == "html") {
+    logic.Html().FillMemo2();
+    PrintLines(controls.Memo2.Lines(), out);
+  } else if (invocation.command == "popular") {
+    PrintLines(controls.MostPopularList.Lines(), out);
+  } else if (invocation.command == "vpp") {
+    PrintLines(controls.ViewsPerPostListBox.Lines(), out);
+  }
+  out.flush();
+  return 0;
+}
+
+std::string ProgramDirectory(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec && argv0 != nullptr) exe = std::filesystem::absolute(argv0, ec);
+  std::string dir = exe.parent_path().string();
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir;
+}
+
+}  // namespace quorvex

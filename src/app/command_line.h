@@ -1,0 +1,33 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace quorvex {
+
+// What the program was asked to do: open the window (with a file to load, or
+// none) or run a command and print its result.
+struct Invocation {
+  enum class Mode { Window, Command, Help, UsageError };
+  Mode mode = Mode::Window;
+  std::string command;  // list, html, popular, vpp
+  bool byViews = false;
+  std::string file;     // "-" is standard input
+  std::string error;    // for UsageError
+};
+
+Invocation ParseInvocation(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+// Runs a command: Make List on the file, then prints the lines asked for, one
+// per line. Messages the window would show in a box go to `err`, one per line.
+// Returns the exit code: 0, 1 when Make List or the file failed, 2 for usage.
+int RunCommand(const Invocation& invocation, const std::string& programDir, std::istream& in,
+               std::ostream& out, std::ostream& err);
+
+// The folder of the running program, with a trailing separator.
+std::string ProgramDirectory(const char* argv0);
+
+}  // namespace quorvex

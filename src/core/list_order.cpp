@@ -1,0 +1,79 @@
+#include "list_order.h"
+
+#include <locale.h>
+#include <wctype.h>
+
+#include <array>
+#include <cstdint>
+
+#include "utf8.h"
+
+namespace quorvex {
+namespace {
+
+// Each character compares by a sort key: its class in the high bits
+// (punctuation, digit, ASCII letter, other letter), then a code point in the
+// low 21 bits (lower-cased for letters).
+enum CharClass : std::uint32_t { kPunctuation = 0, kDigit = 1, kAsciiLetter = 2, kOtherLetter = 3 };
+
+constexpr std::uint32_t MakeKey(CharClass charClass, char32_t cp) {
+  return (static_cast<std::uint32_t>(charClass) << 21) | (static_cast<std::uint32_t>(cp) & 0x1FFFFFU);
+}
+
+constexpr std::uint32_t AsciiKey(char32_t c) {
+  if (c >= '0' && c <= '9') return MakeKey(kDigit, c);
+  if (c >= 'a' && c <= 'z') return MakeKey(kAsciiLetter, c);
+  if (c >= 'A' && c <= 'Z') return MakeKey(kAsciiLetter, c - 'A' + 'a');
+  return MakeKey(kPunctuation, c);
+}
+
+constexpr std::array<std::uint32_t, 128> MakeAsciiKeys() {
+  std::array<std::uint32_t, 128> keys{};
+  for (char32_t c = 0; c < 128; ++c) keys[c] = AsciiKey(c);
+  return keys;
+}
+
+constexpr std::array<std::uint32_t, 128> kAsciiKeys = MakeAsciiKeys();
+
+// Letter test and lower-case mapping come from the C library's UTF-8 locale,
+// which does not depend on the user's locale settings.
+locale_t Utf8Locale() {
+  static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+  return locale;
+}
+
+std::uint32_t NonAsciiKey(char32_t cp) {
+  const locale_t locale = Utf8Locale();
+  if (locale == locale_t{}) return MakeKey(kPunctuation, cp);
+  const auto wide = static_cast<wint_t>(cp);
+  if (iswalpha_l(wide, locale) == 0) return MakeKey(kPunctuation, cp);
+  return MakeKey(kOtherLetter, static_cast<char32_t>(towlower_l(wide, locale)));
+}
+
+// Sort key of the character at byte i; advances i past it.
+std::uint32_t NextKey(std::string_view text, std::size_t& i) {
+  const auto byte = static_cast<unsigned char>(text[i]);
+  if (byte < 0x80U) {
+    ++i;
+    return kAsciiKeys[byte];
+  }
+  return NonAsciiKey(DecodeAt(text, i));
+}
+
+}  // namespace
+
+int CompareListText(std::string_view a, std::string_view b) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    const std::uint32_t keyA = NextKey(a, i);
+    const std::uint32_t keyB = NextKey(b, j);
+    if (keyA != keyB) return keyA < keyB ? -1 : 1;
+  }
+  if (i < a.size()) return 1;   // b is a prefix of a
+  if (j < b.size()) return -1;  // a is a prefix of b
+  const int plain = a.compare(b);
+  return plain < 0 ? -1 : (plain > 0 ? 1 : 0);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,156 @@
+#include "number_format.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <system_error>
+
+#include "text_fields.h"
+#include "utf8.h"
+
+namespace quorvex {
+namespace {
+
+constexpr int kMaxDigits = 40;
+
+// The significant digits of |v| after rounding (trailing zeros dropped) and
+// the exponent E with |v| = 0.d1d2... x 10^E.
+struct Decimal {
+  std::string digits;
+  int exponent = 0;
+};
+
+// printf rounds the exact binary value, an exact half to the even digit,
+// which is the rounding the format asks for. It also carries a round-up
+// across a power of ten into the exponent (9.9999 -> 1.000e+01).
+Decimal RoundToDigits(double magnitude, int digits) {
+  std::array<char, kMaxDigits + 32> buffer{};
+  const int length = std::snprintf(buffer.data(), buffer.size(), "%.*e", digits - 1, magnitude);
+  const std::string_view text(buffer.data(),
+                              std::min(static_cast<std::size_t>(std::max(length, 0)), buffer.size() - 1));
+  const std::size_t e = std::min(text.find('e'), text.size());
+  Decimal result;
+  for (const char c : text.substr(0, e)) {
+    if (c >= '0' && c <= '9') result.digits += c;
+  }
+  std::string_view exponentText = e < text.size() ? text.substr(e + 1) : std::string_view();
+  if (!exponentText.empty() && exponentText.front() == '+') exponentText.remove_prefix(1);
+  int exponent = 0;
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+  result.exponent = exponent + 1;
+  const std::size_t last = result.digits.find_last_not_of('0');
+  result.digits.resize(last == std::string::npos ? 1 : last + 1);
+  return result;
+}
+
+std::string FixedPoint(const Decimal& d) {
+  const std::string& digits = d.digits;
+  if (d.exponent <= 0) {
+    return "0." + std::string(static_cast<std::size_t>(-d.exponent), '0') + digits;
+  }
+  const auto whole = static_cast<std::size_t>(d.exponent);
+  if (digits.size() <= whole) return digits + std::string(whole - digits.size(), '0');
+  return digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
+std::string Scientific(const Decimal& d, int exponentWidth) {
+  std::string out(1, d.digits.front());
+  if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+  out += 'E';
+  const int shown = d.exponent - 1;
+  if (shown < 0) out += '-';
+  const std::string magnitude = std::to_string(shown < 0 ? -shown : shown);
+  // Widths above 4 mean "as many digits as needed".
+  out += exponentWidth <= 4 ? leftZeropad(magnitude, exponentWidth) : magnitude;
+  return out;
+}
+
+std::string_view SkipDigits(std::string_view text, std::size_t& count) {
+  count = 0;
+  while (count < text.size() && text[count] >= '0' && text[count] <= '9') ++count;
+  return text.substr(count);
+}
+
+std::string_view SkipSign(std::string_view text) {
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  return text;
+}
+
+// Digits with an optional '.' (at least one digit), then an optional exponent.
+bool IsUnsignedRealText(std::string_view text) {
+  std::size_t intDigits = 0;
+  std::size_t fracDigits = 0;
+  text = SkipDigits(text, intDigits);
+  if (!text.empty() && text.front() == '.') text = SkipDigits(text.substr(1), fracDigits);
+  if (intDigits + fracDigits == 0) return false;
+  if (text.empty()) return true;
+  if (text.front() != 'e' && text.front() != 'E') return false;
+  std::size_t expDigits = 0;
+  text = SkipDigits(SkipSign(text.substr(1)), expDigits);
+  return expDigits > 0 && text.empty();
+}
+
+}  // namespace
+
+std::string FormatGeneral(double value, int digits, int exponentWidth) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (value == 0) return "0";
+  const int p = std::clamp(digits, 1, kMaxDigits);
+  const Decimal d = RoundToDigits(std::fabs(value), p);
+  std::string out = value < 0 ? "-" : "";
+  out += (d.exponent >= -3 && d.exponent <= p) ? FixedPoint(d) : Scientific(d, exponentWidth);
+  return out;
+}
+
+std::int64_t RoundHalfEven(double value) {
+  constexpr double kTwoTo63 = 9223372036854775808.0;
+  if (std::isnan(value)) return 0;
+  if (value >= kTwoTo63) return std::numeric_limits<std::int64_t>::max();
+  if (value <= -kTwoTo63) return std::numeric_limits<std::int64_t>::min();
+  // floor and the subtraction are exact, so no rounding mode takes part.
+  const double below = std::floor(value);
+  const double fraction = value - below;
+  const auto whole = static_cast<std::int64_t>(below);
+  if (fraction > 0.5) return whole + 1;
+  if (fraction < 0.5) return whole;
+  return whole % 2 == 0 ? whole : whole + 1;
+}
+
+std::optional<std::int32_t> ParseInt32(std::string_view text, bool skipLeadingBlanks) {
+  if (skipLeadingBlanks) {
+    const std::size_t first = text.find_first_not_of(' ');
+    text.remove_prefix(first == std::string_view::npos ? text.size() : first);
+  }
+  const bool negative = !text.empty() && text.front() == '-';
+  text = SkipSign(text);
+  if (text.empty()) return std::nullopt;
+  // The magnitude may reach 2^31 only for a negative number.
+  const std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
+  std::int64_t magnitude = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    magnitude = magnitude * 10 + (c - '0');
+    if (magnitude > limit) return std::nullopt;
+  }
+  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::optional<double> ParseReal(std::string_view text) {
+  text = Trim(text);
+  const std::string_view unsignedPart = SkipSign(text);
+  if (!IsUnsignedRealText(unsignedPart)) return std::nullopt;
+  // from_chars takes a '-' but not a '+'.
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace quorvex

@@ -1,0 +1,49 @@
+#include "poster_table.h"
+
+#include "number_format.h"
+#include "utf8.h"
+
+namespace quorvex {
+
+TPosterTable::TPosterTable() : slots_(std::make_unique<TPostrecord[]>(kCapacity)) {
+  index_.reserve(kCapacity);
+}
+
+void TPosterTable::clearArray() {
+  for (int slot = 0; slot < kCapacity; ++slot) {
+    (*this)[slot] = TPostrecord{};
+  }
+  count_ = 0;
+  index_.clear();
+}
+
+IsInArrayResult TPosterTable::IsInArray(std::string_view name) const {
+  const auto it = index_.find(name);
+  if (it == index_.end()) return {};
+  return {true, it->second + 1};
+}
+
+TPosterTable::Result TPosterTable::UpdateArray(std::string_view name, std::string_view viewsText,
+                                             const ShowMessageFn& showMessage) {
+  const auto views = ParseInt32(Trim(viewsText), false);
+  if (!views) {
+    if (showMessage) showMessage("error in UpdateArray: viewstr=" + std::string(viewsText));
+    return Result::BadViews;
+  }
+  if (const auto found = IsInArray(name); found.found) {
+    TPostrecord& record = (*this)[found.record - 1];
+    record.Posts += 1;
+    record.Views += *views;
+    return Result::Counted;
+  }
+  if (count_ >= kCapacity) return Result::TableFull;
+  TPostrecord& record = (*this)[count_];
+  record.Name = std::string(name);
+  record.Posts = 1;
+  record.Views = *views;
+  index_.emplace(record.Name, count_);
+  ++count_;
+  return Result::Counted;
+}
+
+}  // namespace quorvex

@@ -1,0 +1,35 @@
+#include "text_lines.h"
+
+namespace quorvex {
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  // A rough guess that saves most reallocations on large texts without a counting pass.
+  lines.reserve(text.size() / 48 + 1);
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = data[i];
+    if (c != '\n' && c != '\r') continue;
+    lines.emplace_back(data + start, i - start);
+    if (c == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < size) lines.emplace_back(data + start, size - start);
+  return lines;
+}
+
+std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
+  std::size_t total = 0;
+  for (const std::string& line : lines) total += line.size() + 2;
+  std::string out;
+  out.reserve(total);
+  for (const std::string& line : lines) {
+    out += line;
+    out += "\r\n";
+  }
+  return out;
+}
+
+}  // namespace quorvex

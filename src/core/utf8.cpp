@@ -1,0 +1,171 @@
+#include "utf8.h"
+
+#include <array>
+#include <cstdint>
+
+namespace quorvex {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+unsigned char ByteAt(std::string_view text, std::size_t i) {
+  return static_cast<unsigned char>(text[i]);
+}
+
+bool IsContinuation(unsigned char b) { return (b & 0xC0U) == 0x80U; }
+
+// Length of the well-formed UTF-8 sequence starting at byte i, or 0 when the
+// bytes there do not form one (overlong forms, surrogates, values above
+// U+10FFFF, truncated sequences and stray continuation bytes).
+std::size_t ValidSequenceLength(std::string_view text, std::size_t i) {
+  const unsigned char lead = ByteAt(text, i);
+  if (lead < 0x80U) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80U;  // bounds of the second byte, which rule out
+  unsigned char high = 0xBFU; // overlongs, surrogates and values past U+10FFFF
+  if (lead >= 0xC2U && lead <= 0xDFU) {
+    length = 2;
+  } else if (lead >= 0xE0U && lead <= 0xEFU) {
+    length = 3;
+    if (lead == 0xE0U) low = 0xA0U;
+    if (lead == 0xEDU) high = 0x9FU;
+  } else if (lead >= 0xF0U && lead <= 0xF4U) {
+    length = 4;
+    if (lead == 0xF0U) low = 0x90U;
+    if (lead == 0xF4U) high = 0x8FU;
+  } else {
+    return 0;
+  }
+  if (text.size() - i < length) return 0;
+  const unsigned char second = ByteAt(text, i + 1);
+  if (second < low || second > high) return 0;
+  for (std::size_t k = 2; k < length; ++k) {
+    if (!IsContinuation(ByteAt(text, i + k))) return 0;
+  }
+  return length;
+}
+
+// Bytes the character at i takes: a well-formed sequence, or one invalid byte.
+std::size_t CharLength(std::string_view text, std::size_t i) {
+  const std::size_t length = ValidSequenceLength(text, i);
+  return length == 0 ? 1 : length;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  const auto byte = [](std::uint32_t value) { return static_cast<char>(value); };
+  const auto c = static_cast<std::uint32_t>(cp);
+  if (c < 0x80U) {
+    out += byte(c);
+  } else if (c < 0x800U) {
+    out += byte(0xC0U | (c >> 6));
+    out += byte(0x80U | (c & 0x3FU));
+  } else if (c < 0x10000U) {
+    out += byte(0xE0U | (c >> 12));
+    out += byte(0x80U | ((c >> 6) & 0x3FU));
+    out += byte(0x80U | (c & 0x3FU));
+  } else {
+    out += byte(0xF0U | (c >> 18));
+    out += byte(0x80U | ((c >> 12) & 0x3FU));
+    out += byte(0x80U | ((c >> 6) & 0x3FU));
+    out += byte(0x80U | (c & 0x3FU));
+  }
+}
+
+// Code points of Windows-1252 bytes 0x80..0x9F; the five bytes the code page
+// leaves undefined keep their value, as the C1 control of that number.
+constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+}  // namespace
+
+std::size_t CharCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); i += CharLength(text, i)) ++count;
+  return count;
+}
+
+std::string_view CutToChars(std::string_view text, std::size_t n) {
+  std::size_t i = 0;
+  for (std::size_t taken = 0; taken < n && i < text.size(); ++taken) {
+    i += CharLength(text, i);
+  }
+  return text.substr(0, i);
+}
+
+std::size_t PrevCharStart(std::string_view text, std::size_t pos) {
+  if (pos > text.size()) pos = text.size();
+  if (pos == 0) return 0;
+  // A character takes at most four bytes: try the starts that could end at pos.
+  for (std::size_t back = 2; back <= 4 && back <= pos; ++back) {
+    const std::size_t start = pos - back;
+    if (ValidSequenceLength(text, start) == back) return start;
+  }
+  return pos - 1;
+}
+
+char32_t DecodeAt(std::string_view text, std::size_t& i) {
+  if (i >= text.size()) return 0;
+  const std::size_t length = ValidSequenceLength(text, i);
+  const unsigned char lead = ByteAt(text, i);
+  if (length <= 1) {
+    ++i;
+    return lead;
+  }
+  static constexpr std::array<unsigned char, 5> kLeadMask = {0, 0, 0x1F, 0x0F, 0x07};
+  char32_t cp = lead & kLeadMask[length];
+  for (std::size_t k = 1; k < length; ++k) {
+    cp = (cp << 6) | (ByteAt(text, i + k) & 0x3FU);
+  }
+  i += length;
+  return cp;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    if (ByteAt(bytes, i) < 0x80U) {
+      ++i;
+      continue;
+    }
+    const std::size_t length = ValidSequenceLength(bytes, i);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+std::string Windows1252ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 4);
+  for (const char ch : bytes) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b < 0x80U) {
+      out += ch;
+    } else if (b < 0xA0U) {
+      AppendUtf8(out, kCp1252High[b - 0x80U]);
+    } else {
+      AppendUtf8(out, b);
+    }
+  }
+  return out;
+}
+
+std::string DecodeFileText(std::string_view bytes) {
+  if (!IsValidUtf8(bytes)) return Windows1252ToUtf8(bytes);
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  return std::string(bytes);
+}
+
+std::string_view Trim(std::string_view text) {
+  // Bytes up to 0x20 are always whole characters in UTF-8, so trimming bytewise is safe.
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && ByteAt(text, begin) <= 0x20U) ++begin;
+  while (end > begin && ByteAt(text, end - 1) <= 0x20U) --end;
+  return text.substr(begin, end - begin);
+}
+
+}  // namespace quorvex

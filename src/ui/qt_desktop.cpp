@@ -1,0 +1,60 @@
+#include "ui/qt_desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QString>
+
+namespace quorvex::ui {
+namespace {
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// An empty path means the user cancelled the dialog.
+std::optional<std::string> ChosenPath(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+}  // namespace
+
+void QtDesktop::ShowMessage(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvex"), ToQString(text),
+                  QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+std::optional<std::string> QtDesktop::InputQuery(const std::string& caption,
+                                                 const std::string& prompt,
+                                                 const std::string& initial) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(QApplication::activeWindow(), ToQString(caption),
+                                             ToQString(prompt), QLineEdit::Normal,
+                                             ToQString(initial), &ok);
+  if (!ok) return std::nullopt;
+  return text.toStdString();
+}
+
+std::optional<std::string> QtDesktop::OpenFileDialog(const std::string& folder) {
+  return ChosenPath(
+      QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), ToQString(folder)));
+}
+
+std::optional<std::string> QtDesktop::SaveFileDialog(const std::string& folder) {
+  return ChosenPath(
+      QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), ToQString(folder)));
+}
+
+std::string QtDesktop::ClipboardText() {
+  return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void QtDesktop::SetClipboardText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(ToQString(text));
+}
+
+}  // namespace quorvex::ui

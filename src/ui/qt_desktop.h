@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "controls/desktop.h"
+
+namespace quorvex::ui {
+
+// The Desktop of the window: Qt's message box, input box, file dialogs and the
+// system clipboard. Dialogs open over the active window.
+class QtDesktop : public Desktop {
+ public:
+  void ShowMessage(const std::string& text) override;
+  std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
+                                        const std::string& initial) override;
+  std::optional<std::string> OpenFileDialog(const std::string& folder) override;
+  std::optional<std::string> SaveFileDialog(const std::string& folder) override;
+  std::string ClipboardText() override;
+  void SetClipboardText(const std::string& text) override;
+};
+
+}  // namespace quorvex::ui

@@ -1,0 +1,124 @@
+#include "ui/text_list_view.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <cstddef>
+
+namespace quorvex::ui {
+namespace {
+
+// Sets a flag for the lifetime of a scope.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = false; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+TextListView::TextListView(TextListModel& model, QWidget* parent)
+    : QTreeView(parent), model_(model) {
+  setModel(&model_);
+  setRootIsDecorated(false);
+  setItemsExpandable(false);
+  setUniformRowHeights(true);
+  setAllColumnsShowFocus(true);
+  setSortingEnabled(false);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setTextElideMode(Qt::ElideNone);
+  setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  header()->setSectionsClickable(true);
+  header()->setSectionsMovable(false);
+  header()->setSortIndicatorShown(false);
+  header()->setStretchLastSection(false);
+  header()->setHighlightSections(false);
+  header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  ApplySectionWidths();
+
+  connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
+    model_.List().HeaderClick(section);
+    emit headerSectionClicked(section);
+  });
+  connect(&model_, &TextListModel::sectionsChanged, this, &TextListView::ApplySectionWidths);
+  connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
+    ApplySectionWidths();
+    CopyListSelectionToView();
+  });
+  connect(&model_, &TextListModel::selectionFlagsChanged, this,
+          &TextListView::CopyListSelectionToView);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &TextListView::CopySelectionToList);
+}
+
+void TextListView::ApplySectionWidths() {
+  const TextList& list = model_.List();
+  for (int k = 0; k < list.SectionCount() && k < model_.columnCount(); ++k) {
+    header()->resizeSection(k, list.Section(k).width);
+  }
+}
+
+void TextListView::CopySelectionToList(const QItemSelection& selected,
+                                       const QItemSelection& deselected) {
+  if (syncing_) return;
+  FlagScope scope(syncing_);
+  TextList& list = model_.List();
+  list.BeginUpdate();
+  SetListRows(deselected, false);
+  SetListRows(selected, true);
+  list.EndUpdate();
+}
+
+void TextListView::SetListRows(const QItemSelection& ranges, bool selected) {
+  TextList& list = model_.List();
+  for (const QItemSelectionRange& range : ranges) {
+    for (int row = range.top(); row <= range.bottom(); ++row) {
+      list.SetSelected(static_cast<std::size_t>(row), selected);
+    }
+  }
+}
+
+void TextListView::CopyListSelectionToView() {
+  if (syncing_) return;
+  FlagScope scope(syncing_);
+  const TextList& list = model_.List();
+  const int rows = model_.rowCount();
+  const int lastColumn = model_.columnCount() - 1;
+  QItemSelection selection;
+  int runStart = -1;
+  for (int row = 0; row <= rows; ++row) {
+    const bool on = row < rows && list.IsSelected(static_cast<std::size_t>(row));
+    if (on && runStart < 0) runStart = row;
+    if (!on && runStart >= 0) {
+      selection.select(model_.index(runStart, 0), model_.index(row - 1, lastColumn));
+      runStart = -1;
+    }
+  }
+  selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void TextListView::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTreeView::mouseDoubleClickEvent(event);
+  emit listDoubleClicked();
+}
+
+bool TextListView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    QToolTip::showText(help->globalPos(), toolTip(), viewport());
+    return true;
+  }
+  return QTreeView::viewportEvent(event);
+}
+
+}  // namespace quorvex::ui

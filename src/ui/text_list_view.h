@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QItemSelection>
+#include <QTreeView>
+
+#include "ui/text_list_model.h"
+
+class QEvent;
+class QMouseEvent;
+
+namespace quorvex::ui {
+
+// A multi-column list box over a TextListModel. The list itself decides the
+// order of its lines: the view never sorts, and a click on a header section
+// goes to the list (HeaderClick), which reorders itself. The view's selection
+// and the list's selected flags follow each other both ways. Column widths come
+// from the list's header sections. The tool tip shows anywhere over the list,
+// not only over a line.
+class TextListView : public QTreeView {
+  Q_OBJECT
+
+ public:
+  TextListView(TextListModel& model, QWidget* parent = nullptr);
+
+  TextListModel& ListModel() { return model_; }
+
+ signals:
+  // A double-click anywhere on the list, on a line or below the last one.
+  void listDoubleClicked();
+  // A header section was clicked; the list has already been told.
+  void headerSectionClicked(int section);
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+
+ private:
+  void ApplySectionWidths();
+  void CopySelectionToList(const QItemSelection& selected, const QItemSelection& deselected);
+  void CopyListSelectionToView();
+  void SetListRows(const QItemSelection& ranges, bool selected);
+
+  TextListModel& model_;
+  bool syncing_ = false;  // a selection is being copied; ignore the echo
+};
+
+}  // namespace quorvex::ui
