@@ -4,19 +4,18 @@ namespace quorvex {
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
-  // A rough guess that saves most reallocations on large texts without a counting pass.
-  lines.reserve(text.size() / 48 + 1);
-  const char* const data = text.data();
+  // A rough guess that saves most reallocations without a counting pass.
+  lines.reserve(text.size() / 40 + 1);
   const std::size_t size = text.size();
   std::size_t start = 0;
   for (std::size_t i = 0; i < size; ++i) {
-    const char c = data[i];
+    const char c = text[i];
     if (c != '\n' && c != '\r') continue;
-    lines.emplace_back(data + start, i - start);
-    if (c == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
+    lines.push_back(text.substr(start, i - start));
+    if (c == '\r' && i + 1 < size && text[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < size) lines.emplace_back(data + start, size - start);
+  if (start < size) lines.push_back(text.substr(start));
   return lines;
 }
 

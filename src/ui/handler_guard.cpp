@@ -2,7 +2,7 @@
 
 #include <exception>
 
-namespace quorvex::ui {
+namespace quorvex {
 
 void RunHandler(Desktop& desktop, const std::function<void()>& handler) {
   try {
@@ -14,4 +14,4 @@ void RunHandler(Desktop& desktop, const std::function<void()>& handler) {
   }
 }
 
-}  // namespace quorvex::ui
+}  // namespace quorvex

@@ -9,7 +9,7 @@
 #include <QMessageBox>
 #include <QString>
 
-namespace quorvex::ui {
+namespace quorvex {
 namespace {
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
@@ -57,4 +57,4 @@ void QtDesktop::SetClipboardText(const std::string& text) {
   QGuiApplication::clipboard()->setText(ToQString(text));
 }
 
-}  // namespace quorvex::ui
+}  // namespace quorvex

@@ -5,7 +5,7 @@
 
 #include "controls/desktop.h"
 
-namespace quorvex::ui {
+namespace quorvex {
 
 // The Desktop of the window: Qt's message box, input box, file dialogs and the
 // system clipboard. Dialogs open over the active window.
@@ -20,4 +20,4 @@ class QtDesktop : public Desktop {
   void SetClipboardText(const std::string& text) override;
 };
 
-}  // namespace quorvex::ui
+}  // namespace quorvex

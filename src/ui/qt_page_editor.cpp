@@ -5,7 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-namespace quorvex::ui {
+namespace quorvex {
 
 // The raw text keeps every character as typed or loaded (plain text would turn
 // no-break spaces into blanks); only the block separators become line breaks.
@@ -27,4 +27,4 @@ void QtPageEditor::PasteAtEnd(const std::string& text) {
   edit_.setTextCursor(cursor);
 }
 
-}  // namespace quorvex::ui
+}  // namespace quorvex

@@ -6,7 +6,7 @@
 
 class QPlainTextEdit;
 
-namespace quorvex::ui {
+namespace quorvex {
 
 // The page editor Memo1 as the logic sees it, over the window's text editor.
 class QtPageEditor : public PageEditor {
@@ -21,4 +21,4 @@ class QtPageEditor : public PageEditor {
   QPlainTextEdit& edit_;
 };
 
-}  // namespace quorvex::ui
+}  // namespace quorvex

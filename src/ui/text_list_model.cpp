@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace quorvex::ui {
+namespace quorvex {
 namespace {
 
 // Field k (from 0) of a ';'-separated line; empty past the last field.
@@ -79,4 +79,4 @@ void TextListModel::UpdateHeaders() {
   emit sectionsChanged();
 }
 
-}  // namespace quorvex::ui
+}  // namespace quorvex

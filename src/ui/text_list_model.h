@@ -5,7 +5,7 @@
 
 #include "controls/text_list.h"
 
-namespace quorvex::ui {
+namespace quorvex {
 
 // The item model over one of the logic's list boxes. Row r is line r, column k
 // is field k + 1 of the line split at ';' (fields beyond the last header
@@ -46,4 +46,4 @@ class TextListModel : public QAbstractTableModel {
   int columns_ = 0;
 };
 
-}  // namespace quorvex::ui
+}  // namespace quorvex

@@ -9,7 +9,7 @@
 #include <QToolTip>
 #include <cstddef>
 
-namespace quorvex::ui {
+namespace quorvex {
 namespace {
 
 // Sets a flag for the lifetime of a scope.
@@ -26,8 +26,8 @@ class FlagScope {
 
 }  // namespace
 
-TextListView::TextListView(TextListModel& model, QWidget* parent)
-    : QTreeView(parent), model_(model) {
+TextListView::TextListView(TextList& list, QWidget* parent)
+    : QTreeView(parent), model_(*new TextListModel(list, this)) {
   setModel(&model_);
   setRootIsDecorated(false);
   setItemsExpandable(false);
@@ -107,6 +107,16 @@ void TextListView::CopyListSelectionToView() {
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
+// A right-click opens the pop-up menu over the posters already selected; it
+// must not select the line under the mouse instead.
+void TextListView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    event->accept();
+    return;
+  }
+  QTreeView::mousePressEvent(event);
+}
+
 void TextListView::mouseDoubleClickEvent(QMouseEvent* event) {
   QTreeView::mouseDoubleClickEvent(event);
   emit listDoubleClicked();
@@ -121,4 +131,4 @@ bool TextListView::viewportEvent(QEvent* event) {
   return QTreeView::viewportEvent(event);
 }
 
-}  // namespace quorvex::ui
+}  // namespace quorvex

@@ -8,7 +8,7 @@
 class QEvent;
 class QMouseEvent;
 
-namespace quorvex::ui {
+namespace quorvex {
 
 // A multi-column list box over a TextListModel. The list itself decides the
 // order of its lines: the view never sorts, and a click on a header section
@@ -20,7 +20,8 @@ class TextListView : public QTreeView {
   Q_OBJECT
 
  public:
-  TextListView(TextListModel& model, QWidget* parent = nullptr);
+  // The view creates its model over the list and owns it.
+  TextListView(TextList& list, QWidget* parent = nullptr);
 
   TextListModel& ListModel() { return model_; }
 
@@ -31,6 +32,7 @@ class TextListView : public QTreeView {
   void headerSectionClicked(int section);
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool viewportEvent(QEvent* event) override;
 
@@ -44,4 +46,4 @@ class TextListView : public QTreeView {
   bool syncing_ = false;  // a selection is being copied; ignore the echo
 };
 
-}  // namespace quorvex::ui
+}  // namespace quorvex

@@ -1,0 +1,230 @@
+#include "ui/main_form.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QMenu>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "ui/gauge_bar.h"
+#include "ui/handler_guard.h"
+#include "ui/help_panel_widget.h"
+#include "ui/output_pane.h"
+#include "ui/test_browser_widget.h"
+#include "ui/test_file_location.h"
+
+namespace quorvex {
+namespace {
+
+// The window's client area and its pale green.
+constexpr int kClientWidth = 1024;
+constexpr int kClientHeight = 712;
+const QColor kPaleGreen(0xC0, 0xDC, 0xC0);
+
+// Where the text of a control stands, at the place it is laid out.
+constexpr int kRightEdge = 1011;  // the right edge of the lists and the Help button
+constexpr int kGap = 7;
+
+void Name(QWidget& widget, const char* name) {
+  widget.setObjectName(QString::fromLatin1(name));
+  widget.setAccessibleName(QString::fromLatin1(name));
+}
+
+QFont BoldFont(const QFont& base, int pixelSize) {
+  QFont font(base);
+  font.setBold(true);
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+// Lays buttons out from the left, each at least as wide as its text needs.
+void FlowFromLeft(const std::vector<QPushButton*>& buttons, int left) {
+  for (QPushButton* button : buttons) {
+    const int width = std::max(button->width(), button->sizeHint().width());
+    button->setGeometry(left, button->y(), width, button->height());
+    left += width + kGap;
+  }
+}
+
+// Lays buttons out from the right edge leftwards, each as wide as its text needs.
+void FlowFromRight(const std::vector<QPushButton*>& buttons, int right) {
+  for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+    QPushButton* button = *it;
+    const int width = std::max(button->width(), button->sizeHint().width());
+    button->setGeometry(right - width, button->y(), width, button->height());
+    right -= width + kGap;
+  }
+}
+
+}  // namespace
+
+TForm1::TForm1(Desktop& desktop, const std::string& programDir, QWidget* parent)
+    : QMainWindow(parent),
+      desktop_(desktop),
+      central_(MakeCentral()),
+      memo1_(MakeMemo1()),
+      editor_(*memo1_),
+      logic_(editor_, desktop_, programDir) {
+  setWindowTitle(QStringLiteral("Quorvex - for WebBBS 5.12  forums"));
+  setObjectName(QStringLiteral("Form1"));
+  resize(kClientWidth, kClientHeight);
+
+  BuildTopRow();
+  BuildMemos();
+  BuildLabelAndProgress();
+  BuildLists();
+  BuildBottomRow();
+  BuildPanels();
+  WatchLabelAndStack();
+
+  logic_.FormCreate();
+  UseWritableTestFile();
+  ShowFrontList();
+}
+
+TForm1::~TForm1() {
+  logic_.Controls().SelectedPercentLabel.SetObserver({});
+  logic_.Controls().Lists.SetObserver({});
+  // The widgets go first, while the models they observe still exist.
+  std::unique_ptr<QWidget> widgets(takeCentralWidget());
+}
+
+QWidget* TForm1::MakeCentral() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("Form1Client"));
+  QPalette palette = central->palette();
+  palette.setColor(QPalette::Window, kPaleGreen);
+  central->setPalette(palette);
+  central->setAutoFillBackground(true);
+  setCentralWidget(central);
+  return central;
+}
+
+QPlainTextEdit* TForm1::MakeMemo1() {
+  auto* memo = new QPlainTextEdit(central_);
+  Name(*memo, "Memo1");
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo->setGeometry(8, 40, 553, 401);
+  return memo;
+}
+
+void TForm1::Run(const std::function<void()>& handler) { RunHandler(desktop_, handler); }
+
+QPushButton* TForm1::AddButton(const char* name, const char* caption, const QRect& place,
+                               std::function<void()> handler) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), central_);
+  Name(*button, name);
+  button->setGeometry(place);
+  connect(button, &QPushButton::clicked, this,
+          [this, handler = std::move(handler)] { Run(handler); });
+  return button;
+}
+
+void TForm1::BuildTopRow() {
+  auto* paste = AddButton("PasteForumPagesButton", "1. Paste Forum Pages Here",
+                          QRect(8, 8, 201, 25), [this] { logic_.PasteForumPagesButtonClick(); });
+  auto* load = AddButton("LoadListButton", "(1. Or Load)", QRect(216, 8, 97, 25),
+                         [this] { logic_.LoadListButtonClick(); });
+  auto* make = AddButton("MakeListButton", "2. MAKE LIST", QRect(320, 8, 105, 25),
+                         [this] { logic_.MakeListButtonClick(); });
+  auto* seeAll = AddButton("SeeAllDataButton", "3. See ALL Data", QRect(432, 8, 121, 25), [] {});
+  seeAll->setEnabled(false);
+  seeAll->setToolTip(QStringLiteral("The all-data screen is not in this version yet"));
+  const std::vector<QPushButton*> steps{paste, load, make, seeAll};
+  for (QPushButton* button : steps) button->setFont(BoldFont(button->font(), 13));
+  FlowFromLeft(steps, 8);
+}
+
+void TForm1::BuildMemos() {
+  BuildMemo1Popup();
+  memo2_ = new OutputPane(logic_.Controls().Memo2, central_);
+  Name(*memo2_, "Memo2");
+  memo2_->setGeometry(8, 448, 553, 249);
+}
+
+void TForm1::BuildMemo1Popup() {
+  auto* menu = new QMenu(memo1_);
+  menu->setObjectName(QStringLiteral("Memo1Popup"));
+  AddMenuItem(*menu, "Savethisdataas1", "Save this data as...",
+              [this] { logic_.Savethisdataas1Click(); });
+  AddMenuItem(*menu, "Loadadatafile1", "Load a file of COPIED FORUM PAGES",
+              [this] { logic_.Loadadatafile1Click(); });
+  memo1_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(memo1_, &QWidget::customContextMenuRequested, menu, [this, menu](const QPoint& at) {
+    menu->popup(memo1_->viewport()->mapToGlobal(at));
+  });
+}
+
+QAction* TForm1::AddMenuItem(QMenu& menu, const char* name, const char* caption,
+                             std::function<void()> handler) {
+  QAction* action = menu.addAction(QString::fromLatin1(caption));
+  action->setObjectName(QString::fromLatin1(name));
+  connect(action, &QAction::triggered, this,
+          [this, handler = std::move(handler)] { Run(handler); });
+  return action;
+}
+
+void TForm1::BuildLabelAndProgress() {
+  selectedPercentLabel_ = new QLabel(central_);
+  Name(*selectedPercentLabel_, "SelectedPercentLabel");
+  selectedPercentLabel_->setFont(BoldFont(selectedPercentLabel_->font(), 13));
+  selectedPercentLabel_->setToolTip(QStringLiteral("Right-click list to see percentages menu"));
+  selectedPercentLabel_->setGeometry(568, 18, 968 - kGap - 568, 22);
+
+  progressBar_ = new GaugeBar(logic_.Controls().ProgressBar, central_);
+  Name(*progressBar_, "ProgressBar");
+  progressBar_->setGeometry(568, 16, 265, 17);
+}
+
+void TForm1::BuildBottomRow() {
+  auto* makeHtml = AddButton("MakeHtmlButton", "Make HTML Table", QRect(584, 664, 121, 25),
+                             [this] { logic_.Html().MakeHtmlButtonClick(); });
+  auto* copyCode = AddButton("CopyCodeButton", "Copy HTML Code to Clipboard",
+                             QRect(712, 664, 185, 25),
+                             [this] { logic_.Html().CopyCodeButtonClick(); });
+  auto* clearAll = AddButton("ClearAllButton", "Clear All", QRect(904, 664, 65, 25),
+                             [this] { logic_.ClearAllButtonClick(); });
+  auto* exitButton = AddButton("ExitButton", "Exit", QRect(976, 664, 33, 25), [this] { close(); });
+  FlowFromRight({makeHtml, copyCode, clearAll, exitButton}, kRightEdge);
+  AddButton("HelpButton", "Help", QRect(968, 16, 43, 25), [this] { logic_.HelpButtonClick(); });
+}
+
+void TForm1::BuildPanels() {
+  allDataPanel_ = new QWidget(central_);
+  Name(*allDataPanel_, "AllDataPanel");
+  allDataPanel_->setGeometry(0, 0, kClientWidth, kClientHeight);
+  allDataPanel_->hide();
+
+  helpPanel_ = new HelpPanelWidget(logic_.Controls().HelpPanel, central_);
+  helpPanel_->setGeometry(184, 176, 553, 353);
+  connect(&helpPanel_->CloseButton(), &QPushButton::clicked, this,
+          [this] { Run([this] { logic_.CloseHelpButtonClick(); }); });
+
+  browserPanel_ = new TestBrowserWidget(logic_.TestBrowser(), central_);
+  connect(&browserPanel_->CloseButton(), &QPushButton::clicked, this,
+          [this] { Run([this] { logic_.CloseBrowserButtonClick(); }); });
+}
+
+void TForm1::WatchLabelAndStack() {
+  Label& label = logic_.Controls().SelectedPercentLabel;
+  const auto showLabel = [this, &label] {
+    selectedPercentLabel_->setText(QString::fromStdString(label.Text()));
+  };
+  label.SetObserver(showLabel);
+  showLabel();
+  logic_.Controls().Lists.SetObserver([this] { ShowFrontList(); });
+}
+
+void TForm1::UseWritableTestFile() {
+  logic_.Html().SetTestFilePath(TestFileLocation(logic_.ProgramDir()));
+}
+
+}  // namespace quorvex

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <string>
+
+#include "controls/desktop.h"
+#include "mainwindow/main_window_logic.h"
+#include "ui/qt_page_editor.h"
+
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace quorvex {
+
+class GaugeBar;
+class HelpPanelWidget;
+class OutputPane;
+class TestBrowserWidget;
+class TextListView;
+
+// The main window. It owns the widgets, draws the logic's control models and
+// forwards every click and menu choice to the logic object that handles it; it
+// computes nothing itself. Widgets carry the program's control names as object
+// and accessible names (PostList, Memo1, MakeListButton, ...).
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // `programDir` ends with a path separator; the desktop answers the dialogs.
+  TForm1(Desktop& desktop, const std::string& programDir, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  MainWindowLogic& Logic() { return logic_; }
+  TestBrowserWidget& TestBrowser() { return *browserPanel_; }
+
+ private:
+  QWidget* MakeCentral();
+  QPlainTextEdit* MakeMemo1();
+  void BuildTopRow();
+  void BuildMemos();
+  void BuildLabelAndProgress();
+  void BuildBottomRow();
+  void BuildPanels();
+  void BuildLists();
+  void BuildPostListPopup();
+  void BuildVppPopup();
+  void BuildMemo1Popup();
+  void WatchLabelAndStack();
+  void ShowFrontList();
+  void UseWritableTestFile();
+
+  QPushButton* AddButton(const char* name, const char* caption, const QRect& place,
+                         std::function<void()> handler);
+  TextListView* AddListView(const char* name, TextList& list);
+  QAction* AddMenuItem(QMenu& menu, const char* name, const char* caption,
+                       std::function<void()> handler);
+  // Runs a handler of the logic; whatever it throws is shown as a message.
+  void Run(const std::function<void()>& handler);
+
+  Desktop& desktop_;
+  QWidget* central_;
+  QPlainTextEdit* memo1_;
+  QtPageEditor editor_;
+  MainWindowLogic logic_;
+
+  OutputPane* memo2_ = nullptr;
+  QLabel* selectedPercentLabel_ = nullptr;
+  GaugeBar* progressBar_ = nullptr;
+  TextListView* postList_ = nullptr;
+  TextListView* origList_ = nullptr;
+  TextListView* mostPopularList_ = nullptr;
+  TextListView* viewsPerPostList_ = nullptr;
+  HelpPanelWidget* helpPanel_ = nullptr;
+  TestBrowserWidget* browserPanel_ = nullptr;
+  QWidget* allDataPanel_ = nullptr;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,109 @@
+// The main window's four stacked lists and their pop-up menus.
+#include <QAction>
+#include <QMenu>
+#include <QString>
+
+#include "ui/main_form.h"
+#include "ui/text_list_view.h"
+
+namespace quorvex {
+namespace {
+
+// The stacked lists share one place on the window.
+const QRect kListPlace(568, 48, 441, 601);
+
+void OpenMenuAt(QMenu& menu, TextListView& view, const QPoint& at) {
+  menu.popup(view.viewport()->mapToGlobal(at));
+}
+
+}  // namespace
+
+TextListView* TForm1::AddListView(const char* name, TextList& list) {
+  auto* view = new TextListView(list, central_);
+  view->setObjectName(QString::fromLatin1(name));
+  view->setAccessibleName(QString::fromLatin1(name));
+  view->setGeometry(kListPlace);
+  return view;
+}
+
+void TForm1::BuildLists() {
+  MainControls& controls = logic_.Controls();
+  // OrigList lies under the post list and is never shown.
+  origList_ = AddListView("OrigList", controls.OrigList);
+  origList_->hide();
+
+  viewsPerPostList_ = AddListView("ViewsPerPostListBox", controls.ViewsPerPostListBox);
+  mostPopularList_ = AddListView("MostPopularList", controls.MostPopularList);
+  for (TextListView* popularity : {viewsPerPostList_, mostPopularList_}) {
+    popularity->setSelectionMode(QAbstractItemView::SingleSelection);
+    popularity->setToolTip(QStringLiteral("Double-click list to Close it"));
+  }
+  connect(mostPopularList_, &TextListView::listDoubleClicked, this,
+          [this] { Run([this] { logic_.Popularity().MostPopularListDblClick(); }); });
+  connect(viewsPerPostList_, &TextListView::listDoubleClicked, this,
+          [this] { Run([this] { logic_.Popularity().ViewsPerPostListBoxDblClick(); }); });
+  BuildVppPopup();
+
+  postList_ = AddListView("PostList", controls.PostList);
+  postList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  postList_->setToolTip(QStringLiteral("Right-click list to see percentages menu"));
+  BuildPostListPopup();
+}
+
+void TForm1::BuildPostListPopup() {
+  auto* menu = new QMenu(postList_);
+  menu->setObjectName(QStringLiteral("PostlistPopup"));
+  menu->setToolTipsVisible(true);
+  PercentSelection& percent = logic_.Percent();
+  QAction* find = AddMenuItem(*menu, "Findpercentageforselectedposters1",
+                              "Find percentage for selected posters",
+                              [&percent] { percent.Findpercentageforselectedposters1Click(); });
+  find->setToolTip(QStringLiteral("Use Ctrl-click or Shft-click to select posters"));
+  AddMenuItem(*menu, "ShowTop501", "Show Top 50%", [&percent] { percent.ShowTop501Click(); });
+  AddMenuItem(*menu, "ShowTopANYPercent1", "Show Top ANY Percent",
+              [&percent] { percent.ShowTopANYPercent1Click(); });
+  AddMenuItem(*menu, "Showbottom501", "Show bottom 50%",
+              [&percent] { percent.Showbottom501Click(); });
+  AddMenuItem(*menu, "ShowbottomANYPercent1", "Show bottom ANY Percent",
+              [&percent] { percent.ShowbottomANYPercent1Click(); });
+  AddMenuItem(*menu, "N1", "-------------------------------", [] {})->setEnabled(false);
+  AddMenuItem(*menu, "Copynamesofselectedposterstoclipboard1",
+              "Copy names of selected posters to clipboard",
+              [&percent] { percent.Copynamesofselectedposterstoclipboard1Click(); });
+  AddMenuItem(*menu, "RestoreOriginalList1", "Restore Original List",
+              [this] { logic_.PostList().RestoreOriginalList1Click(); });
+  AddMenuItem(*menu, "SeeMostPopular1", "Most Popular 1 - See View % vs. Post %",
+              [this] { logic_.Popularity().SeeMostPopular1Click(); });
+  AddMenuItem(*menu, "MostPopular2SeeViewsperPost1", "Most Popular 2 - See Views per Post",
+              [this] { logic_.Popularity().MostPopular2SeeViewsperPost1Click(); });
+  // The poster's headers arrive with the all-data screen.
+  AddMenuItem(*menu, "Showheadersforselectedposter1", "Show headers for selected poster", [] {})
+      ->setEnabled(false);
+
+  postList_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(postList_, &QWidget::customContextMenuRequested, menu,
+          [this, menu](const QPoint& at) { OpenMenuAt(*menu, *postList_, at); });
+}
+
+void TForm1::BuildVppPopup() {
+  auto* menu = new QMenu(viewsPerPostList_);
+  menu->setObjectName(QStringLiteral("VPPPopup"));
+  AddMenuItem(*menu, "CopytoOutputWindow1", "Copy to Output Window",
+              [this] { logic_.Popularity().CopytoOutputWindow1Click(); });
+  AddMenuItem(*menu, "Close1", "Close", [this] { logic_.Popularity().Close1Click(); });
+  viewsPerPostList_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(viewsPerPostList_, &QWidget::customContextMenuRequested, menu,
+          [this, menu](const QPoint& at) { OpenMenuAt(*menu, *viewsPerPostList_, at); });
+}
+
+// Shows the list in front of the stack and hides the others.
+void TForm1::ShowFrontList() {
+  const StackedList front = logic_.Controls().Lists.Front();
+  const std::pair<StackedList, TextListView*> stack[] = {
+      {StackedList::PostList, postList_},
+      {StackedList::MostPopularList, mostPopularList_},
+      {StackedList::ViewsPerPostListBox, viewsPerPostList_}};
+  for (const auto& [list, view] : stack) view->setVisible(list == front);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,134 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/logic_fixture.h"
+
+namespace quorvex {
+namespace {
+
+struct CommandRun {
+  int code = 0;
+  std::string out, err;
+};
+
+CommandRun RunArgs(const std::vector<std::string>& args, const std::string& stdinText = {}) {
+  const Invocation invocation = ParseInvocation(args);
+  std::istringstream in(stdinText);
+  std::ostringstream out, err;
+  CommandRun run;
+  if (invocation.mode == Invocation::Mode::UsageError) {
+    run.code = 2;
+    return run;
+  }
+  run.code = RunCommand(invocation, "/nonexistent/", in, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+std::string Fixture(const std::string& name) {
+  return std::string(QUORVEX_TEST_DATA_DIR) + "/" + name;
+}
+
+TEST(CommandLine, ListPrintsThePostListInEitherOrder) {
+  const CommandRun posts = RunArgs({"list", Fixture("three-posters.txt")});
+  EXPECT_EQ(posts.code, 0);
+  EXPECT_EQ(posts.out,
+            "   12;Alice;3400;66.67;60.71\n    3;Carol;2050;16.67;36.61\n    3;bob;150;16.67;2.679\n");
+  EXPECT_EQ(posts.err, "");
+  const CommandRun views = RunArgs({"list", "--by-views", Fixture("three-posters.txt")});
+  EXPECT_EQ(views.out,
+            "    3400;Alice;   12;66.67;60.71\n    2050;Carol;    3;16.67;36.61\n"
+            "     150;bob;    3;16.67;2.679\n");
+}
+
+TEST(CommandLine, PopularVppAndHtml) {
+  EXPECT_EQ(RunArgs({"popular", Fixture("three-posters.txt")}).out,
+            "POSITIVE  ;HAD HIGHER View % vs. Post %\n19.94;Carol\n"
+            "NEGATIVE  ;HAD HIGHER Post % vs. View %\nNeg -13.988;bob\nNeg -5.9524;Alice\n");
+  EXPECT_EQ(RunArgs({"vpp", Fixture("three-posters.txt")}).out,
+            "00000683;Carol;1\n00000283;Alice;2\n00000050;bob;3\n");
+  const CommandRun html = RunArgs({"html", Fixture("three-posters.txt")});
+  EXPECT_EQ(html.out.size(), 736u);
+  EXPECT_EQ(html.out.substr(html.out.size() - 9), "</table>\n");
+}
+
+TEST(CommandLine, ParserMessagesGoToStandardErrorInOrder) {
+  const CommandRun run =
+      RunArgs({"list", "-"}, "Header (views: 12) NEW\nbob - x\nA (views: 3 )\nann - x\n");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.err,
+            "error in UpdateArray: viewstr=12) NE\n"
+            "error in val in : FillArrayButtonClick \n"
+            "error in val in : FillArrayButtonClick \n");
+  EXPECT_EQ(run.out, "    1;ann;3;100;100\n");
+}
+
+TEST(CommandLine, GuardAndUnreadableFileExitWithOne) {
+  const CommandRun guard = RunArgs({"list", "-"}, "only\ntwo lines\n");
+  EXPECT_EQ(guard.code, 1);
+  EXPECT_EQ(guard.err, "First you must paste in some forum pages!\n");
+  EXPECT_EQ(guard.out, "");
+  const CommandRun missing = RunArgs({"vpp", "/no/such/pages.txt"});
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_EQ(missing.err, "Could not load file /no/such/pages.txt\n");
+}
+
+TEST(CommandLine, EmptyAndBinaryInputNeverCrash) {
+  EXPECT_EQ(RunArgs({"list", "-"}, "").code, 1);
+  std::string binary;
+  for (int i = 0; i < 70000; ++i) binary += static_cast<char>((i * 7919) % 256);
+  const CommandRun run = RunArgs({"html", "-"}, binary);
+  EXPECT_EQ(run.code, 0);
+  EXPECT_NE(run.out.find("</table>"), std::string::npos);
+}
+
+TEST(CommandLine, InvocationTable) {
+  struct Case {
+    std::vector<std::string> args;
+    Invocation::Mode mode;
+    std::string command, file;
+    bool byViews;
+  };
+  using M = Invocation::Mode;
+  const std::vector<Case> cases = {
+      {{}, M::Window, "", "", false},
+      {{"pages.txt"}, M::Window, "", "pages.txt", false},
+      {{"--help"}, M::Help, "", "", false},
+      {{"list", "f"}, M::Command, "list", "f", false},
+      {{"list", "--by-views", "f"}, M::Command, "list", "f", true},
+      {{"list", "f", "--by-views"}, M::Command, "list", "f", true},
+      {{"html", "-"}, M::Command, "html", "-", false},
+      {{"list"}, M::UsageError, "", "", false},
+      {{"list", "a", "b"}, M::UsageError, "", "", false},
+      {{"vpp", "--by-views", "f"}, M::UsageError, "", "", false},
+      {{"--frobnicate"}, M::UsageError, "", "", false},
+      {{"report", "f"}, M::UsageError, "", "", false},
+  };
+  for (const Case& c : cases) {
+    std::string label;
+    for (const std::string& a : c.args) label += a + " ";
+    SCOPED_TRACE(label);
+    const Invocation inv = ParseInvocation(c.args);
+    EXPECT_EQ(inv.mode, c.mode);
+    if (c.mode == M::Command || c.mode == M::Window) {
+      EXPECT_EQ(inv.command, c.command);
+      EXPECT_EQ(inv.file, c.file);
+      EXPECT_EQ(inv.byViews, c.byViews);
+    }
+  }
+}
+
+TEST(CommandLine, UsageNamesEveryCommand) {
+  const std::string usage = UsageText();
+  for (const char* word : {"quorvex list [--by-views] FILE", "quorvex html FILE",
+                           "quorvex popular FILE", "quorvex vpp FILE", "quorvex FILE"}) {
+    EXPECT_NE(usage.find(word), std::string::npos) << word;
+  }
+}
+
+}  // namespace
+}  // namespace quorvex

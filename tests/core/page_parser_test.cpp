@@ -1,0 +1,209 @@
+#include "core/page_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/text_lines.h"
+
+namespace quorvex {
+namespace {
+
+struct Parse {
+  TPosterTable table;
+  HighestPost highest;
+  std::vector<std::string> messages;
+  std::vector<int> progress;
+
+  explicit Parse(const std::string& text) {
+    const auto lines = SplitLines(text);
+    highest = FillArrayButtonClick(
+        lines, table, [this](const std::string& m) { messages.push_back(m); },
+        [this](int p) { progress.push_back(p); });
+  }
+  const TPostrecord* Find(const std::string& name) const {
+    const auto found = table.IsInArray(name);
+    return found.found ? &table[found.record - 1] : nullptr;
+  }
+};
+
+TEST(PageParser, CountsPostsAndFindsTheMostViewedPost) {
+  const Parse parse(
+      "Question about the new rules (views: 25)\n"
+      "alice - 03/12/2004 10:15\n"
+      "NEW: Re: Question about the new rules (views: 7)\n"
+      "bob - 03/12/2004 11:02\n"
+      "Pictures from the meeting *PIC* (views: 40)\n"
+      "alice - 03/11/2004 22:40\n");
+  ASSERT_EQ(parse.table.PosterCount(), 2);
+  EXPECT_EQ(parse.table[0].Name, "alice");
+  EXPECT_EQ(parse.table[0].Posts, 2);
+  EXPECT_EQ(parse.table[0].Views, 65);
+  EXPECT_EQ(parse.table[1].Name, "bob");
+  EXPECT_EQ(parse.table[1].Posts, 1);
+  EXPECT_EQ(parse.table[1].Views, 7);
+  EXPECT_EQ(parse.highest.HighestPostViews, 40);
+  EXPECT_EQ(parse.highest.HighestPostHeader, "Pictures from the meeting *PIC* (views: 40)");
+  EXPECT_EQ(parse.highest.HighestPostPoster, "alice");
+  EXPECT_TRUE(parse.messages.empty());
+  EXPECT_EQ(parse.progress, (std::vector<int>{0, 20, 40, 60, 80, 100}));
+}
+
+// One post per case: the header line and the name line below it.
+struct NameCase {
+  const char* label;
+  std::string text;
+  std::string name;
+};
+
+TEST(PageParser, TakesTheNameFromTheLineBelow) {
+  const std::vector<NameCase> cases = {
+      {"hyphenated name is cut before the character ahead of its first dash",
+       "H (views: 1)\nJean-Luc - 03/12/2004", "Jea"},
+      {"leading blanks stay in the name", "H (views: 1)\n  alice - x", "  alice"},
+      {"two blanks before the dash leave one", "H (views: 1)\nalice  - x", "alice "},
+      {"no dash gives the empty name", "H (views: 1)\nalice 03/12/2004", ""},
+      {"dash in position 2 gives the empty name", "H (views: 1)\na- x", ""},
+      {"view-count line as the last line", "a\nb\nH (views: 1)", ""},
+      {"RTF mark in the name line goes with the character after it",
+       "H (views: 1)\n\\par bob - x", "bob"},
+      {"a multi-byte character before the dash is dropped whole",
+       "H (views: 1)\nRen\xC3\xA9\xC3\xA9- x", "Ren\xC3\xA9"},
+      {"name lines are not trimmed", "H (views: 1)\n\tbob - x", "\tbob"},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    const Parse parse(c.text);
+    ASSERT_EQ(parse.table.PosterCount(), 1);
+    EXPECT_EQ(parse.table[0].Name, c.name);
+    EXPECT_EQ(parse.table[0].Posts, 1);
+  }
+}
+
+struct ViewsCase {
+  const char* label;
+  std::string header;
+  int posts;
+  std::int64_t views;
+  std::vector<std::string> messages;
+};
+
+TEST(PageParser, ReadsTheViewCountTwiceAsTheForumSoftwareDoes) {
+  const std::vector<ViewsCase> cases = {
+      {"plain", "Header (views: 12)", 1, 12, {}},
+      {"blanks in front are read by both", "Header (views:    12)", 1, 12, {}},
+      {"a blank at the end is counted but refused by the second reading",
+       "Header (views: 12 )", 1, 12, {"error in val in : FillArrayButtonClick "}},
+      {"text after the parenthesis", "Header (views: 12) NEW", 0, 0,
+       {"error in UpdateArray: viewstr=12) NE", "error in val in : FillArrayButtonClick "}},
+      {"nothing between the marker and the last character", "Header (views: )", 0, 0,
+       {"error in UpdateArray: viewstr=", "error in val in : FillArrayButtonClick "}},
+      {"capital V is not a view-count line", "Header (Views: 12)", 0, 0, {}},
+      {"RTF mark at the end of the header", "Header (views: 5)\\par", 1, 5, {}},
+      {"RTF mark and the blank after it inside the header", "Header \\par (views: 5)", 1, 5, {}},
+      {"above 32 bits is refused", "Header (views: 2147483648)", 0, 0,
+       {"error in UpdateArray: viewstr=2147483648", "error in val in : FillArrayButtonClick "}},
+      {"negative counts are added as they are", "Header (views: -4)", 1, -4, {}},
+  };
+  for (const ViewsCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    const Parse parse(c.header + "\nbob - 03/12/2004\nfiller");
+    const TPostrecord* bob = parse.Find("bob");
+    EXPECT_EQ(bob ? bob->Posts : 0, c.posts);
+    EXPECT_EQ(bob ? bob->Views : 0, c.views);
+    EXPECT_EQ(parse.messages, c.messages);
+  }
+}
+
+TEST(PageParser, TwoViewCountLinesInARowEachCount) {
+  const Parse parse("First (views: 3)\nSecond - part two (views: 4)\nbob - x");
+  // The second header serves as the first one's name line, then counts for bob.
+  ASSERT_EQ(parse.table.PosterCount(), 2);
+  EXPECT_EQ(parse.table[0].Name, "Second");
+  EXPECT_EQ(parse.table[0].Views, 3);
+  EXPECT_EQ(parse.table[1].Name, "bob");
+  EXPECT_EQ(parse.table[1].Views, 4);
+}
+
+TEST(PageParser, MostViewedPostKeepsTheFirstOfEqualCountsAndStaysEmptyAtZero) {
+  const Parse ties("A (views: 9)\nann - x\nB (views: 9)\nbob - x");
+  EXPECT_EQ(ties.highest.HighestPostPoster, "ann");
+  EXPECT_EQ(ties.highest.HighestPostHeader, "A (views: 9)");
+
+  const Parse zeros("A (views: 0)\nann - x\nB (views: 0)\nbob - x");
+  EXPECT_EQ(zeros.highest.HighestPostViews, 0);
+  EXPECT_EQ(zeros.highest.HighestPostHeader, "");
+  EXPECT_EQ(zeros.highest.HighestPostPoster, "");
+}
+
+TEST(PageParser, RunningTwiceGivesTheSameTable) {
+  const std::string text = "A (views: 2)\nann - x\nB (views: 3)\nann - x\nC (views: 1)\nbo - x";
+  const auto lines = SplitLines(text);
+  TPosterTable table;
+  FillArrayButtonClick(lines, table, nullptr, nullptr);
+  FillArrayButtonClick(lines, table, nullptr, nullptr);
+  ASSERT_EQ(table.PosterCount(), 2);
+  EXPECT_EQ(table[0].Posts, 2);
+  EXPECT_EQ(table[0].Views, 5);
+}
+
+TEST(PageParser, SingleLineCannotShowProgress) {
+  const Parse parse("just one line");
+  EXPECT_EQ(parse.messages, std::vector<std::string>{"Error in updateTrackBar "});
+  EXPECT_TRUE(parse.progress.empty());
+}
+
+TEST(PageParser, PostersBeyondTheTableAreLeftOutWithOneMessage) {
+  std::string text;
+  for (int i = 0; i < TPosterTable::kCapacity + 3; ++i) {
+    text += "H (views: 1)\np" + std::to_string(i) + " - x\n";
+  }
+  text += "H (views: 1)\np5001 - x\n";  // a second post of a poster who did not fit
+  text += "H (views: 1)\np0 - x\n";     // known posters still count
+  const Parse parse(text);
+  EXPECT_EQ(parse.table.PosterCount(), TPosterTable::kCapacity);
+  EXPECT_EQ(parse.table[0].Posts, 2);
+  EXPECT_EQ(parse.messages,
+            std::vector<std::string>{"The poster table is full (5000 posters): 4 posts of 3 "
+                                     "further posters were left out."});
+}
+
+TEST(PageParser, MalformedInputNeverReadsOutOfBounds) {
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 131) & 0xFF);
+  const std::string longLine(10 * 1024 * 1024, 'x');
+  const std::vector<std::string> inputs = {
+      binary,
+      longLine + " (views: 7)\n" + longLine + " - y\nend",
+      "(views: \n-\n(views: )\n",
+      "a\r(views: 3)\rbob - x\r",
+      std::string("(views: 1\xC3)\n\xC3-\n\\par"),
+  };
+  for (const std::string& input : inputs) {
+    const Parse parse(input);
+    EXPECT_LE(parse.table.PosterCount(), TPosterTable::kCapacity);
+  }
+  const Parse crOnly("a\r(views: 3)\rbob - x\r");
+  ASSERT_EQ(crOnly.table.PosterCount(), 1);
+  EXPECT_EQ(crOnly.table[0].Name, "bob");
+}
+
+TEST(PageParser, CleanViewsMarkerCutsAtTheCountAndTrims) {
+  EXPECT_EQ(CleanViewsMarker("Pictures from the meeting *PIC* (views: 40)"),
+            "Pictures from the meeting *PIC*");
+  EXPECT_EQ(CleanViewsMarker("  no count here \t"), "no count here");
+  EXPECT_EQ(CleanViewsMarker("Cut (views"), "Cut");
+}
+
+TEST(PageParser, CleanRTFetcRemovesEachMarkOnce) {
+  EXPECT_EQ(CleanRTFetc("NEW: Re: Question about the new rules (views: 7)"),
+            "Re: Question about the new rules (views: 7)");
+  EXPECT_EQ(CleanRTFetc("Party pics *PIC* *LINK* (views: 3)"), "Party pics   (views: 3)");
+  EXPECT_EQ(CleanRTFetc("NEW: NEW: twice"), "NEW: twice");
+  EXPECT_EQ(CleanRTFetc("\\par *NM* Hello"), "Hello");
+  EXPECT_EQ(CleanRTFetc(""), "");
+}
+
+}  // namespace
+}  // namespace quorvex

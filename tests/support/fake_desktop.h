@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controls/desktop.h"
+
+namespace quorvex::testing {
+
+// Records every message box and clipboard write; answers dialogs from scripts.
+class FakeDesktop : public Desktop {
+ public:
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
+                                        const std::string& initial) override {
+    queries.push_back({caption, prompt, initial});
+    return Next(inputAnswers);
+  }
+  std::optional<std::string> OpenFileDialog(const std::string& folder) override {
+    dialogFolders.push_back(folder);
+    return Next(openAnswers);
+  }
+  std::optional<std::string> SaveFileDialog(const std::string& folder) override {
+    dialogFolders.push_back(folder);
+    return Next(saveAnswers);
+  }
+  std::string ClipboardText() override { return clipboard; }
+  void SetClipboardText(const std::string& text) override { clipboard = text; }
+
+  struct Query {
+    std::string caption, prompt, initial;
+  };
+  std::vector<std::string> messages;
+  std::vector<Query> queries;
+  std::vector<std::string> dialogFolders;
+  std::deque<std::optional<std::string>> inputAnswers, openAnswers, saveAnswers;
+  std::string clipboard;
+
+ private:
+  static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers) {
+    if (answers.empty()) return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+}  // namespace quorvex::testing

@@ -1,0 +1,92 @@
+// The widgets that draw the logic's gauges, panes and panels.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QString>
+#include <QTemporaryDir>
+#include <string>
+
+#include "ui/gauge_bar.h"
+#include "ui/help_panel_widget.h"
+#include "ui/output_pane.h"
+#include "ui/test_file_location.h"
+
+namespace quorvex {
+namespace {
+
+TEST(GaugeBarTest, FollowsTheGaugesRangeValueAndVisibility) {
+  Gauge gauge;
+  GaugeBar bar(gauge);
+  EXPECT_FALSE(bar.isVisibleTo(nullptr));
+  gauge.SetVisible(true);
+  gauge.SetMinimum(-20);
+  gauge.SetMaximum(400);
+  gauge.SetValue(37);
+  EXPECT_TRUE(bar.isVisibleTo(nullptr));
+  EXPECT_EQ(bar.minimum(), -20);
+  EXPECT_EQ(bar.maximum(), 400);
+  EXPECT_EQ(bar.value(), 37);
+  gauge.SetVisible(false);
+  EXPECT_FALSE(bar.isVisibleTo(nullptr));
+}
+
+TEST(OutputPaneTest, ShowsThePanesTextReadOnlyWithoutUndo) {
+  TextPane pane;
+  OutputPane view(pane);
+  pane.SetLines({"first", "second"});
+  pane.Append("third");
+  EXPECT_EQ(view.toPlainText(), QStringLiteral("first\nsecond\nthird"));
+  EXPECT_TRUE(view.isReadOnly());
+  EXPECT_FALSE(view.isUndoRedoEnabled());
+  pane.Clear();
+  EXPECT_TRUE(view.toPlainText().isEmpty());
+}
+
+TEST(OutputPaneTest, CourierMeansAFixedPitchFont) {
+  TextPane pane;
+  OutputPane view(pane);
+  pane.SetFontFamily("Courier");
+  EXPECT_TRUE(QFontInfo(view.font()).fixedPitch());
+}
+
+TEST(HelpPanelWidgetTest, ShowsTheHelpTextWhileThePanelIsShown) {
+  Panel panel;
+  HelpPanelWidget widget(panel);
+  EXPECT_FALSE(widget.isVisibleTo(nullptr));
+  panel.BringToFrontAndShow();
+  EXPECT_TRUE(widget.isVisibleTo(nullptr));
+  const auto* memo = widget.findChild<QPlainTextEdit*>(QStringLiteral("HelpMemo"));
+  ASSERT_NE(memo, nullptr);
+  const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 32);
+  EXPECT_EQ(lines[0], QStringLiteral("This is a simple program to list posting forum statistics "
+                                     "for forums which use WebBBS 5.12  software."));
+  EXPECT_EQ(lines[1], QString());
+  EXPECT_EQ(lines[31], QStringLiteral("popularity. "));
+  EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_EQ(widget.CloseButton().text(), QStringLiteral("Close"));
+  panel.Hide();
+  EXPECT_FALSE(widget.isVisibleTo(nullptr));
+}
+
+TEST(TestFileLocationTest, TheProgramFolderWhenItCanBeWrittenElseTheDataFolder) {
+  QStandardPaths::setTestModeEnabled(true);
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string programDir = folder.path().toStdString() + "/";
+  EXPECT_EQ(TestFileLocation(programDir), programDir + "testfile.htm");
+
+  const std::string missing = folder.path().toStdString() + "/missing/";
+  const QString fallback = QString::fromStdString(TestFileLocation(missing));
+  const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  EXPECT_EQ(fallback, QDir(dataDir).filePath(QStringLiteral("testfile.htm")));
+  EXPECT_TRUE(QFileInfo(dataDir).isDir());
+}
+
+}  // namespace
+}  // namespace quorvex

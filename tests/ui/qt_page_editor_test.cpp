@@ -1,0 +1,69 @@
+#include "ui/qt_page_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <string>
+#include <vector>
+
+namespace quorvex {
+namespace {
+
+class QtPageEditorTest : public ::testing::Test {
+ protected:
+  QPlainTextEdit edit;
+  QtPageEditor editor{edit};
+};
+
+TEST_F(QtPageEditorTest, TextComesBackAsSetWithLineBreaks) {
+  const std::vector<std::string> texts = {
+      "",
+      "one line",
+      "Welcome (views: 320)\nAlice - 03/12/2004\n",
+      "a\n\nb",
+      "Zo\xC3\xAB\xC2\xA0" "Smith",  // a no-break space stays what it is
+  };
+  for (const std::string& text : texts) {
+    editor.SetText(text);
+    EXPECT_EQ(editor.Text(), text);
+  }
+}
+
+TEST_F(QtPageEditorTest, LineEndsOfALoadedFileBecomeLineBreaks) {
+  editor.SetText("a\r\nb\rc\nd");
+  EXPECT_EQ(editor.Text(), "a\nb\nc\nd");
+}
+
+TEST_F(QtPageEditorTest, PasteAddsALineBreakAndTheTextAtTheEnd) {
+  struct Case {
+    const char* before;
+    const char* pasted;
+    const char* after;
+  };
+  const std::vector<Case> cases = {
+      {"", "page", "\npage"},
+      {"first", "second\n", "first\nsecond\n"},
+      {"ends in a break\n", "x", "ends in a break\n\nx"},
+  };
+  for (const Case& c : cases) {
+    editor.SetText(c.before);
+    editor.PasteAtEnd(c.pasted);
+    EXPECT_EQ(editor.Text(), c.after) << "before: " << c.before;
+    EXPECT_EQ(edit.textCursor().position(), edit.document()->characterCount() - 1);
+  }
+}
+
+TEST_F(QtPageEditorTest, PasteNeverReplacesASelection) {
+  editor.SetText("keep all of this");
+  QTextCursor cursor = edit.textCursor();
+  cursor.setPosition(0);
+  cursor.setPosition(4, QTextCursor::KeepAnchor);
+  edit.setTextCursor(cursor);
+  editor.PasteAtEnd("more");
+  EXPECT_EQ(editor.Text(), "keep all of this\nmore");
+  EXPECT_FALSE(edit.textCursor().hasSelection());
+}
+
+}  // namespace
+}  // namespace quorvex

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "main_form_fixture.h"
+#include "ui/test_browser_widget.h"
+
+namespace quorvex::testing {
+namespace {
+
+// Generous: the first page also starts the browser engine.
+constexpr int kLoadTimeoutMs = 60000;
+
+// The text the browser shows for its page, once it has rendered it.
+QString RenderedText(QWebEngineView& view) {
+  QString text;
+  QEventLoop loop;
+  view.page()->toPlainText([&](const QString& rendered) {
+    text = rendered;
+    loop.quit();
+  });
+  QTimer::singleShot(kLoadTimeoutMs, &loop, &QEventLoop::quit);
+  loop.exec();
+  return text;
+}
+
+bool WaitForLoad(QWebEngineView& view) {
+  QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+  if (!loaded.wait(kLoadTimeoutMs)) return false;
+  return loaded.takeFirst().at(0).toBool();
+}
+
+using TestBrowserTest = MainFormTest;
+
+TEST_F(TestBrowserTest, TheWebViewWaitsForTheFirstTable) {
+  PasteAndMakeList(ThreePostersText());
+  EXPECT_EQ(form.TestBrowser().WebView(), nullptr);
+  EXPECT_EQ(form.findChild<QWebEngineView*>(), nullptr);
+}
+
+TEST_F(TestBrowserTest, TheTableShowsNamesAsTypedAndTheCodeGoesToTheClipboard) {
+  PasteAndMakeList(PagesText({{"Tom & <Jerry>", {30, 20}}, {"Ann \"Q\"", {5}}}));
+  Click("MakeHtmlButton");
+  ASSERT_TRUE(Find<QWidget>("BrowserPanel").isVisible());
+  QWebEngineView* view = form.TestBrowser().WebView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->objectName(), QStringLiteral("WebBrowser1"));
+  const QString testFile = folder.filePath(QStringLiteral("testfile.htm"));
+  EXPECT_EQ(view->url(), QUrl::fromLocalFile(testFile));
+  ASSERT_TRUE(WaitForLoad(*view));
+
+  const QString rendered = RenderedText(*view);
+  EXPECT_TRUE(rendered.contains(QStringLiteral("Tom & <Jerry>"))) << rendered.toStdString();
+  EXPECT_TRUE(rendered.contains(QStringLiteral("Ann \"Q\""))) << rendered.toStdString();
+  EXPECT_TRUE(rendered.contains(QStringLiteral("<< Total Posts"))) << rendered.toStdString();
+
+  const QString code = Find<QPlainTextEdit>("Memo2").toPlainText();
+  EXPECT_TRUE(code.contains(QStringLiteral("Tom &amp; &lt;Jerry&gt;")));
+  Click("CopyCodeButton");
+  EXPECT_EQ(QString::fromStdString(desktop.clipboard).trimmed(), code);
+
+  Click("CloseBrowserButton");
+  EXPECT_FALSE(Find<QWidget>("BrowserPanel").isVisible());
+}
+
+TEST_F(TestBrowserTest, EveryNewTableIsLoadedAgain) {
+  PasteAndMakeList(PagesText({{"First", {10, 10}}, {"Other", {1}}}));
+  Click("MakeHtmlButton");
+  QWebEngineView* view = form.TestBrowser().WebView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitForLoad(*view));
+  EXPECT_TRUE(RenderedText(*view).contains(QStringLiteral("First")));
+
+  Click("ClearAllButton");
+  PasteAndMakeList(PagesText({{"Second", {10, 10}}, {"Other", {1}}}));
+  Click("MakeHtmlButton");
+  ASSERT_EQ(form.TestBrowser().WebView(), view);  // one view, made once
+  ASSERT_TRUE(WaitForLoad(*view));
+  const QString rendered = RenderedText(*view);
+  EXPECT_TRUE(rendered.contains(QStringLiteral("Second"))) << rendered.toStdString();
+  EXPECT_FALSE(rendered.contains(QStringLiteral("First")));
+}
+
+}  // namespace
+}  // namespace quorvex::testing
