@@ -1,1 +1,86 @@
-int main() { return 0; }
+// Make List and the commands after it on generated pasted pages.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "controls/page_editor.h"
+#include "core/page_parser.h"
+#include "core/text_lines.h"
+#include "mainwindow/main_window_logic.h"
+#include "page_generator.h"
+
+namespace {
+
+// A desktop that answers nothing and drops messages.
+class QuietDesktop : public quorvex::Desktop {
+ public:
+  void ShowMessage(const std::string&) override {}
+  std::optional<std::string> InputQuery(const std::string&, const std::string&,
+                                        const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> OpenFileDialog(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> SaveFileDialog(const std::string&) override { return std::nullopt; }
+  std::string ClipboardText() override { return {}; }
+  void SetClipboardText(const std::string&) override {}
+};
+
+const std::string& Pages(std::size_t posts) {
+  static std::string cached;
+  static std::size_t cachedPosts = 0;
+  if (cachedPosts != posts) {
+    cached = quorvex::bench::GeneratePages(posts, 5000, 42);
+    cachedPosts = posts;
+  }
+  return cached;
+}
+
+void BM_SplitLines(benchmark::State& state) {
+  const std::string& text = Pages(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(quorvex::SplitLines(text));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
+void BM_Parse(benchmark::State& state) {
+  const std::string& text = Pages(static_cast<std::size_t>(state.range(0)));
+  const auto lines = quorvex::SplitLines(text);
+  quorvex::TPosterTable table;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(quorvex::FillArrayButtonClick(lines, table, nullptr, nullptr));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The whole pipeline as the user's click runs it: read the editor, parse,
+// statistics, post lists, popularity lists, top 50%.
+void BM_MakeList(benchmark::State& state) {
+  quorvex::PlainPageEditor editor;
+  QuietDesktop desktop;
+  quorvex::MainWindowLogic logic(editor, desktop, "/tmp/");
+  logic.FormCreate();
+  editor.SetText(Pages(static_cast<std::size_t>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(logic.MakeListButtonClick());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ViewsOrderAndHtml(benchmark::State& state) {
+  quorvex::PlainPageEditor editor;
+  QuietDesktop desktop;
+  quorvex::MainWindowLogic logic(editor, desktop, "/tmp/");
+  logic.FormCreate();
+  editor.SetText(Pages(static_cast<std::size_t>(state.range(0))));
+  logic.MakeListButtonClick();
+  for (auto _ : state) {
+    logic.PostList().ApplyViewsOrdering();
+    logic.Html().FillMemo2();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_SplitLines)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Parse)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeList)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewsOrderAndHtml)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
