@@ -32,3 +32,22 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
 }
 
 }  // namespace quorvex
+
+namespace quorvex {
+
+std::string NormalizeLineBreaks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r') {
+      out += c;
+      continue;
+    }
+    out += '\n';
+    if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return out;
+}
+
+}  // namespace quorvex

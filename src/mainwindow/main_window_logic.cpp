@@ -88,7 +88,7 @@ bool MainWindowLogic::LoadFile(const std::string& path) {
     ShowMessage("Could not load file " + path);
     return false;
   }
-  editor_.SetText(std::move(*text));
+  editor_.SetText(NormalizeLineBreaks(*text));
   return true;
 }
 

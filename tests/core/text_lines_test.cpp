@@ -44,6 +44,16 @@ TEST(TextLinesTest, SplitLinesEndsLinesAtEveryLineBreak) {
   }
 }
 
+TEST(TextLinesTest, NormalizeLineBreaksKeepsTheSameLines) {
+  for (const std::string_view text : {"", "a\r\nb\rc\nd", "x\r", "\r\r\n\n", "no break"}) {
+    SCOPED_TRACE(text);
+    const std::string normalized = NormalizeLineBreaks(text);
+    EXPECT_EQ(normalized.find('\r'), std::string::npos);
+    EXPECT_EQ(SplitLines(normalized), SplitLines(text));
+  }
+  EXPECT_EQ(NormalizeLineBreaks("a\r\nb\rc\n"), "a\nb\nc\n");
+}
+
 TEST(TextLinesTest, SplitLinesViewsPointIntoTheText) {
   const std::string text = "first\r\nsecond";
   const std::vector<std::string_view> lines = SplitLines(text);

@@ -96,7 +96,7 @@ TEST_F(MainWindowTest, LoadReplacesTheEditorAndFailureKeepsIt) {
   desktop.openAnswers.push_back(path);
   logic.LoadListButtonClick();
   EXPECT_EQ(desktop.dialogFolders, Lines{"/nonexistent-program-dir/"});
-  EXPECT_EQ(editor.Text(), "\xC3\xAF\xC2\xBB\xC2\xBFline one\r\nCaf\xC3\xA9 (views: 1)\rname - x\n");
+  EXPECT_EQ(editor.Text(), "\xC3\xAF\xC2\xBB\xC2\xBFline one\nCaf\xC3\xA9 (views: 1)\nname - x\n");
 
   desktop.openAnswers.push_back(std::string("/no/such/file.txt"));
   logic.Loadadatafile1Click();
