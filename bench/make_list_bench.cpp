@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "controls/null_desktop.h"
 #include "controls/page_editor.h"
 #include "core/page_parser.h"
 #include "core/text_lines.h"
@@ -10,20 +11,6 @@
 #include "page_generator.h"
 
 namespace {
-
-// A desktop that answers nothing and drops messages.
-class QuietDesktop : public quorvex::Desktop {
- public:
-  void ShowMessage(const std::string&) override {}
-  std::optional<std::string> InputQuery(const std::string&, const std::string&,
-                                        const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> OpenFileDialog(const std::string&) override { return std::nullopt; }
-  std::optional<std::string> SaveFileDialog(const std::string&) override { return std::nullopt; }
-  std::string ClipboardText() override { return {}; }
-  void SetClipboardText(const std::string&) override {}
-};
 
 const std::string& Pages(std::size_t posts) {
   static std::string cached;
@@ -55,7 +42,7 @@ void BM_Parse(benchmark::State& state) {
 // statistics, post lists, popularity lists, top 50%.
 void BM_MakeList(benchmark::State& state) {
   quorvex::PlainPageEditor editor;
-  QuietDesktop desktop;
+  quorvex::NullDesktop desktop;
   quorvex::MainWindowLogic logic(editor, desktop, "/tmp/");
   logic.FormCreate();
   editor.SetText(Pages(static_cast<std::size_t>(state.range(0))));
@@ -65,7 +52,7 @@ void BM_MakeList(benchmark::State& state) {
 
 void BM_ViewsOrderAndHtml(benchmark::State& state) {
   quorvex::PlainPageEditor editor;
-  QuietDesktop desktop;
+  quorvex::NullDesktop desktop;
   quorvex::MainWindowLogic logic(editor, desktop, "/tmp/");
   logic.FormCreate();
   editor.SetText(Pages(static_cast<std::size_t>(state.range(0))));

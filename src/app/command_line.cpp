@@ -6,7 +6,7 @@
 #include <optional>
 #include <system_error>
 
-#include "controls/desktop.h"
+#include "controls/null_desktop.h"
 #include "controls/page_editor.h"
 #include "core/utf8.h"
 #include "mainwindow/main_window_logic.h"
@@ -16,18 +16,10 @@ namespace {
 
 // The command line's desktop: message boxes become lines on standard error;
 // there is no one to answer a dialog.
-class StreamDesktop : public Desktop {
+class StreamDesktop : public NullDesktop {
  public:
   explicit StreamDesktop(std::ostream& err) : err_(err) {}
   void ShowMessage(const std::string& text) override { err_ << text << '\n'; }
-  std::optional<std::string> InputQuery(const std::string&, const std::string&,
-                                        const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> OpenFileDialog(const std::string&) override { return std::nullopt; }
-  std::optional<std::string> SaveFileDialog(const std::string&) override { return std::nullopt; }
-  std::string ClipboardText() override { return {}; }
-  void SetClipboardText(const std::string&) override {}
 
  private:
   std::ostream& err_;
