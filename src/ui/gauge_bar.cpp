@@ -24,7 +24,9 @@ GaugeBar::GaugeBar(Gauge& gauge, QWidget* parent) : QProgressBar(parent), gauge_
   setVisible(gauge_.Visible());
 }
 
-GaugeBar::~GaugeBar() { gauge_.SetObserver({}); }
+GaugeBar::~GaugeBar() {
+  gauge_.SetObserver({});
+}
 
 void GaugeBar::Refresh() {
   setRange(ClampToInt(gauge_.Minimum()), ClampToInt(gauge_.Maximum()));

@@ -50,7 +50,9 @@ HelpPanelWidget::HelpPanelWidget(quorvex::Panel& panel, QWidget* parent)
   Refresh();
 }
 
-HelpPanelWidget::~HelpPanelWidget() { panel_.SetObserver({}); }
+HelpPanelWidget::~HelpPanelWidget() {
+  panel_.SetObserver({});
+}
 
 void HelpPanelWidget::Refresh() {
   setVisible(panel_.Visible());

@@ -29,9 +29,8 @@ constexpr int kClientWidth = 1024;
 constexpr int kClientHeight = 712;
 const QColor kPaleGreen(0xC0, 0xDC, 0xC0);
 
-// Where the text of a control stands, at the place it is laid out.
-constexpr int kRightEdge = 1011;  // the right edge of the lists and the Help button
-constexpr int kGap = 7;
+constexpr int kRightEdge = 1009;  // the right edge of the lists
+constexpr int kGap = 7;           // between buttons in a row
 
 void Name(QWidget& widget, const char* name) {
   widget.setObjectName(QString::fromLatin1(name));
@@ -45,20 +44,27 @@ QFont BoldFont(const QFont& base, int pixelSize) {
   return font;
 }
 
-// Lays buttons out from the left, each at least as wide as its text needs.
+// A button as wide as laid out, or wider when its caption needs more room.
+int NeededWidth(const QPushButton& button) {
+  constexpr int kCaptionMargin = 14;
+  const int caption = button.fontMetrics().horizontalAdvance(button.text()) + kCaptionMargin;
+  return std::max(button.width(), caption);
+}
+
+// Lays buttons out from the left, each at least as wide as its caption needs.
 void FlowFromLeft(const std::vector<QPushButton*>& buttons, int left) {
   for (QPushButton* button : buttons) {
-    const int width = std::max(button->width(), button->sizeHint().width());
+    const int width = NeededWidth(*button);
     button->setGeometry(left, button->y(), width, button->height());
     left += width + kGap;
   }
 }
 
-// Lays buttons out from the right edge leftwards, each as wide as its text needs.
+// Lays buttons out from the right edge leftwards, each as wide as its caption needs.
 void FlowFromRight(const std::vector<QPushButton*>& buttons, int right) {
   for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
     QPushButton* button = *it;
-    const int width = std::max(button->width(), button->sizeHint().width());
+    const int width = NeededWidth(*button);
     button->setGeometry(right - width, button->y(), width, button->height());
     right -= width + kGap;
   }
@@ -116,7 +122,9 @@ QPlainTextEdit* TForm1::MakeMemo1() {
   return memo;
 }
 
-void TForm1::Run(const std::function<void()>& handler) { RunHandler(desktop_, handler); }
+void TForm1::Run(const std::function<void()>& handler) {
+  RunHandler(desktop_, handler);
+}
 
 QPushButton* TForm1::AddButton(const char* name, const char* caption, const QRect& place,
                                std::function<void()> handler) {
@@ -139,7 +147,7 @@ void TForm1::BuildTopRow() {
   seeAll->setEnabled(false);
   seeAll->setToolTip(QStringLiteral("The all-data screen is not in this version yet"));
   const std::vector<QPushButton*> steps{paste, load, make, seeAll};
-  for (QPushButton* button : steps) button->setFont(BoldFont(button->font(), 13));
+  for (QPushButton* button : steps) button->setFont(BoldFont(button->font(), 12));
   FlowFromLeft(steps, 8);
 }
 
@@ -158,9 +166,8 @@ void TForm1::BuildMemo1Popup() {
   AddMenuItem(*menu, "Loadadatafile1", "Load a file of COPIED FORUM PAGES",
               [this] { logic_.Loadadatafile1Click(); });
   memo1_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(memo1_, &QWidget::customContextMenuRequested, menu, [this, menu](const QPoint& at) {
-    menu->popup(memo1_->viewport()->mapToGlobal(at));
-  });
+  connect(memo1_, &QWidget::customContextMenuRequested, menu,
+          [this, menu](const QPoint& at) { menu->popup(memo1_->viewport()->mapToGlobal(at)); });
 }
 
 QAction* TForm1::AddMenuItem(QMenu& menu, const char* name, const char* caption,
@@ -187,9 +194,9 @@ void TForm1::BuildLabelAndProgress() {
 void TForm1::BuildBottomRow() {
   auto* makeHtml = AddButton("MakeHtmlButton", "Make HTML Table", QRect(584, 664, 121, 25),
                              [this] { logic_.Html().MakeHtmlButtonClick(); });
-  auto* copyCode = AddButton("CopyCodeButton", "Copy HTML Code to Clipboard",
-                             QRect(712, 664, 185, 25),
-                             [this] { logic_.Html().CopyCodeButtonClick(); });
+  auto* copyCode =
+      AddButton("CopyCodeButton", "Copy HTML Code to Clipboard", QRect(712, 664, 185, 25),
+                [this] { logic_.Html().CopyCodeButtonClick(); });
   auto* clearAll = AddButton("ClearAllButton", "Clear All", QRect(904, 664, 65, 25),
                              [this] { logic_.ClearAllButtonClick(); });
   auto* exitButton = AddButton("ExitButton", "Exit", QRect(976, 664, 33, 25), [this] { close(); });

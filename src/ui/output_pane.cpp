@@ -14,7 +14,9 @@ OutputPane::OutputPane(TextPane& pane, QWidget* parent)
   Refresh();
 }
 
-OutputPane::~OutputPane() { pane_.SetObserver({}); }
+OutputPane::~OutputPane() {
+  pane_.SetObserver({});
+}
 
 void OutputPane::Refresh() {
   setFont(FontFor(pane_.FontFamily()));

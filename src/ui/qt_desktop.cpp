@@ -12,7 +12,9 @@
 namespace quorvex {
 namespace {
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+QString ToQString(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 // An empty path means the user cancelled the dialog.
 std::optional<std::string> ChosenPath(const QString& path) {
@@ -23,8 +25,8 @@ std::optional<std::string> ChosenPath(const QString& path) {
 }  // namespace
 
 void QtDesktop::ShowMessage(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvex"), ToQString(text),
-                  QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvex"), ToQString(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.exec();
 }
 
@@ -32,9 +34,9 @@ std::optional<std::string> QtDesktop::InputQuery(const std::string& caption,
                                                  const std::string& prompt,
                                                  const std::string& initial) {
   bool ok = false;
-  const QString text = QInputDialog::getText(QApplication::activeWindow(), ToQString(caption),
-                                             ToQString(prompt), QLineEdit::Normal,
-                                             ToQString(initial), &ok);
+  const QString text =
+      QInputDialog::getText(QApplication::activeWindow(), ToQString(caption), ToQString(prompt),
+                            QLineEdit::Normal, ToQString(initial), &ok);
   if (!ok) return std::nullopt;
   return text.toStdString();
 }

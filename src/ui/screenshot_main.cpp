@@ -9,25 +9,18 @@
 #include <QString>
 #include <cstdlib>
 #include <iostream>
-#include <optional>
 #include <string>
 
-#include "controls/desktop.h"
+#include "controls/null_desktop.h"
 #include "ui/main_form.h"
 
 namespace {
 
-class SilentDesktop : public quorvex::Desktop {
+// Messages go to standard error; every dialog is cancelled.
+class SilentDesktop : public quorvex::NullDesktop {
  public:
-  void ShowMessage(const std::string& text) override { std::cerr << text << '\n'; }
-  std::optional<std::string> InputQuery(const std::string&, const std::string&,
-                                        const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> OpenFileDialog(const std::string&) override { return std::nullopt; }
-  std::optional<std::string> SaveFileDialog(const std::string&) override { return std::nullopt; }
-  std::string ClipboardText() override { return {}; }
-  void SetClipboardText(const std::string&) override {}
+  void ShowMessage(const std::string& text) override { std::cerr << text << '
+'; }
 };
 
 }  // namespace

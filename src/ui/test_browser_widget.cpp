@@ -45,7 +45,9 @@ TestBrowserWidget::TestBrowserWidget(BrowserPanel& panel, QWidget* parent)
   Refresh();
 }
 
-TestBrowserWidget::~TestBrowserWidget() { panel_.SetObserver({}); }
+TestBrowserWidget::~TestBrowserWidget() {
+  panel_.SetObserver({});
+}
 
 QWebEngineView& TestBrowserWidget::EnsureWebView() {
   if (webView_ == nullptr) {

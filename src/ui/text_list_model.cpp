@@ -19,7 +19,9 @@ std::string_view FieldAt(std::string_view line, int k) {
   return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
-int ToInt(std::size_t n) { return static_cast<int>(n); }
+int ToInt(std::size_t n) {
+  return static_cast<int>(n);
+}
 
 }  // namespace
 
@@ -31,7 +33,9 @@ TextListModel::TextListModel(TextList& list, QObject* parent)
   list_.SetObserver([this](TextList::Change change) { OnListChange(change); });
 }
 
-TextListModel::~TextListModel() { list_.SetObserver({}); }
+TextListModel::~TextListModel() {
+  list_.SetObserver({});
+}
 
 int TextListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : rows_;
@@ -57,9 +61,15 @@ QVariant TextListModel::headerData(int section, Qt::Orientation orientation, int
 
 void TextListModel::OnListChange(TextList::Change change) {
   switch (change) {
-    case TextList::Change::Lines: Reset(); break;
-    case TextList::Change::Headers: UpdateHeaders(); break;
-    case TextList::Change::Selection: emit selectionFlagsChanged(); break;
+    case TextList::Change::Lines:
+      Reset();
+      break;
+    case TextList::Change::Headers:
+      UpdateHeaders();
+      break;
+    case TextList::Change::Selection:
+      emit selectionFlagsChanged();
+      break;
   }
 }
 

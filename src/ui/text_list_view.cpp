@@ -6,8 +6,11 @@
 #include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QToolTip>
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace quorvex {
 namespace {
@@ -24,6 +27,16 @@ class FlagScope {
   bool& flag_;
 };
 
+// Narrows the widest column so that all of them fit into `room` pixels.
+void FitWidths(std::vector<int>& widths, int room) {
+  if (widths.empty()) return;
+  int total = 0;
+  for (const int width : widths) total += width;
+  if (total <= room) return;
+  int& widest = *std::max_element(widths.begin(), widths.end());
+  widest = std::max(widest - (total - room), widest / 2);
+}
+
 }  // namespace
 
 TextListView::TextListView(TextList& list, QWidget* parent)
@@ -37,6 +50,9 @@ TextListView::TextListView(TextList& list, QWidget* parent)
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setTextElideMode(Qt::ElideNone);
+  // The scroll bar is always there, so the columns' room never changes.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   header()->setSectionsClickable(true);
   header()->setSectionsMovable(false);
@@ -63,9 +79,16 @@ TextListView::TextListView(TextList& list, QWidget* parent)
 
 void TextListView::ApplySectionWidths() {
   const TextList& list = model_.List();
-  for (int k = 0; k < list.SectionCount() && k < model_.columnCount(); ++k) {
-    header()->resizeSection(k, list.Section(k).width);
-  }
+  const int count = std::min(list.SectionCount(), model_.columnCount());
+  std::vector<int> widths;
+  for (int k = 0; k < count; ++k) widths.push_back(list.Section(k).width);
+  FitWidths(widths, viewport()->width());
+  for (int k = 0; k < count; ++k) header()->resizeSection(k, widths[static_cast<std::size_t>(k)]);
+}
+
+void TextListView::resizeEvent(QResizeEvent* event) {
+  QTreeView::resizeEvent(event);
+  ApplySectionWidths();
 }
 
 void TextListView::CopySelectionToList(const QItemSelection& selected,

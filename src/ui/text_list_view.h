@@ -7,6 +7,7 @@
 
 class QEvent;
 class QMouseEvent;
+class QResizeEvent;
 
 namespace quorvex {
 
@@ -14,7 +15,9 @@ namespace quorvex {
 // order of its lines: the view never sorts, and a click on a header section
 // goes to the list (HeaderClick), which reorders itself. The view's selection
 // and the list's selected flags follow each other both ways. Column widths come
-// from the list's header sections. The tool tip shows anywhere over the list,
+// from the list's header sections; when they are wider than the list, the
+// widest section gives up the difference, so every column stays in sight
+// without sideways scrolling. The tool tip shows anywhere over the list,
 // not only over a line.
 class TextListView : public QTreeView {
   Q_OBJECT
@@ -35,6 +38,7 @@ class TextListView : public QTreeView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool viewportEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ApplySectionWidths();

@@ -3,7 +3,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFontInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -18,6 +19,13 @@
 
 namespace quorvex {
 namespace {
+
+// Narrow and wide letters take the same room.
+bool IsFixedPitch(const QFont& font) {
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(QStringLiteral("iiii")) ==
+         metrics.horizontalAdvance(QStringLiteral("WWWW"));
+}
 
 TEST(GaugeBarTest, FollowsTheGaugesRangeValueAndVisibility) {
   Gauge gauge;
@@ -51,7 +59,7 @@ TEST(OutputPaneTest, CourierMeansAFixedPitchFont) {
   TextPane pane;
   OutputPane view(pane);
   pane.SetFontFamily("Courier");
-  EXPECT_TRUE(QFontInfo(view.font()).fixedPitch());
+  EXPECT_TRUE(IsFixedPitch(view.font()));
 }
 
 TEST(HelpPanelWidgetTest, ShowsTheHelpTextWhileThePanelIsShown) {

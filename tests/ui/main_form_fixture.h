@@ -17,21 +17,11 @@
 #include <vector>
 
 #include "support/fake_desktop.h"
+#include "support/logic_fixture.h"
 #include "ui/main_form.h"
 #include "ui/text_list_view.h"
 
 namespace quorvex::testing {
-
-// Pasted pages with one header and name line per post: {name, views of each post}.
-inline std::string PagesText(const std::vector<std::pair<std::string, std::vector<int>>>& posts) {
-  std::string text = "Forum index\n";
-  for (const auto& [name, views] : posts) {
-    for (const int v : views) {
-      text += "A post (views: " + std::to_string(v) + ")\n" + name + " - 03/12/2004 10:15\n";
-    }
-  }
-  return text;
-}
 
 // Alice 12 posts and 3400 views, bob 3 posts and 150 views, Carol 3 posts and
 // 2050 views.

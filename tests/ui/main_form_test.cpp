@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -37,9 +37,17 @@ TEST_F(MainFormTest, StartsWithTheCaptionAndTheStepButtons) {
   for (const auto& [name, caption] : buttons) {
     EXPECT_EQ(Find<QPushButton>(name).text(), QString::fromLatin1(caption)) << name;
   }
+  const std::vector<std::pair<const char*, const char*>> hints = {
+      {"PostList", "Right-click list to see percentages menu"},
+      {"SelectedPercentLabel", "Right-click list to see percentages menu"},
+      {"MostPopularList", "Double-click list to Close it"},
+      {"ViewsPerPostListBox", "Double-click list to Close it"},
+  };
+  for (const auto& [name, hint] : hints) {
+    EXPECT_EQ(Find<QWidget>(name).toolTip(), QString::fromLatin1(hint)) << name;
+  }
   EXPECT_EQ(LabelText(), QStringLiteral("Selected % : "));
-  EXPECT_EQ(Captions("PostList"),
-            (QStringList{"Number", "Name", "Views", "Post %", "View %"}));
+  EXPECT_EQ(Captions("PostList"), (QStringList{"Number", "Name", "Views", "Post %", "View %"}));
   EXPECT_TRUE(List("PostList").isVisible());
   for (const char* hidden : {"MostPopularList", "ViewsPerPostListBox", "OrigList", "HelpPanel",
                              "BrowserPanel", "AllDataPanel", "ProgressBar"}) {
@@ -76,14 +84,16 @@ TEST_F(MainFormTest, ALoadedFileMakesTheSameList) {
 
 TEST_F(MainFormTest, MakeListWantsPagesFirstAndAgainAfterClearAll) {
   Click("MakeListButton");
-  EXPECT_EQ(desktop.messages, std::vector<std::string>{"First you must paste in some forum pages!"});
+  EXPECT_EQ(desktop.messages,
+            std::vector<std::string>{"First you must paste in some forum pages!"});
   PasteAndMakeList(ThreePostersText());
   Click("ClearAllButton");
   EXPECT_TRUE(Find<QPlainTextEdit>("Memo1").toPlainText().isEmpty());
   EXPECT_EQ(List("PostList").model()->rowCount(), 0);
   Click("MakeListButton");
-  EXPECT_EQ(desktop.messages, (std::vector<std::string>{"First you must paste in some forum pages!",
-                                                        "First you must paste in some forum pages!"}));
+  EXPECT_EQ(desktop.messages,
+            (std::vector<std::string>{"First you must paste in some forum pages!",
+                                      "First you must paste in some forum pages!"}));
 }
 
 TEST_F(MainFormTest, HeaderClicksOnViewsAndNumberReorderTheList) {
@@ -124,13 +134,19 @@ TEST_P(MainFormSelectionTest, SelectsThePostersAndShowsTheirShare) {
 INSTANTIATE_TEST_SUITE_P(
     PostlistPopup, MainFormSelectionTest,
     ::testing::Values(
-        SelectionCase{"ShowTop501", nullptr, "1 people posted 66.67% of posts, 60.71% of views", {0}},
-        SelectionCase{"Showbottom501", nullptr, "3 people posted 100% of posts, 100% of views",
-                      {0, 1, 2}},
-        SelectionCase{"ShowTopANYPercent1", "70", "2 people posted 83.34% of posts, 97.32% of views",
-                      {0, 1}},
-        SelectionCase{"ShowbottomANYPercent1", "10",
-                      "1 people posted 16.67% of posts, 2.679% of views", {2}}));
+        SelectionCase{
+            "ShowTop501", nullptr, "1 people posted 66.67% of posts, 60.71% of views", {0}},
+        SelectionCase{
+            "Showbottom501", nullptr, "3 people posted 100% of posts, 100% of views", {0, 1, 2}},
+        SelectionCase{
+            "ShowTopANYPercent1", "70", "2 people posted 83.34% of posts, 97.32% of views", {0, 1}},
+        SelectionCase{"ShowbottomANYPercent1",
+                      "10",
+                      "1 people posted 16.67% of posts, 2.679% of views",
+                      {2}}),
+    [](const ::testing::TestParamInfo<SelectionCase>& param) {
+      return std::string(param.param.item);
+    });
 
 TEST_F(MainFormTest, ABadPercentageIsRefusedAndChangesNothing) {
   PasteAndMakeList(ThreePostersText());
@@ -156,14 +172,13 @@ TEST_F(MainFormTest, PostersSelectedByHandGiveTheirShareAndNames) {
 
 TEST_F(MainFormTest, ThePostListMenuHasItsElevenItemsInOrder) {
   QMenu& menu = Find<QMenu>("PostlistPopup");
-  EXPECT_EQ(MenuCaptions(menu),
-            (QStringList{"Find percentage for selected posters", "Show Top 50%",
-                         "Show Top ANY Percent", "Show bottom 50%", "Show bottom ANY Percent",
-                         "-------------------------------",
-                         "Copy names of selected posters to clipboard", "Restore Original List",
-                         "Most Popular 1 - See View % vs. Post %",
-                         "Most Popular 2 - See Views per Post",
-                         "Show headers for selected poster"}));
+  EXPECT_EQ(
+      MenuCaptions(menu),
+      (QStringList{"Find percentage for selected posters", "Show Top 50%", "Show Top ANY Percent",
+                   "Show bottom 50%", "Show bottom ANY Percent", "-------------------------------",
+                   "Copy names of selected posters to clipboard", "Restore Original List",
+                   "Most Popular 1 - See View % vs. Post %", "Most Popular 2 - See Views per Post",
+                   "Show headers for selected poster"}));
   EXPECT_EQ(menu.actions().at(0)->toolTip(),
             QStringLiteral("Use Ctrl-click or Shft-click to select posters"));
   EXPECT_FALSE(Action("N1").isEnabled());
@@ -202,15 +217,17 @@ TEST_F(MainFormTest, TheViewsPerPostListCopiesToTheOutputPaneAndCloses) {
   Choose("MostPopular2SeeViewsperPost1");
   EXPECT_TRUE(List("ViewsPerPostListBox").isVisible());
   EXPECT_EQ(Column("ViewsPerPostListBox", 0), (QStringList{"00000683", "00000283", "00000050"}));
-  EXPECT_EQ(Column("ViewsPerPostListBox", 1), kPostsNames);
+  EXPECT_EQ(Column("ViewsPerPostListBox", 1), (QStringList{"Carol", "Alice", "bob"}));
   EXPECT_EQ(Column("ViewsPerPostListBox", 2), (QStringList{"1", "2", "3"}));
   Choose("CopytoOutputWindow1");
   auto& memo2 = Find<QPlainTextEdit>("Memo2");
   const QStringList lines = memo2.toPlainText().split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 3);
   EXPECT_EQ(lines[0], QStringLiteral("     683").leftJustified(20) +
-                         QStringLiteral("Carol").leftJustified(30) + QStringLiteral("1"));
-  EXPECT_TRUE(QFontInfo(memo2.font()).fixedPitch());
+                          QStringLiteral("Carol").leftJustified(30) + QStringLiteral("1"));
+  const QFontMetrics metrics(memo2.font());
+  EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("iiii")),
+            metrics.horizontalAdvance(QStringLiteral("WWWW")));
   Choose("Close1");
   EXPECT_FALSE(List("ViewsPerPostListBox").isVisible());
   EXPECT_TRUE(List("PostList").isVisible());
@@ -223,8 +240,10 @@ TEST_F(MainFormTest, TheViewsPerPostListCopiesToTheOutputPaneAndCloses) {
 TEST_F(MainFormTest, HelpShowsThePanelUntilClose) {
   Click("HelpButton");
   EXPECT_TRUE(Find<QWidget>("HelpPanel").isVisible());
-  EXPECT_TRUE(Find<QPlainTextEdit>("HelpMemo").toPlainText().startsWith(
-      QStringLiteral("This is a simple program to list posting forum statistics")));
+  EXPECT_TRUE(
+      Find<QPlainTextEdit>("HelpMemo")
+          .toPlainText()
+          .startsWith(QStringLiteral("This is a simple program to list posting forum statistics")));
   Click("CloseHelpButton");
   EXPECT_FALSE(Find<QWidget>("HelpPanel").isVisible());
 }

@@ -22,7 +22,8 @@ TEST_F(QtPageEditorTest, TextComesBackAsSetWithLineBreaks) {
       "one line",
       "Welcome (views: 320)\nAlice - 03/12/2004\n",
       "a\n\nb",
-      "Zo\xC3\xAB\xC2\xA0" "Smith",  // a no-break space stays what it is
+      "Zo\xC3\xAB\xC2\xA0"
+      "Smith",  // a no-break space stays what it is
   };
   for (const std::string& text : texts) {
     editor.SetText(text);

@@ -53,8 +53,8 @@ TEST_F(TestBrowserTest, TheTableShowsNamesAsTypedAndTheCodeGoesToTheClipboard) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->objectName(), QStringLiteral("WebBrowser1"));
   const QString testFile = folder.filePath(QStringLiteral("testfile.htm"));
-  EXPECT_EQ(view->url(), QUrl::fromLocalFile(testFile));
   ASSERT_TRUE(WaitForLoad(*view));
+  EXPECT_EQ(view->url(), QUrl::fromLocalFile(testFile)) << view->url().toString().toStdString();
 
   const QString rendered = RenderedText(*view);
   EXPECT_TRUE(rendered.contains(QStringLiteral("Tom & <Jerry>"))) << rendered.toStdString();

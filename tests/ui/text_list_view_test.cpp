@@ -61,8 +61,8 @@ TEST_F(TextListViewTest, UserClicksSetTheListsSelectedFlags) {
   EXPECT_EQ(ListSelection(), (std::vector<int>{1}));
   ClickRow(3, Qt::ControlModifier);
   EXPECT_EQ(ListSelection(), (std::vector<int>{1, 3}));
-  ClickRow(0, Qt::ShiftModifier);
-  EXPECT_EQ(ListSelection(), (std::vector<int>{0, 1}));
+  ClickRow(0, Qt::ShiftModifier);  // from the last line clicked
+  EXPECT_EQ(ListSelection(), (std::vector<int>{0, 1, 2, 3}));
   ClickRow(2);
   EXPECT_EQ(ListSelection(), (std::vector<int>{2}));
 }
