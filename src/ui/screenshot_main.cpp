@@ -19,8 +19,7 @@ namespace {
 // Messages go to standard error; every dialog is cancelled.
 class SilentDesktop : public quorvex::NullDesktop {
  public:
-  void ShowMessage(const std::string& text) override { std::cerr << text << '
-'; }
+  void ShowMessage(const std::string& text) override { std::cerr << text << '\n'; }
 };
 
 }  // namespace
