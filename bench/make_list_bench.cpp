@@ -38,28 +38,31 @@ void BM_Parse(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The main window's logic with the generated pages in its editor.
+struct Session {
+  explicit Session(std::size_t posts) : logic(editor, desktop, "/tmp/") {
+    logic.FormCreate();
+    editor.SetText(Pages(posts));
+  }
+  quorvex::PlainPageEditor editor;
+  quorvex::NullDesktop desktop;
+  quorvex::MainWindowLogic logic;
+};
+
 // The whole pipeline as the user's click runs it: read the editor, parse,
 // statistics, post lists, popularity lists, top 50%.
 void BM_MakeList(benchmark::State& state) {
-  quorvex::PlainPageEditor editor;
-  quorvex::NullDesktop desktop;
-  quorvex::MainWindowLogic logic(editor, desktop, "/tmp/");
-  logic.FormCreate();
-  editor.SetText(Pages(static_cast<std::size_t>(state.range(0))));
-  for (auto _ : state) benchmark::DoNotOptimize(logic.MakeListButtonClick());
+  Session session(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(session.logic.MakeListButtonClick());
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void BM_ViewsOrderAndHtml(benchmark::State& state) {
-  quorvex::PlainPageEditor editor;
-  quorvex::NullDesktop desktop;
-  quorvex::MainWindowLogic logic(editor, desktop, "/tmp/");
-  logic.FormCreate();
-  editor.SetText(Pages(static_cast<std::size_t>(state.range(0))));
-  logic.MakeListButtonClick();
+  Session session(static_cast<std::size_t>(state.range(0)));
+  session.logic.MakeListButtonClick();
   for (auto _ : state) {
-    logic.PostList().ApplyViewsOrdering();
-    logic.Html().FillMemo2();
+    session.logic.PostList().ApplyViewsOrdering();
+    session.logic.Html().FillMemo2();
   }
 }
 

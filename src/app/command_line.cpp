@@ -8,7 +8,6 @@
 
 #include "controls/null_desktop.h"
 #include "controls/page_editor.h"
-#include "core/utf8.h"
 #include "mainwindow/main_window_logic.h"
 
 namespace quorvex {
@@ -75,13 +74,6 @@ void ClickHeader(TextList& list, std::string_view caption) {
   }
 }
 
-std::optional<std::string> ReadInput(const std::string& file, std::istream& in) {
-  if (file != "-") return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return DecodeFileText(bytes);
-}
-
 }  // namespace
 
 Invocation ParseInvocation(const std::vector<std::string>& args) {
@@ -125,14 +117,9 @@ int RunCommand(const Invocation& invocation, const std::string& programDir, std:
   MainWindowLogic logic(editor, desktop, programDir);
   logic.FormCreate();
 
-  if (auto text = ReadInput(invocation.file, in)) {
-    editor.SetText(std::move(*text));
-  } else if (invocation.file == "-") {
-    desktop.ShowMessage("Could not load file -");
-    return 1;
-  } else if (!logic.LoadFile(invocation.file)) {
-    return 1;
-  }
+  const bool loaded = invocation.file == "-" ? logic.LoadStream(in, invocation.file)
+                                             : logic.LoadFile(invocation.file);
+  if (!loaded) return 1;
   if (!logic.MakeListButtonClick()) return 1;
 
   MainControls& controls = logic.Controls();

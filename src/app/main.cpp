@@ -13,6 +13,7 @@ namespace {
 int Run(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const quorvex::Invocation invocation = quorvex::ParseInvocation(args);
+  const std::string programDir = quorvex::ProgramDirectory(argv[0]);
   switch (invocation.mode) {
     case quorvex::Invocation::Mode::Help:
       std::cout << quorvex::UsageText();
@@ -21,13 +22,12 @@ int Run(int argc, char** argv) {
       std::cerr << "quorvex: " << invocation.error << "\n\n" << quorvex::UsageText();
       return 2;
     case quorvex::Invocation::Mode::Command:
-      return quorvex::RunCommand(invocation, quorvex::ProgramDirectory(argv[0]), std::cin,
-                                 std::cout, std::cerr);
+      return quorvex::RunCommand(invocation, programDir, std::cin, std::cout, std::cerr);
     case quorvex::Invocation::Mode::Window:
       break;
   }
 #ifdef QUORVEX_HAVE_UI
-  return quorvex::RunWindow(argc, argv, invocation.file);
+  return quorvex::RunWindow(argc, argv, programDir, invocation.file);
 #else
   std::cerr << "quorvex: this build has no window; use a command.\n\n" << quorvex::UsageText();
   return 2;

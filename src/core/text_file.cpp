@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <istream>
+#include <iterator>
 #include <system_error>
+#include <utility>
 
 #include "utf8.h"
 
@@ -36,9 +39,13 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
 std::optional<std::string> ReadTextFile(const std::string& path) {
   std::optional<std::string> bytes = ReadBytes(path);
   if (!bytes) return std::nullopt;
-  // Most files are already valid UTF-8: keep their buffer instead of copying it.
-  if (IsValidUtf8(*bytes) && !bytes->starts_with("\xEF\xBB\xBF")) return bytes;
-  return DecodeFileText(*bytes);
+  return DecodeFileText(std::move(*bytes));
+}
+
+std::optional<std::string> ReadTextStream(std::istream& in) {
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return DecodeFileText(std::move(bytes));
 }
 
 bool WriteTextFile(const std::string& path, const std::string& text) {

@@ -153,10 +153,11 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
-std::string DecodeFileText(std::string_view bytes) {
+std::string DecodeFileText(std::string bytes) {
   if (!IsValidUtf8(bytes)) return Windows1252ToUtf8(bytes);
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  return std::string(bytes);
+  // Most files are UTF-8 already: their buffer is kept, not copied.
+  if (bytes.starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
+  return bytes;
 }
 
 std::string_view Trim(std::string_view text) {

@@ -29,7 +29,7 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 
 // File contents as program text: UTF-8 when valid (a leading byte-order mark
 // dropped), otherwise read as Windows-1252 so that no byte is lost.
-std::string DecodeFileText(std::string_view bytes);
+std::string DecodeFileText(std::string bytes);
 
 // Removes spaces and control characters (every code point up to U+0020) from both ends.
 std::string_view Trim(std::string_view text);

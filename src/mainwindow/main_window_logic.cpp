@@ -83,9 +83,17 @@ void MainWindowLogic::Loadadatafile1Click() {
 }
 
 bool MainWindowLogic::LoadFile(const std::string& path) {
-  auto text = ReadTextFile(path);
+  return ShowLoaded(ReadTextFile(path), path);
+}
+
+bool MainWindowLogic::LoadStream(std::istream& in, const std::string& name) {
+  return ShowLoaded(ReadTextStream(in), name);
+}
+
+bool MainWindowLogic::ShowLoaded(const std::optional<std::string>& text,
+                                 const std::string& name) {
   if (!text) {
-    ShowMessage("Could not load file " + path);
+    ShowMessage("Could not load file " + name);
     return false;
   }
   editor_.SetText(NormalizeLineBreaks(*text));

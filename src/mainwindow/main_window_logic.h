@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "controls/desktop.h"
@@ -39,6 +41,8 @@ class MainWindowLogic {
 
   // Loads a file into the editor without a dialog (the window's FILE argument).
   bool LoadFile(const std::string& path);
+  // Loads pages from a stream (the command line's standard input), named in messages.
+  bool LoadStream(std::istream& in, const std::string& name);
 
   PosterData& Data() { return data_; }
   MainControls& Controls() { return controls_; }
@@ -51,6 +55,8 @@ class MainWindowLogic {
 
  private:
   void ShowMessage(const std::string& text) { desktop_.ShowMessage(text); }
+  // Puts loaded text into the editor, or says that `name` could not be loaded.
+  bool ShowLoaded(const std::optional<std::string>& text, const std::string& name);
 
   PageEditor& editor_;
   Desktop& desktop_;

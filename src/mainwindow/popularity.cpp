@@ -78,16 +78,10 @@ void PopularityLists::SeeMostPopular1Click() {
   std::vector<std::string> sorted = list.Lines();
   const auto firstNegative = std::find_if(sorted.begin(), sorted.end(), IsNegativeLine);
   std::reverse(sorted.begin(), firstNegative);
+  const auto negativeAt = static_cast<std::size_t>(firstNegative - sorted.begin());
   list.SetLines(std::move(sorted));
   WriteNameOrder(list, data_.PostsViewsOrder);
 
-  std::size_t negativeAt = list.Count();
-  for (std::size_t i = 0; i < list.Count(); ++i) {
-    if (IsNegativeLine(list.Line(i))) {
-      negativeAt = i;
-      break;
-    }
-  }
   list.Insert(negativeAt, std::string(kNegativeHeading));
   list.Insert(0, std::string(kPositiveHeading));
   list.EndUpdate();

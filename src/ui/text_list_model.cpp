@@ -4,20 +4,10 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/text_fields.h"
+
 namespace quorvex {
 namespace {
-
-// Field k (from 0) of a ';'-separated line; empty past the last field.
-std::string_view FieldAt(std::string_view line, int k) {
-  std::size_t start = 0;
-  for (int i = 0; i < k; ++i) {
-    const std::size_t next = line.find(';', start);
-    if (next == std::string_view::npos) return {};
-    start = next + 1;
-  }
-  const std::size_t end = line.find(';', start);
-  return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-}
 
 int ToInt(std::size_t n) {
   return static_cast<int>(n);
@@ -49,7 +39,7 @@ QVariant TextListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid()) return {};
   const auto row = static_cast<std::size_t>(index.row());
   if (row >= list_.Count() || index.column() >= columns_) return {};
-  const std::string_view field = FieldAt(list_.Line(row), index.column());
+  const std::string_view field = Fieldn(index.column() + 1, list_.Line(row));
   return QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()));
 }
 

@@ -67,6 +67,13 @@ TEST(CommandLine, ParserMessagesGoToStandardErrorInOrder) {
   EXPECT_EQ(run.out, "    1;ann;3;100;100\n");
 }
 
+TEST(CommandLine, StandardInputIsReadLikeAFile) {
+  // Windows-1252 bytes and lone CR line ends, as older saved pages have them.
+  const CommandRun run = RunArgs({"list", "-"}, "Header (views: 4)\rJ\xF6rg - x\rend\r");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out, "    1;J\xC3\xB6rg;4;100;100\n");
+}
+
 TEST(CommandLine, GuardAndUnreadableFileExitWithOne) {
   const CommandRun guard = RunArgs({"list", "-"}, "only\ntwo lines\n");
   EXPECT_EQ(guard.code, 1);

@@ -198,7 +198,7 @@ TEST(Utf8Test, DecodeFileTextChoosesUtf8OrWindows1252) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(DecodeFileText(c.bytes), c.expected);
+    EXPECT_EQ(DecodeFileText(std::string(c.bytes)), c.expected);
   }
 }
 
