@@ -13,15 +13,33 @@
 namespace quorvex {
 namespace {
 
-// The command line's desktop: message boxes become lines on standard error;
-// there is no one to answer a dialog.
+// The command line's desktop: message boxes become lines on standard error,
+// gathered and written in large pieces (a bad paste can hold many thousands of
+// them); there is no one to answer a dialog.
 class StreamDesktop : public NullDesktop {
  public:
   explicit StreamDesktop(std::ostream& err) : err_(err) {}
-  void ShowMessage(const std::string& text) override { err_ << text << '\n'; }
+  ~StreamDesktop() override { Flush(); }
+  StreamDesktop(const StreamDesktop&) = delete;
+  StreamDesktop& operator=(const StreamDesktop&) = delete;
+
+  void ShowMessage(const std::string& text) override {
+    pending_ += text;
+    pending_ += '\n';
+    if (pending_.size() >= kFlushSize) Flush();
+  }
+
+  void Flush() {
+    if (pending_.empty()) return;
+    err_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    err_.flush();
+    pending_.clear();
+  }
 
  private:
+  static constexpr std::size_t kFlushSize = std::size_t{1} << 16;
   std::ostream& err_;
+  std::string pending_;
 };
 
 bool IsCommand(const std::string& word) {
@@ -56,12 +74,15 @@ Invocation ParseCommand(const std::vector<std::string>& args) {
 }
 
 void PrintLines(const std::vector<std::string>& lines, std::ostream& out) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 1;
   std::string text;
+  text.reserve(size);
   for (const std::string& line : lines) {
     text += line;
     text += '\n';
   }
-  out << text;
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 // Clicks the post list's header section with that caption, as the user would.
@@ -113,14 +134,16 @@ std::string UsageText() {
 int RunCommand(const Invocation& invocation, const std::string& programDir, std::istream& in,
                std::ostream& out, std::ostream& err) {
   StreamDesktop desktop(err);
-  PlainPageEditor editor;
+  PageEditor editor;
   MainWindowLogic logic(editor, desktop, programDir);
   logic.FormCreate();
 
   const bool loaded = invocation.file == "-" ? logic.LoadStream(in, invocation.file)
                                              : logic.LoadFile(invocation.file);
   if (!loaded) return 1;
-  if (!logic.MakeListButtonClick()) return 1;
+  const bool made = logic.MakeListButtonClick();
+  desktop.Flush();
+  if (!made) return 1;
 
   MainControls& controls = logic.Controls();
   if (invocation.command == "list") {

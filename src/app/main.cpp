@@ -1,12 +1,13 @@
+// quorvex: the one command users type. The headless commands run here, in a
+// program that links no window toolkit; the window is a second program beside
+// this one, started in this process's place.
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
-#ifdef QUORVEX_HAVE_UI
-#include "ui/run_window.h"
-#endif
+#include "app/window_launcher.h"
 
 namespace {
 
@@ -26,12 +27,11 @@ int Run(int argc, char** argv) {
     case quorvex::Invocation::Mode::Window:
       break;
   }
-#ifdef QUORVEX_HAVE_UI
-  return quorvex::RunWindow(argc, argv, programDir, invocation.file);
-#else
-  std::cerr << "quorvex: this build has no window; use a command.\n\n" << quorvex::UsageText();
+  const std::string reason = quorvex::StartWindowProgram(programDir, invocation.file);
+  std::cerr << "quorvex: the window could not be started (" << reason
+            << "); the commands work without it.\n\n"
+            << quorvex::UsageText();
   return 2;
-#endif
 }
 
 }  // namespace

@@ -1,33 +1,120 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/byte_buffer.h"
+#include "core/text_lines.h"
 
 namespace quorvex {
 
-// The page editor as the logic sees it. The window implements it over its text
-// editor; the command line and tests use PlainPageEditor.
+// The page editor Memo1 as the program holds it: the pasted or loaded pages in
+// one buffer with its line index (the parser reads the lines straight from it,
+// nothing is copied), a caret and a selection, and undo. The window draws it
+// and turns keys, mouse and clipboard into these calls; the command line and
+// the tests drive it directly.
+//
+// Positions are byte offsets into Lines().Text(). The editor keeps them on
+// character boundaries and never inside a CR LF pair, whatever it is given.
 class PageEditor {
  public:
-  virtual ~PageEditor() = default;
-  // The whole text, lines separated by line breaks.
-  virtual std::string Text() const = 0;
-  virtual void SetText(std::string text) = 0;
-  // Cancels any selection, adds one line break at the end, puts the caret at
-  // the end and inserts the text there.
-  virtual void PasteAtEnd(const std::string& text) = 0;
-};
+  enum class Change {
+    Text,   // the text changed (and with it, perhaps, the caret)
+    Caret,  // only the caret or the selection moved
+  };
+  using Observer = std::function<void(Change)>;
 
-class PlainPageEditor : public PageEditor {
- public:
-  std::string Text() const override { return text_; }
-  void SetText(std::string text) override { text_ = std::move(text); }
-  void PasteAtEnd(const std::string& text) override {
-    text_ += '\n';
-    text_ += text;
-  }
+  // The lines as the parser reads them.
+  const TextLines& Lines() const { return lines_; }
+  // The whole text with every line break written as LF.
+  std::string Text() const;
+  // Replaces the whole text; the caret goes to the start and undo is forgotten.
+  void SetText(std::string_view text);
+  // The same, taking a loaded buffer as it is (its line breaks are not rewritten).
+  void SetText(ByteBuffer text);
+  void Clear() { SetText(ByteBuffer()); }
+  // Cancels any selection, adds one line break at the end, puts the caret at
+  // the end and inserts the text there; undo takes it back.
+  void PasteAtEnd(std::string_view text);
+
+  // The lines as the editor shows them: the counted lines, plus the empty
+  // line after a final line break (or of an empty text) where the caret can stand.
+  std::size_t DisplayLineCount() const;
+  std::string_view DisplayLine(std::size_t line) const;
+  std::size_t DisplayLineStart(std::size_t line) const { return lines_.LineStart(line); }
+  std::size_t DisplayLineOf(std::size_t offset) const { return lines_.LineAt(offset); }
+  // The longest line in bytes when the text was last set, widened by edits since.
+  std::size_t WidestLine() const { return widest_; }
+
+  std::size_t Caret() const { return caret_; }
+  std::size_t Anchor() const { return anchor_; }
+  bool HasSelection() const { return caret_ != anchor_; }
+  std::size_t SelectionStart() const { return caret_ < anchor_ ? caret_ : anchor_; }
+  std::size_t SelectionEnd() const { return caret_ < anchor_ ? anchor_ : caret_; }
+  // The selected text with every line break written as LF.
+  std::string SelectedText() const;
+
+  // Moves the caret; with `extend` the anchor stays, so the selection grows or shrinks.
+  void MoveCaret(std::size_t offset, bool extend);
+  void Select(std::size_t anchor, std::size_t caret);
+  void SelectAll();
+
+  // One character to the right or left; a line break counts as one character.
+  std::size_t NextPosition(std::size_t offset) const;
+  std::size_t PreviousPosition(std::size_t offset) const;
+  // The word around an offset (for a double-click), as [start, end).
+  std::size_t WordStart(std::size_t offset) const;
+  std::size_t WordEnd(std::size_t offset) const;
+  // The start of the next word to the right, and of the word to the left.
+  std::size_t NextWordStart(std::size_t offset) const;
+  std::size_t PreviousWordStart(std::size_t offset) const;
+
+  // Typing and pasting: the text replaces the selection, the caret follows it.
+  void InsertText(std::string_view text);
+  // The selection, or else the character before or after the caret.
+  void DeleteBackward();
+  void DeleteForward();
+
+  bool CanUndo() const { return !undo_.empty(); }
+  bool CanRedo() const { return !redo_.empty(); }
+  void Undo();
+  void Redo();
+
+  void SetObserver(Observer observer) { observer_ = std::move(observer); }
 
  private:
-  std::string text_;
+  // One undoable change: `removed` was replaced by `insertedLength` bytes at `pos`.
+  // The inserted bytes are kept only once the change is undone (for redo), so
+  // a big paste is not held twice.
+  struct Edit {
+    enum class Kind { Other, Typing, Backspace };
+    std::size_t pos = 0;
+    std::string removed;
+    std::size_t insertedLength = 0;
+    std::string inserted;
+    std::size_t caretBefore = 0;
+    std::size_t anchorBefore = 0;
+    Kind kind = Kind::Other;
+  };
+
+  void Replace(std::size_t pos, std::size_t count, std::string_view with, Edit::Kind kind);
+  void Record(Edit edit);
+  // Widens the width hint to the lines that `length` bytes at `pos` now cover.
+  void Widen(std::size_t pos, std::size_t length);
+  void Reset();
+  std::size_t Snap(std::size_t offset) const;
+  void Notify(Change change);
+
+  TextLines lines_;
+  std::size_t caret_ = 0;
+  std::size_t anchor_ = 0;
+  std::size_t widest_ = 0;
+  std::vector<Edit> undo_;
+  std::vector<Edit> redo_;
+  Observer observer_;
 };
 
 }  // namespace quorvex

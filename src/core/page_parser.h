@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "messages.h"
 #include "poster_table.h"
+#include "text_lines.h"
 
 namespace quorvex {
 
@@ -37,8 +37,9 @@ std::string OverflowMessage(const Overflow& overflow);
 
 // Parses the editor's lines into the poster table (emptied first) and returns
 // the most-viewed post. Every view-count line "... (views: N)" counts one post of
-// the poster named on the line below it.
-HighestPost FillArrayButtonClick(const std::vector<std::string_view>& lines, TPosterTable& table,
+// the poster named on the line below it. The progress position is reported
+// before each line is read, once for every change of its value.
+HighestPost FillArrayButtonClick(const TextLines& lines, TPosterTable& table,
                                  const ShowMessageFn& showMessage, const ProgressFn& progress);
 
 // The header without its view count: cut at "(views", then trimmed.

@@ -5,22 +5,20 @@
 
 namespace quorvex {
 
-TPosterTable::TPosterTable() : slots_(std::make_unique<TPostrecord[]>(kCapacity)) {
-  index_.reserve(kCapacity);
-}
+TPosterTable::TPosterTable() : slots_(std::make_unique<TPostrecord[]>(kCapacity)) {}
 
 void TPosterTable::clearArray() {
   for (int slot = 0; slot < kCapacity; ++slot) {
     (*this)[slot] = TPostrecord{};
   }
   count_ = 0;
-  index_.clear();
+  index_.Clear();
 }
 
 IsInArrayResult TPosterTable::IsInArray(std::string_view name) const {
-  const auto it = index_.find(name);
-  if (it == index_.end()) return {};
-  return {true, it->second + 1};
+  const int slot = index_.Find(name, [this](int s) -> std::string_view { return (*this)[s].Name; });
+  if (slot < 0) return {};
+  return {true, slot + 1};
 }
 
 TPosterTable::Result TPosterTable::UpdateArray(std::string_view name, std::string_view viewsText,
@@ -30,18 +28,22 @@ TPosterTable::Result TPosterTable::UpdateArray(std::string_view name, std::strin
     if (showMessage) showMessage("error in UpdateArray: viewstr=" + std::string(viewsText));
     return Result::BadViews;
   }
+  return CountPost(name, *views);
+}
+
+TPosterTable::Result TPosterTable::CountPost(std::string_view name, std::int64_t views) {
   if (const auto found = IsInArray(name); found.found) {
     TPostrecord& record = (*this)[found.record - 1];
     record.Posts += 1;
-    record.Views += *views;
+    record.Views += views;
     return Result::Counted;
   }
   if (count_ >= kCapacity) return Result::TableFull;
   TPostrecord& record = (*this)[count_];
   record.Name = std::string(name);
   record.Posts = 1;
-  record.Views = *views;
-  index_.emplace(record.Name, count_);
+  record.Views = views;
+  index_.Add(record.Name, count_);
   ++count_;
   return Result::Counted;
 }

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "messages.h"
+#include "name_index.h"
 
 namespace quorvex {
 
@@ -55,6 +55,8 @@ class TPosterTable {
   enum class Result { Counted, BadViews, TableFull };
   Result UpdateArray(std::string_view name, std::string_view viewsText,
                      const ShowMessageFn& showMessage);
+  // The same with the view count already read.
+  Result CountPost(std::string_view name, std::int64_t views);
 
   int PosterCount() const { return count_; }
 
@@ -70,14 +72,9 @@ class TPosterTable {
   const TPostrecord* end() const { return slots_.get() + count_; }
 
  private:
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-
   std::unique_ptr<TPostrecord[]> slots_;
   int count_ = 0;
-  std::unordered_map<std::string, int, NameHash, std::equal_to<>> index_;
+  NameIndex index_{kCapacity};
 };
 
 }  // namespace quorvex

@@ -1,54 +1,90 @@
 #include "text_file.h"
 
-#include <array>
-#include <cstdint>
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <istream>
-#include <iterator>
-#include <system_error>
-#include <utility>
+#include <streambuf>
 
 #include "utf8.h"
 
 namespace quorvex {
 namespace {
 
-// The whole file as bytes. The size is only a hint: the rest is read on until
-// the end, so files whose size is not known in advance are read whole too.
-std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::uintmax_t hint = std::filesystem::file_size(path, error);
-  std::string bytes(error ? 0 : static_cast<std::size_t>(hint), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  std::array<char, 65536> chunk{};
-  while (in) {
-    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-    bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+constexpr std::size_t kPipeChunk = std::size_t{1} << 16;
+
+// Closes a file descriptor when it goes out of scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
   }
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Reads until the end: the size the file had when opened is only where the
+// first read aims, one byte beyond it, so that growth shows at once.
+bool ReadToEnd(int fd, std::size_t sizeHint, ByteBuffer& out) {
+  std::size_t want = sizeHint + 1;
+  for (;;) {
+    char* at = out.AppendSpace(want);
+    const ssize_t got = ::read(fd, at, out.Spare());
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) return true;
+    out.Commit(static_cast<std::size_t>(got));
+    // Fill what is left first; grow only when the buffer is full.
+    want = out.Spare() > 0 ? 1 : std::max(kPipeChunk, out.size() / 2);
+  }
 }
 
 }  // namespace
 
-std::optional<std::string> ReadTextFile(const std::string& path) {
-  std::optional<std::string> bytes = ReadBytes(path);
+std::optional<ByteBuffer> ReadFileBytes(const std::string& path) {
+  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || S_ISDIR(info.st_mode)) return std::nullopt;
+  const std::size_t hint = S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0;
+  ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+  ByteBuffer bytes;
+  if (!ReadToEnd(fd.get(), hint, bytes)) return std::nullopt;
+  return bytes;
+}
+
+std::optional<ByteBuffer> ReadTextFile(const std::string& path) {
+  std::optional<ByteBuffer> bytes = ReadFileBytes(path);
   if (!bytes) return std::nullopt;
   return DecodeFileText(std::move(*bytes));
 }
 
-std::optional<std::string> ReadTextStream(std::istream& in) {
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+std::optional<ByteBuffer> ReadTextStream(std::istream& in) {
+  ByteBuffer bytes;
+  std::streambuf* source = in.rdbuf();
+  if (source == nullptr) return std::nullopt;
+  for (;;) {
+    char* at = bytes.AppendSpace(kPipeChunk);
+    const std::streamsize got = source->sgetn(at, static_cast<std::streamsize>(bytes.Spare()));
+    if (got <= 0) break;
+    bytes.Commit(static_cast<std::size_t>(got));
+  }
   if (in.bad()) return std::nullopt;
   return DecodeFileText(std::move(bytes));
 }
 
-bool WriteTextFile(const std::string& path, const std::string& text) {
+bool WriteTextFile(const std::string& path, std::string_view text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) return false;
   out.write(text.data(), static_cast<std::streamsize>(text.size()));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace quorvex {
 namespace {
@@ -51,24 +52,22 @@ std::size_t CharLength(std::string_view text, std::size_t i) {
   return length == 0 ? 1 : length;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+// Writes the code point (below U+10000: all that Windows-1252 needs) at `out`
+// and returns the end of what it wrote.
+char* AppendUtf8(char* out, char32_t cp) {
   const auto byte = [](std::uint32_t value) { return static_cast<char>(value); };
   const auto c = static_cast<std::uint32_t>(cp);
   if (c < 0x80U) {
-    out += byte(c);
+    *out++ = byte(c);
   } else if (c < 0x800U) {
-    out += byte(0xC0U | (c >> 6));
-    out += byte(0x80U | (c & 0x3FU));
-  } else if (c < 0x10000U) {
-    out += byte(0xE0U | (c >> 12));
-    out += byte(0x80U | ((c >> 6) & 0x3FU));
-    out += byte(0x80U | (c & 0x3FU));
+    *out++ = byte(0xC0U | (c >> 6));
+    *out++ = byte(0x80U | (c & 0x3FU));
   } else {
-    out += byte(0xF0U | (c >> 18));
-    out += byte(0x80U | ((c >> 12) & 0x3FU));
-    out += byte(0x80U | ((c >> 6) & 0x3FU));
-    out += byte(0x80U | (c & 0x3FU));
+    *out++ = byte(0xE0U | (c >> 12));
+    *out++ = byte(0x80U | ((c >> 6) & 0x3FU));
+    *out++ = byte(0x80U | (c & 0x3FU));
   }
+  return out;
 }
 
 // Code points of Windows-1252 bytes 0x80..0x9F; the five bytes the code page
@@ -124,8 +123,19 @@ char32_t DecodeAt(std::string_view text, std::size_t& i) {
 }
 
 bool IsValidUtf8(std::string_view bytes) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  const std::size_t size = bytes.size();
   std::size_t i = 0;
-  while (i < bytes.size()) {
+  while (i < size) {
+    // Pages are mostly ASCII: pass over eight such bytes at a time.
+    if (size - i >= 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + i, sizeof word);
+      if ((word & kHighBits) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     if (ByteAt(bytes, i) < 0x80U) {
       ++i;
       continue;
@@ -137,26 +147,27 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
-std::string Windows1252ToUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 4);
+ByteBuffer Windows1252ToUtf8(std::string_view bytes) {
+  // A byte becomes at most three: room for the worst case, written once.
+  ByteBuffer out;
+  char* const start = out.AppendSpace(bytes.size() * 3);
+  char* at = start;
   for (const char ch : bytes) {
     const auto b = static_cast<unsigned char>(ch);
     if (b < 0x80U) {
-      out += ch;
-    } else if (b < 0xA0U) {
-      AppendUtf8(out, kCp1252High[b - 0x80U]);
+      *at++ = ch;
     } else {
-      AppendUtf8(out, b);
+      at = AppendUtf8(at, b < 0xA0U ? kCp1252High[b - 0x80U] : char32_t{b});
     }
   }
+  out.Commit(static_cast<std::size_t>(at - start));
   return out;
 }
 
-std::string DecodeFileText(std::string bytes) {
-  if (!IsValidUtf8(bytes)) return Windows1252ToUtf8(bytes);
+ByteBuffer DecodeFileText(ByteBuffer bytes) {
+  if (!IsValidUtf8(bytes.View())) return Windows1252ToUtf8(bytes.View());
   // Most files are UTF-8 already: their buffer is kept, not copied.
-  if (bytes.starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
+  if (bytes.View().starts_with(kByteOrderMark)) bytes.DropFront(kByteOrderMark.size());
   return bytes;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "byte_buffer.h"
+
 namespace quorvex {
 
 // Text inside the program is UTF-8. These helpers count and cut by characters
@@ -25,11 +27,12 @@ char32_t DecodeAt(std::string_view text, std::size_t& i);
 bool IsValidUtf8(std::string_view bytes);
 
 // Windows-1252 bytes to UTF-8; the five undefined bytes map to the C1 controls.
-std::string Windows1252ToUtf8(std::string_view bytes);
+ByteBuffer Windows1252ToUtf8(std::string_view bytes);
 
 // File contents as program text: UTF-8 when valid (a leading byte-order mark
-// dropped), otherwise read as Windows-1252 so that no byte is lost.
-std::string DecodeFileText(std::string bytes);
+// dropped), otherwise read as Windows-1252 so that no byte is lost. Valid
+// UTF-8 keeps its buffer: nothing is copied.
+ByteBuffer DecodeFileText(ByteBuffer bytes);
 
 // Removes spaces and control characters (every code point up to U+0020) from both ends.
 std::string_view Trim(std::string_view text);

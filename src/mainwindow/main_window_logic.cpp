@@ -24,7 +24,7 @@ MainWindowLogic::MainWindowLogic(PageEditor& editor, Desktop& desktop, std::stri
 
 void MainWindowLogic::FormCreate() {
   data_.PosterTable.clearArray();
-  editor_.SetText({});
+  editor_.Clear();
   TextList& postList = controls_.PostList;
   postList.SetSections(PostListLayoutSections());
   postList.SetSorted(true);
@@ -44,19 +44,31 @@ void MainWindowLogic::FormCreate() {
 }
 
 bool MainWindowLogic::MakeListButtonClick() {
-  const std::string text = editor_.Text();
-  const std::vector<std::string_view> lines = SplitLines(text);
-  if (lines.size() < kMinimumEditorLines) {
+  if (!BeginMakeList()) return false;
+  Gauge& progressBar = controls_.ProgressBar;
+  ParsePages([this](const std::string& message) { ShowMessage(message); },
+             [&progressBar](int position) { progressBar.SetValue(position); });
+  FinishMakeList();
+  return true;
+}
+
+bool MainWindowLogic::BeginMakeList() {
+  if (editor_.Lines().Count() < kMinimumEditorLines) {
     ShowMessage("First you must paste in some forum pages!");
     return false;
   }
   Gauge& progressBar = controls_.ProgressBar;
   progressBar.SetValue(0);
   progressBar.SetVisible(true);
-  const ShowMessageFn showMessage = [this](const std::string& message) { ShowMessage(message); };
-  data_.Highest = FillArrayButtonClick(
-      lines, data_.PosterTable, showMessage,
-      [&progressBar](int position) { progressBar.SetValue(position); });
+  return true;
+}
+
+void MainWindowLogic::ParsePages(const ShowMessageFn& showMessage, const ProgressFn& progress) {
+  data_.Highest = FillArrayButtonClick(editor_.Lines(), data_.PosterTable, showMessage, progress);
+}
+
+void MainWindowLogic::FinishMakeList() {
+  Gauge& progressBar = controls_.ProgressBar;
   const Totals totals = PercentButtonClick(data_.PosterTable);
   data_.TotalPosts = totals.TotalPosts;
   data_.TotalViews = totals.TotalViews;
@@ -67,7 +79,6 @@ bool MainWindowLogic::MakeListButtonClick() {
   controls_.Lists.BringToFront(StackedList::PostList);
   progressBar.SetVisible(false);
   percent_.ShowTop501Click();
-  return true;
 }
 
 void MainWindowLogic::PasteForumPagesButtonClick() {
@@ -90,30 +101,28 @@ bool MainWindowLogic::LoadStream(std::istream& in, const std::string& name) {
   return ShowLoaded(ReadTextStream(in), name);
 }
 
-bool MainWindowLogic::ShowLoaded(const std::optional<std::string>& text,
-                                 const std::string& name) {
+bool MainWindowLogic::ShowLoaded(std::optional<ByteBuffer> text, const std::string& name) {
   if (!text) {
     ShowMessage("Could not load file " + name);
     return false;
   }
-  editor_.SetText(NormalizeLineBreaks(*text));
+  // The loaded bytes become the editor's text as they are: CR LF, LF and CR
+  // all end its lines.
+  editor_.SetText(std::move(*text));
   return true;
 }
 
 void MainWindowLogic::Savethisdataas1Click() {
   const auto path = desktop_.SaveFileDialog(programDir_);
   if (!path) return;
-  const std::string text = editor_.Text();
-  std::vector<std::string> lines;
-  for (const std::string_view line : SplitLines(text)) lines.emplace_back(line);
-  if (!WriteTextFile(*path, JoinLinesCrLf(lines))) {
+  if (!WriteTextFile(*path, CrLfText(editor_.Lines()))) {
     ShowMessage("Could not save file as: " + *path);
   }
 }
 
 void MainWindowLogic::ClearAllButtonClick() {
   controls_.Memo2.Clear();
-  editor_.SetText({});
+  editor_.Clear();
   controls_.PostList.Clear();
   controls_.OrigList.Clear();
   data_.PosterTable.clearArray();

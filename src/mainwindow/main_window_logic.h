@@ -30,6 +30,15 @@ class MainWindowLogic {
 
   // False when the guard refused an editor of fewer than 3 lines.
   bool MakeListButtonClick();
+
+  // Make List in its three steps, for a window that parses away from its event
+  // loop: the guard (false when it refused), the parse, and the stages after it.
+  // ParsePages only reads the editor's lines and writes the poster table; it
+  // sends its messages and progress where it is told, from whichever thread
+  // runs it. Nothing may change the editor between the three steps.
+  bool BeginMakeList();
+  void ParsePages(const ShowMessageFn& showMessage, const ProgressFn& progress);
+  void FinishMakeList();
   void PasteForumPagesButtonClick();
   void LoadListButtonClick();
   void Loadadatafile1Click();
@@ -44,6 +53,8 @@ class MainWindowLogic {
   // Loads pages from a stream (the command line's standard input), named in messages.
   bool LoadStream(std::istream& in, const std::string& name);
 
+  PageEditor& Editor() { return editor_; }
+
   PosterData& Data() { return data_; }
   MainControls& Controls() { return controls_; }
   BrowserPanel& TestBrowser() { return testBrowser_; }
@@ -56,7 +67,7 @@ class MainWindowLogic {
  private:
   void ShowMessage(const std::string& text) { desktop_.ShowMessage(text); }
   // Puts loaded text into the editor, or says that `name` could not be loaded.
-  bool ShowLoaded(const std::optional<std::string>& text, const std::string& name);
+  bool ShowLoaded(std::optional<ByteBuffer> text, const std::string& name);
 
   PageEditor& editor_;
   Desktop& desktop_;

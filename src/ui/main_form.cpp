@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -18,6 +17,7 @@
 #include "ui/handler_guard.h"
 #include "ui/help_panel_widget.h"
 #include "ui/output_pane.h"
+#include "ui/page_editor_view.h"
 #include "ui/test_browser_widget.h"
 #include "ui/test_file_location.h"
 
@@ -77,7 +77,6 @@ TForm1::TForm1(Desktop& desktop, const std::string& programDir, QWidget* parent)
       desktop_(desktop),
       central_(MakeCentral()),
       memo1_(MakeMemo1()),
-      editor_(*memo1_),
       logic_(editor_, desktop_, programDir) {
   setWindowTitle(QStringLiteral("Quorvex - for WebBBS 5.12  forums"));
   setObjectName(QStringLiteral("Form1"));
@@ -114,10 +113,9 @@ QWidget* TForm1::MakeCentral() {
   return central;
 }
 
-QPlainTextEdit* TForm1::MakeMemo1() {
-  auto* memo = new QPlainTextEdit(central_);
+PageEditorView* TForm1::MakeMemo1() {
+  auto* memo = new PageEditorView(editor_, central_);
   Name(*memo, "Memo1");
-  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo->setGeometry(8, 40, 553, 401);
   return memo;
 }

@@ -5,12 +5,11 @@
 #include <string>
 
 #include "controls/desktop.h"
+#include "controls/page_editor.h"
 #include "mainwindow/main_window_logic.h"
-#include "ui/qt_page_editor.h"
 
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace quorvex {
@@ -18,6 +17,7 @@ namespace quorvex {
 class GaugeBar;
 class HelpPanelWidget;
 class OutputPane;
+class PageEditorView;
 class TestBrowserWidget;
 class TextListView;
 
@@ -38,7 +38,7 @@ class TForm1 : public QMainWindow {
 
  private:
   QWidget* MakeCentral();
-  QPlainTextEdit* MakeMemo1();
+  PageEditorView* MakeMemo1();
   void BuildTopRow();
   void BuildMemos();
   void BuildLabelAndProgress();
@@ -61,9 +61,9 @@ class TForm1 : public QMainWindow {
   void Run(const std::function<void()>& handler);
 
   Desktop& desktop_;
+  PageEditor editor_;
   QWidget* central_;
-  QPlainTextEdit* memo1_;
-  QtPageEditor editor_;
+  PageEditorView* memo1_;
   MainWindowLogic logic_;
 
   OutputPane* memo2_ = nullptr;

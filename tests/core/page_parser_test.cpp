@@ -17,7 +17,7 @@ struct Parse {
   std::vector<int> progress;
 
   explicit Parse(const std::string& text) {
-    const auto lines = SplitLines(text);
+    const TextLines lines(text);
     highest = FillArrayButtonClick(
         lines, table, [this](const std::string& m) { messages.push_back(m); },
         [this](int p) { progress.push_back(p); });
@@ -139,7 +139,7 @@ TEST(PageParser, MostViewedPostKeepsTheFirstOfEqualCountsAndStaysEmptyAtZero) {
 
 TEST(PageParser, RunningTwiceGivesTheSameTable) {
   const std::string text = "A (views: 2)\nann - x\nB (views: 3)\nann - x\nC (views: 1)\nbo - x";
-  const auto lines = SplitLines(text);
+  const TextLines lines(text);
   TPosterTable table;
   FillArrayButtonClick(lines, table, nullptr, nullptr);
   FillArrayButtonClick(lines, table, nullptr, nullptr);

@@ -101,6 +101,13 @@ class TextFileTest : public ::testing::Test {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
 
+  // The decoded text of a file, or nothing when it cannot be read.
+  static std::optional<std::string> ReadText(const std::string& path) {
+    const std::optional<ByteBuffer> text = ReadTextFile(path);
+    if (!text) return std::nullopt;
+    return std::string(text->View());
+  }
+
   fs::path dir_;
 };
 
@@ -109,7 +116,7 @@ TEST_F(TextFileTest, WritesBytesAsGivenAndReadsThemBack) {
   const std::string text = JoinLinesCrLf({"Top posters", "J\xC3\xB6rg;12", ""});
   ASSERT_TRUE(WriteTextFile(path, text));
   EXPECT_EQ(RawBytes(path), text);
-  EXPECT_EQ(ReadTextFile(path), std::optional<std::string>(text));
+  EXPECT_EQ(ReadText(path), std::optional<std::string>(text));
 }
 
 TEST_F(TextFileTest, WriteReplacesALongerFile) {
@@ -141,7 +148,7 @@ TEST_F(TextFileTest, ReadDecodesTheFileText) {
     SCOPED_TRACE(c.name);
     const std::string path = PathOf("pages.txt");
     WriteRaw(path, c.bytes);
-    EXPECT_EQ(ReadTextFile(path), std::optional<std::string>(std::string(c.expected)));
+    EXPECT_EQ(ReadText(path), std::optional<std::string>(std::string(c.expected)));
   }
 }
 
@@ -150,15 +157,15 @@ TEST_F(TextFileTest, ReadsALargeFileWhole) {
   for (int i = 0; i < 200000; ++i) text += "    " + std::to_string(i) + ";poster;12\r\n";
   const std::string path = PathOf("big.txt");
   WriteRaw(path, text);
-  const std::optional<std::string> read = ReadTextFile(path);
+  const std::optional<std::string> read = ReadText(path);
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->size(), text.size());
   EXPECT_TRUE(*read == text);
 }
 
 TEST_F(TextFileTest, ReadFailsForMissingFilesAndDirectories) {
-  EXPECT_EQ(ReadTextFile(PathOf("missing.txt")), std::nullopt);
-  EXPECT_EQ(ReadTextFile(dir_.string()), std::nullopt);
+  EXPECT_EQ(ReadText(PathOf("missing.txt")), std::nullopt);
+  EXPECT_EQ(ReadText(dir_.string()), std::nullopt);
 }
 
 TEST_F(TextFileTest, WriteFailsWhereNoFileCanBeMade) {

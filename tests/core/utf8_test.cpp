@@ -170,14 +170,14 @@ TEST(Utf8Test, Windows1252ToUtf8MapsTheCodePage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Windows1252ToUtf8(c.bytes), c.expected);
+    EXPECT_EQ(Windows1252ToUtf8(c.bytes).View(), c.expected);
   }
 }
 
 TEST(Utf8Test, Windows1252ToUtf8KeepsEveryByteAsOneCharacter) {
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-  const std::string converted = Windows1252ToUtf8(all);
+  const std::string converted(Windows1252ToUtf8(all).View());
   EXPECT_TRUE(IsValidUtf8(converted));
   EXPECT_EQ(CharCount(converted), 256U);
 }
@@ -198,7 +198,7 @@ TEST(Utf8Test, DecodeFileTextChoosesUtf8OrWindows1252) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(DecodeFileText(std::string(c.bytes)), c.expected);
+    EXPECT_EQ(DecodeFileText(ByteBuffer(c.bytes)).View(), c.expected);
   }
 }
 

@@ -57,7 +57,7 @@ class LogicTest : public ::testing::Test {
     FAIL() << "no header section " << caption;
   }
 
-  PlainPageEditor editor;
+  PageEditor editor;
   FakeDesktop desktop;
   MainWindowLogic logic;
 };

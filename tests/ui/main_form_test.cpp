@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "main_form_fixture.h"
+#include "ui/page_editor_view.h"
 
 namespace quorvex::testing {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(MainFormTest, ALoadedFileMakesTheSameList) {
   desktop.openAnswers.push_back(path.toStdString());
   Click("LoadListButton");
   EXPECT_EQ(desktop.dialogFolders, std::vector<std::string>{ProgramDir()});
-  EXPECT_EQ(Find<QPlainTextEdit>("Memo1").toPlainText().toStdString(), ThreePostersText());
+  EXPECT_EQ(Find<PageEditorView>("Memo1").Editor().Text(), ThreePostersText());
   Click("MakeListButton");
   EXPECT_EQ(Column("PostList", 1), kPostsNames);
   EXPECT_EQ(LabelText(), QStringLiteral("1 people posted 66.67% of posts, 60.71% of views"));
@@ -88,7 +89,7 @@ TEST_F(MainFormTest, MakeListWantsPagesFirstAndAgainAfterClearAll) {
             std::vector<std::string>{"First you must paste in some forum pages!"});
   PasteAndMakeList(ThreePostersText());
   Click("ClearAllButton");
-  EXPECT_TRUE(Find<QPlainTextEdit>("Memo1").toPlainText().isEmpty());
+  EXPECT_TRUE(Find<PageEditorView>("Memo1").Editor().Text().empty());
   EXPECT_EQ(List("PostList").model()->rowCount(), 0);
   Click("MakeListButton");
   EXPECT_EQ(desktop.messages,

@@ -1,22 +1,19 @@
-#include "ui/qt_page_editor.h"
+#include "controls/page_editor.h"
 
 #include <gtest/gtest.h>
 
-#include <QPlainTextEdit>
-#include <QTextCursor>
 #include <string>
 #include <vector>
 
 namespace quorvex {
 namespace {
 
-class QtPageEditorTest : public ::testing::Test {
+class PageEditorTest : public ::testing::Test {
  protected:
-  QPlainTextEdit edit;
-  QtPageEditor editor{edit};
+  PageEditor editor;
 };
 
-TEST_F(QtPageEditorTest, TextComesBackAsSetWithLineBreaks) {
+TEST_F(PageEditorTest, TextComesBackAsSetWithLineBreaks) {
   const std::vector<std::string> texts = {
       "",
       "one line",
@@ -31,12 +28,12 @@ TEST_F(QtPageEditorTest, TextComesBackAsSetWithLineBreaks) {
   }
 }
 
-TEST_F(QtPageEditorTest, LineEndsOfALoadedFileBecomeLineBreaks) {
+TEST_F(PageEditorTest, LineEndsOfALoadedFileBecomeLineBreaks) {
   editor.SetText("a\r\nb\rc\nd");
   EXPECT_EQ(editor.Text(), "a\nb\nc\nd");
 }
 
-TEST_F(QtPageEditorTest, PasteAddsALineBreakAndTheTextAtTheEnd) {
+TEST_F(PageEditorTest, PasteAddsALineBreakAndTheTextAtTheEnd) {
   struct Case {
     const char* before;
     const char* pasted;
@@ -51,19 +48,17 @@ TEST_F(QtPageEditorTest, PasteAddsALineBreakAndTheTextAtTheEnd) {
     editor.SetText(c.before);
     editor.PasteAtEnd(c.pasted);
     EXPECT_EQ(editor.Text(), c.after) << "before: " << c.before;
-    EXPECT_EQ(edit.textCursor().position(), edit.document()->characterCount() - 1);
+    EXPECT_EQ(editor.Caret(), editor.Lines().Text().size());
+    EXPECT_FALSE(editor.HasSelection());
   }
 }
 
-TEST_F(QtPageEditorTest, PasteNeverReplacesASelection) {
+TEST_F(PageEditorTest, PasteNeverReplacesASelection) {
   editor.SetText("keep all of this");
-  QTextCursor cursor = edit.textCursor();
-  cursor.setPosition(0);
-  cursor.setPosition(4, QTextCursor::KeepAnchor);
-  edit.setTextCursor(cursor);
+  editor.Select(0, 4);
   editor.PasteAtEnd("more");
   EXPECT_EQ(editor.Text(), "keep all of this\nmore");
-  EXPECT_FALSE(edit.textCursor().hasSelection());
+  EXPECT_FALSE(editor.HasSelection());
 }
 
 }  // namespace

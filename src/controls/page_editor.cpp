@@ -1,0 +1,257 @@
+#include "controls/page_editor.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quorvex {
+namespace {
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+
+bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+
+// Letters, digits, '_' and every non-ASCII character make up words.
+bool IsWordByte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x80U || (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') ||
+         (b >= 'A' && b <= 'Z') || b == '_';
+}
+
+bool IsSingleTypedCharacter(std::string_view text) {
+  if (text.empty() || IsLineBreak(text.front())) return false;
+  std::size_t i = 1;
+  while (i < text.size() && IsContinuation(text[i])) ++i;
+  return i == text.size();
+}
+
+}  // namespace
+
+std::string PageEditor::Text() const { return NormalizeLineBreaks(lines_.Text()); }
+
+void PageEditor::SetText(std::string_view text) { SetText(ByteBuffer(text)); }
+
+void PageEditor::SetText(ByteBuffer text) {
+  lines_.Assign(std::move(text));
+  widest_ = lines_.LongestLine();
+  Reset();
+  Notify(Change::Text);
+}
+
+void PageEditor::Reset() {
+  caret_ = 0;
+  anchor_ = 0;
+  undo_.clear();
+  redo_.clear();
+}
+
+void PageEditor::PasteAtEnd(std::string_view text) {
+  const std::size_t end = lines_.Text().size();
+  caret_ = end;
+  anchor_ = end;
+  std::string pasted;
+  pasted.reserve(text.size() + 1);
+  pasted += '\n';
+  pasted += text;
+  Replace(end, 0, pasted, Edit::Kind::Other);
+}
+
+std::size_t PageEditor::DisplayLineCount() const {
+  const std::string_view text = lines_.Text();
+  const bool openLastLine = text.empty() || IsLineBreak(text.back());
+  return lines_.Count() + (openLastLine ? 1 : 0);
+}
+
+std::string_view PageEditor::DisplayLine(std::size_t line) const {
+  if (line < lines_.Count()) return lines_[line];
+  return {};
+}
+
+std::string PageEditor::SelectedText() const {
+  return NormalizeLineBreaks(lines_.Text().substr(SelectionStart(), SelectionEnd() - SelectionStart()));
+}
+
+std::size_t PageEditor::Snap(std::size_t offset) const {
+  const std::string_view text = lines_.Text();
+  offset = std::min(offset, text.size());
+  while (offset > 0 && offset < text.size() && IsContinuation(text[offset])) --offset;
+  if (offset > 0 && offset < text.size() && text[offset - 1] == '\r' && text[offset] == '\n') {
+    --offset;
+  }
+  return offset;
+}
+
+void PageEditor::MoveCaret(std::size_t offset, bool extend) {
+  const std::size_t caret = Snap(offset);
+  const std::size_t anchor = extend ? anchor_ : caret;
+  if (caret == caret_ && anchor == anchor_) return;
+  caret_ = caret;
+  anchor_ = anchor;
+  Notify(Change::Caret);
+}
+
+void PageEditor::Select(std::size_t anchor, std::size_t caret) {
+  anchor = Snap(anchor);
+  caret = Snap(caret);
+  if (caret == caret_ && anchor == anchor_) return;
+  caret_ = caret;
+  anchor_ = anchor;
+  Notify(Change::Caret);
+}
+
+void PageEditor::SelectAll() { Select(0, lines_.Text().size()); }
+
+std::size_t PageEditor::NextPosition(std::size_t offset) const {
+  const std::string_view text = lines_.Text();
+  offset = Snap(offset);
+  if (offset >= text.size()) return text.size();
+  if (text[offset] == '\r') {
+    return offset + 1 < text.size() && text[offset + 1] == '\n' ? offset + 2 : offset + 1;
+  }
+  ++offset;
+  while (offset < text.size() && IsContinuation(text[offset])) ++offset;
+  return offset;
+}
+
+std::size_t PageEditor::PreviousPosition(std::size_t offset) const {
+  const std::string_view text = lines_.Text();
+  offset = Snap(offset);
+  if (offset == 0) return 0;
+  if (text[offset - 1] == '\n' && offset >= 2 && text[offset - 2] == '\r') return offset - 2;
+  --offset;
+  while (offset > 0 && IsContinuation(text[offset])) --offset;
+  return offset;
+}
+
+std::size_t PageEditor::WordStart(std::size_t offset) const {
+  const std::string_view text = lines_.Text();
+  offset = Snap(offset);
+  while (offset > 0 && IsWordByte(text[offset - 1])) --offset;
+  return Snap(offset);
+}
+
+std::size_t PageEditor::WordEnd(std::size_t offset) const {
+  const std::string_view text = lines_.Text();
+  offset = Snap(offset);
+  while (offset < text.size() && IsWordByte(text[offset])) ++offset;
+  return offset;
+}
+
+std::size_t PageEditor::NextWordStart(std::size_t offset) const {
+  const std::string_view text = lines_.Text();
+  offset = WordEnd(offset);
+  if (offset < text.size() && !IsWordByte(text[offset])) offset = NextPosition(offset);
+  while (offset < text.size() && !IsWordByte(text[offset]) && !IsLineBreak(text[offset])) {
+    ++offset;
+  }
+  return Snap(offset);
+}
+
+std::size_t PageEditor::PreviousWordStart(std::size_t offset) const {
+  const std::string_view text = lines_.Text();
+  offset = PreviousPosition(offset);
+  while (offset > 0 && !IsWordByte(text[offset]) && !IsLineBreak(text[offset - 1])) --offset;
+  return WordStart(offset);
+}
+
+void PageEditor::InsertText(std::string_view text) {
+  const bool typed = !HasSelection() && IsSingleTypedCharacter(text);
+  Replace(SelectionStart(), SelectionEnd() - SelectionStart(), text,
+          typed ? Edit::Kind::Typing : Edit::Kind::Other);
+}
+
+void PageEditor::DeleteBackward() {
+  if (HasSelection()) {
+    Replace(SelectionStart(), SelectionEnd() - SelectionStart(), {}, Edit::Kind::Other);
+    return;
+  }
+  if (caret_ == 0) return;
+  const std::size_t from = PreviousPosition(caret_);
+  Replace(from, caret_ - from, {}, Edit::Kind::Backspace);
+}
+
+void PageEditor::DeleteForward() {
+  if (HasSelection()) {
+    Replace(SelectionStart(), SelectionEnd() - SelectionStart(), {}, Edit::Kind::Other);
+    return;
+  }
+  if (caret_ >= lines_.Text().size()) return;
+  Replace(caret_, NextPosition(caret_) - caret_, {}, Edit::Kind::Other);
+}
+
+void PageEditor::Replace(std::size_t pos, std::size_t count, std::string_view with,
+                         Edit::Kind kind) {
+  Edit edit;
+  edit.pos = pos;
+  edit.removed = std::string(lines_.Text().substr(pos, count));
+  edit.insertedLength = with.size();
+  edit.caretBefore = caret_;
+  edit.anchorBefore = anchor_;
+  edit.kind = kind;
+  lines_.Replace(pos, count, with);
+  Widen(pos, with.size());
+  caret_ = Snap(pos + with.size());
+  anchor_ = caret_;
+  redo_.clear();
+  Record(std::move(edit));
+  Notify(Change::Text);
+}
+
+void PageEditor::Widen(std::size_t pos, std::size_t length) {
+  const std::size_t last = std::min(lines_.LineAt(pos + length), lines_.Count());
+  for (std::size_t line = lines_.LineAt(pos); line < last + 1 && line < lines_.Count(); ++line) {
+    widest_ = std::max(widest_, lines_.LineStart(line + 1) - lines_.LineStart(line));
+  }
+}
+
+void PageEditor::Record(Edit edit) {
+  if (!undo_.empty()) {
+    Edit& last = undo_.back();
+    // Typing one character after another, or backspacing, is one step to undo.
+    if (edit.kind == Edit::Kind::Typing && last.kind == Edit::Kind::Typing &&
+        edit.removed.empty() && last.pos + last.insertedLength == edit.pos) {
+      last.insertedLength += edit.insertedLength;
+      return;
+    }
+    if (edit.kind == Edit::Kind::Backspace && last.kind == Edit::Kind::Backspace &&
+        edit.pos + edit.removed.size() == last.pos) {
+      last.removed.insert(0, edit.removed);
+      last.pos = edit.pos;
+      return;
+    }
+  }
+  undo_.push_back(std::move(edit));
+}
+
+void PageEditor::Undo() {
+  if (undo_.empty()) return;
+  Edit edit = std::move(undo_.back());
+  undo_.pop_back();
+  edit.inserted = std::string(lines_.Text().substr(edit.pos, edit.insertedLength));
+  lines_.Replace(edit.pos, edit.insertedLength, edit.removed);
+  Widen(edit.pos, edit.removed.size());
+  caret_ = Snap(edit.caretBefore);
+  anchor_ = Snap(edit.anchorBefore);
+  redo_.push_back(std::move(edit));
+  Notify(Change::Text);
+}
+
+void PageEditor::Redo() {
+  if (redo_.empty()) return;
+  Edit edit = std::move(redo_.back());
+  redo_.pop_back();
+  lines_.Replace(edit.pos, edit.removed.size(), edit.inserted);
+  Widen(edit.pos, edit.inserted.size());
+  caret_ = Snap(edit.pos + edit.inserted.size());
+  anchor_ = caret_;
+  // The text holds the inserted bytes again; the record need not.
+  edit.inserted = std::string();
+  edit.kind = Edit::Kind::Other;
+  undo_.push_back(std::move(edit));
+  Notify(Change::Text);
+}
+
+void PageEditor::Notify(Change change) {
+  if (observer_) observer_(change);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,89 @@
+#include "byte_buffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace quorvex {
+
+ByteBuffer::ByteBuffer(std::string_view bytes) { Append(bytes); }
+
+ByteBuffer::ByteBuffer(ByteBuffer&& other) noexcept
+    : storage_(std::move(other.storage_)),
+      begin_(std::exchange(other.begin_, 0)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)) {}
+
+ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
+  if (this != &other) {
+    storage_ = std::move(other.storage_);
+    begin_ = std::exchange(other.begin_, 0);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+  }
+  return *this;
+}
+
+void ByteBuffer::Reserve(std::size_t total) {
+  if (total <= capacity_) return;
+  // Grow by half again at least, so that appending in pieces stays linear.
+  const std::size_t capacity = std::max(total, capacity_ + capacity_ / 2 + 64);
+  auto storage = std::make_unique_for_overwrite<char[]>(capacity);
+  if (size_ > 0) std::memcpy(storage.get(), Begin(), size_);
+  storage_ = std::move(storage);
+  begin_ = 0;
+  capacity_ = capacity;
+}
+
+char* ByteBuffer::AppendSpace(std::size_t count) {
+  Reserve(size_ + count);
+  return Begin() + size_;
+}
+
+void ByteBuffer::Commit(std::size_t count) { size_ = std::min(size_ + count, capacity_); }
+
+void ByteBuffer::Append(std::string_view bytes) {
+  if (bytes.empty()) return;
+  std::memcpy(AppendSpace(bytes.size()), bytes.data(), bytes.size());
+  size_ += bytes.size();
+}
+
+void ByteBuffer::DropFront(std::size_t count) {
+  count = std::min(count, size_);
+  begin_ += count;
+  size_ -= count;
+  capacity_ -= count;
+}
+
+void ByteBuffer::Replace(std::size_t pos, std::size_t count, std::string_view with) {
+  pos = std::min(pos, size_);
+  count = std::min(count, size_ - pos);
+  const std::size_t tail = size_ - pos - count;
+  const std::size_t newSize = size_ - count + with.size();
+  // `with` may point into this buffer; keep it apart before moving bytes.
+  const bool overlaps = !with.empty() && storage_ && with.data() >= storage_.get() &&
+                        with.data() < storage_.get() + begin_ + capacity_;
+  if (overlaps) {
+    const std::string copy(with);
+    Replace(pos, count, copy);
+    return;
+  }
+  Reserve(newSize);
+  char* text = Begin();
+  if (tail > 0) std::memmove(text + pos + with.size(), text + pos + count, tail);
+  if (!with.empty()) std::memcpy(text + pos, with.data(), with.size());
+  size_ = newSize;
+}
+
+void ByteBuffer::Clear() {
+  storage_.reset();
+  begin_ = 0;
+  size_ = 0;
+  capacity_ = 0;
+}
+
+bool operator==(const ByteBuffer& buffer, std::string_view bytes) {
+  return buffer.View() == bytes;
+}
+
+}  // namespace quorvex
