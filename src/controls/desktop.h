@@ -27,6 +27,10 @@ class Desktop {
   // The plain-text clipboard.
   virtual std::string ClipboardText() = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
+
+  // A command is about to read or write a big file (true) or is done (false):
+  // the window shows that it is busy. Nothing to show elsewhere.
+  virtual void SetBusy(bool /*busy*/) {}
 };
 
 }  // namespace quorvex

@@ -67,11 +67,7 @@ void TextList::SetSorted(bool sorted) {
   }
 }
 
-void TextList::SortLines() {
-  std::stable_sort(lines_.begin(), lines_.end(), [](const std::string& a, const std::string& b) {
-    return ListTextLess(a, b);
-  });
-}
+void TextList::SortLines() { SortListText(lines_); }
 
 void TextList::SetSelected(std::size_t i, bool selected) {
   if (i >= lines_.size()) return;

@@ -27,12 +27,11 @@ ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
 void ByteBuffer::Reserve(std::size_t total) {
   if (total <= capacity_) return;
   // Grow by half again at least, so that appending in pieces stays linear.
-  const std::size_t capacity = std::max(total, capacity_ + capacity_ / 2 + 64);
-  auto storage = std::make_unique_for_overwrite<char[]>(capacity);
-  if (size_ > 0) std::memcpy(storage.get(), Begin(), size_);
+  ByteBlock storage(std::max(total, capacity_ + capacity_ / 2 + 64));
+  if (size_ > 0) std::memcpy(storage.data(), Begin(), size_);
   storage_ = std::move(storage);
   begin_ = 0;
-  capacity_ = capacity;
+  capacity_ = storage_.size();
 }
 
 char* ByteBuffer::AppendSpace(std::size_t count) {
@@ -61,8 +60,9 @@ void ByteBuffer::Replace(std::size_t pos, std::size_t count, std::string_view wi
   const std::size_t tail = size_ - pos - count;
   const std::size_t newSize = size_ - count + with.size();
   // `with` may point into this buffer; keep it apart before moving bytes.
-  const bool overlaps = !with.empty() && storage_ && with.data() >= storage_.get() &&
-                        with.data() < storage_.get() + begin_ + capacity_;
+  const char* const storage = storage_.data();
+  const bool overlaps = !with.empty() && storage != nullptr && with.data() >= storage &&
+                        with.data() < storage + begin_ + capacity_;
   if (overlaps) {
     const std::string copy(with);
     Replace(pos, count, copy);
@@ -76,7 +76,7 @@ void ByteBuffer::Replace(std::size_t pos, std::size_t count, std::string_view wi
 }
 
 void ByteBuffer::Clear() {
-  storage_.reset();
+  storage_ = ByteBlock();
   begin_ = 0;
   size_ = 0;
   capacity_ = 0;

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "big_memory.h"
 
 namespace quorvex {
 
@@ -24,7 +25,7 @@ class ByteBuffer {
   ByteBuffer Copy() const { return ByteBuffer(View()); }
 
   std::string_view View() const { return {data(), size_}; }
-  const char* data() const { return storage_ ? storage_.get() + begin_ : ""; }
+  const char* data() const { return storage_.data() != nullptr ? storage_.data() + begin_ : ""; }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
 
@@ -43,11 +44,11 @@ class ByteBuffer {
   void Clear();
 
  private:
-  char* Begin() { return storage_.get() + begin_; }
+  char* Begin() { return storage_.data() + begin_; }
   // Makes room for `total` bytes from the start, keeping the bytes there.
   void Reserve(std::size_t total);
 
-  std::unique_ptr<char[]> storage_;
+  ByteBlock storage_;
   std::size_t begin_ = 0;     // where the text starts in the storage
   std::size_t size_ = 0;      // bytes of text
   std::size_t capacity_ = 0;  // bytes of storage after begin_

@@ -3,6 +3,7 @@
 #include <locale.h>
 #include <wctype.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -60,7 +61,81 @@ std::uint32_t NextKey(std::string_view text, std::size_t& i) {
   return NonAsciiKey(DecodeAt(text, i));
 }
 
+
+// The byte codes of the sort keys. ASCII punctuation, digits and letters take
+// one byte each, in key order; a non-ASCII punctuation character or other
+// letter takes a marker byte and three bytes of its code point. No one-byte
+// code equals a marker, so the first differing byte decides as the keys would.
+constexpr unsigned char kOtherPunctuationMarker = 0x43;
+constexpr unsigned char kOtherLetterMarker = 0x68;
+
+constexpr std::array<unsigned char, 128> MakeAsciiCodes() {
+  std::array<unsigned char, 128> codes{};
+  unsigned char next = 0x01;
+  for (char32_t c = 0; c < 128; ++c) {
+    if (AsciiKey(c) >> 21 == kPunctuation) codes[c] = next++;
+  }
+  next = kOtherPunctuationMarker + 1;
+  for (char32_t c = '0'; c <= '9'; ++c) codes[c] = next++;
+  for (char32_t c = 'a'; c <= 'z'; ++c) {
+    codes[c] = next;
+    codes[c - 'a' + 'A'] = next++;
+  }
+  return codes;
+}
+
+constexpr std::array<unsigned char, 128> kAsciiCodes = MakeAsciiCodes();
+static_assert(kAsciiCodes['~'] < kOtherPunctuationMarker);
+static_assert(kAsciiCodes['z'] < kOtherLetterMarker);
+
+void AppendKeyCode(std::string& key, std::uint32_t sortKey) {
+  const auto charClass = sortKey >> 21;
+  const std::uint32_t cp = sortKey & 0x1FFFFFU;
+  if (cp < 0x80U && charClass != kOtherLetter) {
+    key += static_cast<char>(kAsciiCodes[cp]);
+    return;
+  }
+  key += static_cast<char>(charClass == kOtherLetter ? kOtherLetterMarker : kOtherPunctuationMarker);
+  key += static_cast<char>((cp >> 16) & 0xFFU);
+  key += static_cast<char>((cp >> 8) & 0xFFU);
+  key += static_cast<char>(cp & 0xFFU);
+}
+
 }  // namespace
+
+std::string ListSortKey(std::string_view line) {
+  std::string key;
+  key.reserve(line.size());
+  for (std::size_t i = 0; i < line.size();) {
+    const auto byte = static_cast<unsigned char>(line[i]);
+    if (byte < 0x80U) {
+      key += static_cast<char>(kAsciiCodes[byte]);
+      ++i;
+    } else {
+      AppendKeyCode(key, NextKey(line, i));
+    }
+  }
+  return key;
+}
+
+void SortListText(std::vector<std::string>& lines) {
+  struct Keyed {
+    std::string key;
+    std::size_t index;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) keyed.push_back({ListSortKey(lines[i]), i});
+  std::sort(keyed.begin(), keyed.end(), [&lines](const Keyed& a, const Keyed& b) {
+    const int byKey = a.key.compare(b.key);
+    if (byKey != 0) return byKey < 0;
+    return lines[a.index] < lines[b.index];
+  });
+  std::vector<std::string> sorted;
+  sorted.reserve(lines.size());
+  for (const Keyed& k : keyed) sorted.push_back(std::move(lines[k.index]));
+  lines = std::move(sorted);
+}
 
 int CompareListText(std::string_view a, std::string_view b) {
   std::size_t i = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvex {
 
@@ -15,5 +17,14 @@ int CompareListText(std::string_view a, std::string_view b);
 inline bool ListTextLess(std::string_view a, std::string_view b) {
   return CompareListText(a, b) < 0;
 }
+
+// A byte string whose plain byte order is the list text order of the lines it
+// was made from (before the fall-back to code-point order): sorting many lines
+// by their keys costs one pass per line plus fast comparisons.
+std::string ListSortKey(std::string_view line);
+
+// The lines in ascending list text order; equal lines keep no particular order
+// among themselves, being the same text.
+void SortListText(std::vector<std::string>& lines);
 
 }  // namespace quorvex

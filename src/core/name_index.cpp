@@ -21,15 +21,40 @@ NameIndex::NameIndex(int capacity) {
   while (size < static_cast<std::size_t>(capacity) * 3) size *= 2;
   entries_.resize(size);
   mask_ = size - 1;
+  spans_.reserve(static_cast<std::size_t>(capacity));
 }
 
-void NameIndex::Clear() { std::fill(entries_.begin(), entries_.end(), Entry{}); }
+void NameIndex::Clear() {
+  std::fill(entries_.begin(), entries_.end(), Entry{});
+  spans_.clear();
+  names_.clear();
+}
+
+int NameIndex::Find(std::string_view name) const {
+  const std::uint64_t hash = Hash(name);
+  for (std::size_t at = Home(hash);; at = (at + 1) & mask_) {
+    const Entry& entry = entries_[at];
+    if (entry.slot < 0) return -1;
+    if (entry.hash == static_cast<std::uint32_t>(hash) && NameOf(entry.slot) == name) {
+      return entry.slot;
+    }
+  }
+}
 
 void NameIndex::Add(std::string_view name, int slot) {
   const std::uint64_t hash = Hash(name);
   std::size_t at = Home(hash);
   while (entries_[at].slot >= 0) at = (at + 1) & mask_;
   entries_[at] = {static_cast<std::uint32_t>(hash), slot};
+  const auto index = static_cast<std::size_t>(slot);
+  if (spans_.size() <= index) spans_.resize(index + 1);
+  spans_[index] = {names_.size(), name.size()};
+  names_ += name;
+}
+
+std::string_view NameIndex::NameOf(int slot) const {
+  const Span span = spans_[static_cast<std::size_t>(slot)];
+  return std::string_view(names_).substr(span.offset, span.length);
 }
 
 std::uint64_t NameIndex::Hash(std::string_view name) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <system_error>
 
@@ -23,19 +22,23 @@ struct Decimal {
   int exponent = 0;
 };
 
-// printf rounds the exact binary value, an exact half to the even digit,
-// which is the rounding the format asks for. It also carries a round-up
-// across a power of ten into the exponent (9.9999 -> 1.000e+01).
+// The shortest exact rounding: to_chars rounds the double's exact binary value
+// to `digits` significant digits as printf("%.*e") does, an exact half to the
+// even digit, and carries a round-up across a power of ten into the exponent
+// (9.9999 -> 1.000e+01).
 Decimal RoundToDigits(double magnitude, int digits) {
   std::array<char, kMaxDigits + 32> buffer{};
-  const int length = std::snprintf(buffer.data(), buffer.size(), "%.*e", digits - 1, magnitude);
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                          std::chars_format::scientific, digits - 1);
   const std::string_view text(buffer.data(),
-                              std::min(static_cast<std::size_t>(std::max(length, 0)), buffer.size() - 1));
+                              error == std::errc() ? static_cast<std::size_t>(end - buffer.data()) : 0);
   const std::size_t e = std::min(text.find('e'), text.size());
   Decimal result;
+  result.digits.reserve(static_cast<std::size_t>(digits));
   for (const char c : text.substr(0, e)) {
     if (c >= '0' && c <= '9') result.digits += c;
   }
+  if (result.digits.empty()) result.digits = "0";
   std::string_view exponentText = e < text.size() ? text.substr(e + 1) : std::string_view();
   if (!exponentText.empty() && exponentText.front() == '+') exponentText.remove_prefix(1);
   int exponent = 0;

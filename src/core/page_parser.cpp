@@ -1,8 +1,11 @@
 #include "page_parser.h"
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 #include <unordered_set>
 
+#include "byte_search.h"
 #include "number_format.h"
 #include "utf8.h"
 
@@ -24,20 +27,30 @@ std::string RemoveParMark(std::string_view text, bool andNextChar) {
   return result;
 }
 
+// Where the last character of a text starts.
+std::size_t LastCharStart(std::string_view text) {
+  if (!text.empty() && static_cast<unsigned char>(text.back()) < 0x80U) return text.size() - 1;
+  return PrevCharStart(text, text.size());
+}
+
 // The count after "(views: ", up to but not including the line's last character
 // (normally the closing parenthesis).
 std::string_view ViewsText(std::string_view header, std::size_t marker) {
   const std::size_t start = marker + kViewsMarker.size();
-  const std::size_t end = PrevCharStart(header, header.size());
+  const std::size_t end = LastCharStart(header);
   if (start >= end) return {};
   return header.substr(start, end - start);
 }
 
 // Everything before the first "-" except the one character just before it.
 std::string_view PosterName(std::string_view nameLine) {
-  const std::size_t dash = nameLine.find('-');
-  if (dash == std::string_view::npos) return {};
-  return nameLine.substr(0, PrevCharStart(nameLine, dash));
+  const auto* dash = static_cast<const char*>(std::memchr(nameLine.data(), '-', nameLine.size()));
+  if (dash == nullptr) return {};
+  const auto at = static_cast<std::size_t>(dash - nameLine.data());
+  const std::size_t cut = at > 0 && static_cast<unsigned char>(nameLine[at - 1]) < 0x80U
+                              ? at - 1
+                              : PrevCharStart(nameLine, at);
+  return nameLine.substr(0, cut);
 }
 
 std::string StripAndTrim(std::string text, std::string_view mark) {
@@ -93,12 +106,12 @@ class ProgressTracker {
   const ShowMessageFn& showMessage_;
 };
 
-// A line cut down to its first "\par" mark removed (with the character after
-// it); the bytes are copied only when the mark is there.
+// A line with its first "\par" mark removed (with the character after it);
+// the bytes are copied only when the mark is there, which needs a backslash.
 class ParFree {
  public:
-  explicit ParFree(std::string_view line) : view_(line) {
-    if (line.find(kParMark) == std::string_view::npos) return;
+  ParFree(std::string_view line, bool mayHaveMark) : view_(line) {
+    if (!mayHaveMark || FindText(line, kParMark) == std::string_view::npos) return;
     copy_ = RemoveParMark(line, true);
     view_ = copy_;
   }
@@ -111,14 +124,65 @@ class ParFree {
   std::string_view view_;
 };
 
-// A views text of plain digits reads the same trimmed or not, so one reading
-// serves both of the parser's readings.
-bool IsPlainDigits(std::string_view text) {
-  if (text.empty() || text.size() > 9) return false;
+// A views text of up to nine plain digits reads the same trimmed or not, so
+// one reading serves both of the parser's readings; anything else is read the
+// long way.
+std::optional<std::int32_t> ReadPlainDigits(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  std::int32_t value = 0;
   for (const char c : text) {
-    if (c < '0' || c > '9') return false;
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
   }
-  return true;
+  return value;
+}
+
+// What a line holds of the two bytes that matter to the parser.
+struct LineMarks {
+  bool backslash = false;                      // it may hold an RTF mark
+  std::size_t views = std::string_view::npos;  // where its first "(views: " starts
+};
+
+// Walks the '(' and '\\' bytes of the whole text in order: the only bytes that
+// can start a view count or an RTF mark. Lines without either, most of them,
+// are passed over by comparing two numbers.
+class MarkScanner {
+ public:
+  explicit MarkScanner(std::string_view text) : text_(text), next_(Next(0)) {}
+
+  // Whether the next mark lies before `offset`.
+  bool Before(std::size_t offset) const { return next_ < offset; }
+
+  // The marks of `line`, which ends (with its line break) at `lineEnd`.
+  LineMarks Take(std::string_view line, std::size_t lineEnd) {
+    LineMarks marks;
+    const auto lineStart = static_cast<std::size_t>(line.data() - text_.data());
+    for (; next_ < lineEnd; next_ = Next(next_ + 1)) {
+      if (text_[next_] == '\\') {
+        marks.backslash = true;
+      } else if (marks.views == std::string_view::npos &&
+                 line.substr(next_ - lineStart, kViewsMarker.size()) == kViewsMarker) {
+        marks.views = next_ - lineStart;
+      }
+    }
+    return marks;
+  }
+
+ private:
+  std::size_t Next(std::size_t from) const { return FindEitherByte(text_, from, '(', '\\'); }
+
+  std::string_view text_;
+  std::size_t next_;
+};
+
+// Where "(views: " starts in the trimmed line, given where it starts in the
+// whole line; npos when trimming cut into it (its blank ended the line).
+std::size_t ViewsMarkerIn(std::string_view line, std::string_view trimmed, std::size_t inLine) {
+  const auto lead = static_cast<std::size_t>(trimmed.data() - line.data());
+  if (inLine == std::string_view::npos || inLine < lead) return std::string_view::npos;
+  const std::size_t at = inLine - lead;
+  if (at + kViewsMarker.size() > trimmed.size()) return std::string_view::npos;
+  return at;
 }
 
 }  // namespace
@@ -132,28 +196,30 @@ HighestPost FillArrayButtonClick(const TextLines& lines, TPosterTable& table,
 
   const std::size_t n = lines.Count();
   ProgressTracker tracker(n, progress, showMessage);
+  MarkScanner marks(lines.Text());
   for (std::size_t i = 0; i < n; ++i) {
     tracker.BeforeLine(i);
-    const std::string_view trimmed = Trim(lines[i]);
-    // Most lines carry neither mark: they are passed over without a copy.
-    if (trimmed.find(kViewsMarker) == std::string_view::npos &&
-        trimmed.find(kParMark) == std::string_view::npos) {
-      continue;
-    }
-    const ParFree header(trimmed);
-    const std::size_t marker = header.view().find(kViewsMarker);
+    if (!marks.Before(lines.LineStart(i + 1))) continue;
+    const std::string_view line = lines[i];
+    const LineMarks found = marks.Take(line, lines.LineStart(i + 1));
+    const std::string_view trimmed = Trim(line);
+    // A line with an RTF mark is cleaned (a copy) before it is read; any
+    // other line is read where it lies.
+    const ParFree header(trimmed, found.backslash);
+    const std::size_t marker = found.backslash ? FindText(header.view(), kViewsMarker)
+                                               : ViewsMarkerIn(line, trimmed, found.views);
     if (marker == std::string_view::npos) continue;
 
     const std::string_view viewsText = ViewsText(header.view(), marker);
-    const ParFree nameLine(i + 1 < n ? lines[i + 1] : std::string_view());
+    const std::string_view nameSource = i + 1 < n ? lines[i + 1] : std::string_view();
+    const ParFree nameLine(nameSource, marks.Before(lines.LineStart(std::min(i + 2, n))));
     const std::string_view name = PosterName(nameLine.view());
 
     // The post is counted with the trimmed reading; the most-viewed post is
     // found with a second reading that does not trim.
-    std::optional<std::int32_t> views;
+    std::optional<std::int32_t> views = ReadPlainDigits(viewsText);
     TPosterTable::Result counted{};
-    if (IsPlainDigits(viewsText)) {
-      views = ParseInt32(viewsText, false);
+    if (views) {
       counted = table.CountPost(name, *views);
     } else {
       counted = table.UpdateArray(name, viewsText, showMessage);

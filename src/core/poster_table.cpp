@@ -16,7 +16,7 @@ void TPosterTable::clearArray() {
 }
 
 IsInArrayResult TPosterTable::IsInArray(std::string_view name) const {
-  const int slot = index_.Find(name, [this](int s) -> std::string_view { return (*this)[s].Name; });
+  const int slot = index_.Find(name);
   if (slot < 0) return {};
   return {true, slot + 1};
 }

@@ -10,13 +10,15 @@
 namespace quorvex {
 namespace {
 
+using LineStarts = std::vector<std::size_t, BigAllocator<std::size_t>>;
+
 // Pasted pages run at about forty bytes a line: a guess that saves most of the
 // index's regrowth.
 constexpr std::size_t kBytesPerLineGuess = 32;
 
 // Records the start that follows the line break at `b`. The LF of a CR LF
 // moves the start its CR recorded instead of adding one.
-inline void OnBreak(const char* text, std::size_t b, std::vector<std::size_t>& starts) {
+inline void OnBreak(const char* text, std::size_t b, LineStarts& starts) {
   if (text[b] == '\n' && b > 0 && text[b - 1] == '\r' && starts.back() == b) {
     starts.back() = b + 1;
   } else {
@@ -26,7 +28,7 @@ inline void OnBreak(const char* text, std::size_t b, std::vector<std::size_t>& s
 
 // Appends the start after every line break in text[from, to).
 void ScanBreaks(std::string_view text, std::size_t from, std::size_t to,
-                std::vector<std::size_t>& starts) {
+                LineStarts& starts) {
   const char* data = text.data();
   std::size_t i = from;
 #if defined(__SSE2__)
@@ -49,7 +51,7 @@ void ScanBreaks(std::string_view text, std::size_t from, std::size_t to,
 
 // The starts of the lines from `from` (a line start) to the end of the text,
 // then the end of the text.
-void IndexFrom(std::string_view text, std::size_t from, std::vector<std::size_t>& starts) {
+void IndexFrom(std::string_view text, std::size_t from, LineStarts& starts) {
   starts.push_back(from);
   ScanBreaks(text, from, text.size(), starts);
   // A start at the very end (after a final break) is the end marker itself.
@@ -133,7 +135,7 @@ void TextLines::Replace(std::size_t pos, std::size_t count, std::string_view wit
   text_.Replace(pos, count, with);
   const std::string_view text = text_.View();
 
-  std::vector<std::size_t> scanned;
+  LineStarts scanned;
   if (firstKept == realEnd) {
     if (text.empty()) {
       scanned.push_back(0);
@@ -156,7 +158,7 @@ void TextLines::Replace(std::size_t pos, std::size_t count, std::string_view wit
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::size_t> starts;
+  LineStarts starts;
   std::vector<std::string_view> views;
   if (text.empty()) return views;
   starts.reserve(text.size() / kBytesPerLineGuess + 2);

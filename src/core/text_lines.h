@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "big_memory.h"
 #include "byte_buffer.h"
 
 namespace quorvex {
@@ -41,7 +42,7 @@ class TextLines {
 
  private:
   ByteBuffer text_;
-  std::vector<std::size_t> starts_;  // one per line, then the end of the text
+  std::vector<std::size_t, BigAllocator<std::size_t>> starts_;  // one per line, then the end
 };
 
 // Splits text into lines ending at CR LF, LF or CR. A final empty line after

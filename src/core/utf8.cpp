@@ -78,12 +78,66 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// Words of eight bytes, for the counting loops.
+constexpr std::size_t kWordBytes = 8;
+constexpr std::uint64_t kTopBitOfEachByte = 0x8080808080808080ULL;
+
+std::uint64_t LoadWord(const char* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// How many of the word's eight bytes start a character: a continuation byte
+// has its top bit set and the next bit clear.
+std::size_t LeadBytesInWord(std::uint64_t word) {
+  const std::uint64_t continuations = word & ~(word << 1) & kTopBitOfEachByte;
+  // The flags sit at bit 7 of each byte; the multiplication adds them into the top byte.
+  const std::uint64_t count = ((continuations >> 7) * 0x0101010101010101ULL) >> 56;
+  return kWordBytes - static_cast<std::size_t>(count);
+}
+
 }  // namespace
 
 std::size_t CharCount(std::string_view text) {
   std::size_t count = 0;
   for (std::size_t i = 0; i < text.size(); i += CharLength(text, i)) ++count;
   return count;
+}
+
+std::size_t CountLeadBytes(std::string_view text) {
+  const std::size_t size = text.size();
+  std::size_t count = 0;
+  std::size_t i = 0;
+  for (; size - i >= kWordBytes; i += kWordBytes) {
+    count += LeadBytesInWord(LoadWord(text.data() + i));
+  }
+  for (; i < size; ++i) {
+    if (!IsContinuation(ByteAt(text, i))) ++count;
+  }
+  return count;
+}
+
+CharSkip SkipChars(std::string_view text, std::size_t count) {
+  const std::size_t size = text.size();
+  CharSkip skip;
+  std::size_t i = 0;
+  // Whole words while the character sought lies beyond them.
+  for (; size - i >= kWordBytes; i += kWordBytes) {
+    const std::size_t leads = LeadBytesInWord(LoadWord(text.data() + i));
+    if (skip.passed + leads > count) break;
+    skip.passed += leads;
+  }
+  for (; i < size; ++i) {
+    if (IsContinuation(ByteAt(text, i))) continue;
+    if (skip.passed == count) {
+      skip.offset = i;
+      return skip;
+    }
+    ++skip.passed;
+  }
+  skip.offset = size;
+  return skip;
 }
 
 std::string_view CutToChars(std::string_view text, std::size_t n) {

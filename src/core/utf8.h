@@ -17,6 +17,21 @@ std::size_t CharCount(std::string_view text);
 // The first n characters of the text (the whole text when it is shorter).
 std::string_view CutToChars(std::string_view text, std::size_t n);
 
+// Counting and skipping for very long lines, eight bytes at a time. Here a
+// character is any byte that is not a continuation byte (10xxxxxx), together
+// with the continuation bytes after it: for valid UTF-8 that is one code point
+// each, the same count as CharCount, and the editor steps by the same rule.
+std::size_t CountLeadBytes(std::string_view text);
+
+// Where the character with index `count` (from 0) starts, and how many
+// characters come before it. A text with fewer characters gives its end and
+// the count of all of them, so `passed` tells a short line from a long one.
+struct CharSkip {
+  std::size_t offset = 0;
+  std::size_t passed = 0;
+};
+CharSkip SkipChars(std::string_view text, std::size_t count);
+
 // Byte index of the start of the character that ends right before byte index pos.
 std::size_t PrevCharStart(std::string_view text, std::size_t pos);
 

@@ -11,6 +11,18 @@ namespace {
 // Fewer lines than this cannot hold a post and its poster line.
 constexpr std::size_t kMinimumEditorLines = 3;
 
+// Tells the desktop that a command is busy with a file for as long as it lives.
+class BusyScope {
+ public:
+  explicit BusyScope(Desktop& desktop) : desktop_(desktop) { desktop_.SetBusy(true); }
+  ~BusyScope() { desktop_.SetBusy(false); }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  Desktop& desktop_;
+};
+
 }  // namespace
 
 MainWindowLogic::MainWindowLogic(PageEditor& editor, Desktop& desktop, std::string programDir)
@@ -94,10 +106,12 @@ void MainWindowLogic::Loadadatafile1Click() {
 }
 
 bool MainWindowLogic::LoadFile(const std::string& path) {
+  const BusyScope busy(desktop_);
   return ShowLoaded(ReadTextFile(path), path);
 }
 
 bool MainWindowLogic::LoadStream(std::istream& in, const std::string& name) {
+  const BusyScope busy(desktop_);
   return ShowLoaded(ReadTextStream(in), name);
 }
 
@@ -115,6 +129,7 @@ bool MainWindowLogic::ShowLoaded(std::optional<ByteBuffer> text, const std::stri
 void MainWindowLogic::Savethisdataas1Click() {
   const auto path = desktop_.SaveFileDialog(programDir_);
   if (!path) return;
+  const BusyScope busy(desktop_);
   if (!WriteTextFile(*path, CrLfText(editor_.Lines()))) {
     ShowMessage("Could not save file as: " + *path);
   }

@@ -1,7 +1,5 @@
 #include "ui/gauge_bar.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -32,9 +30,6 @@ void GaugeBar::Refresh() {
   setRange(ClampToInt(gauge_.Minimum()), ClampToInt(gauge_.Maximum()));
   setValue(ClampToInt(gauge_.Value()));
   setVisible(gauge_.Visible());
-  // The command that moves the gauge holds the event loop; let the bar paint,
-  // but take no clicks or keys until the command is done.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace quorvex

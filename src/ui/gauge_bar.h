@@ -7,8 +7,8 @@
 namespace quorvex {
 
 // A progress bar that draws a Gauge: its range, its value, and shown only while
-// the gauge is visible. Each change is painted at once, so the bar moves while
-// a long command runs.
+// the gauge is visible. It only draws: a long command keeps the window painting
+// by running its work in the background (RunInBackground).
 class GaugeBar : public QProgressBar {
   Q_OBJECT
 

@@ -9,10 +9,12 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "ui/background_run.h"
 #include "ui/gauge_bar.h"
 #include "ui/handler_guard.h"
 #include "ui/help_panel_widget.h"
@@ -140,7 +142,7 @@ void TForm1::BuildTopRow() {
   auto* load = AddButton("LoadListButton", "(1. Or Load)", QRect(216, 8, 97, 25),
                          [this] { logic_.LoadListButtonClick(); });
   auto* make = AddButton("MakeListButton", "2. MAKE LIST", QRect(320, 8, 105, 25),
-                         [this] { logic_.MakeListButtonClick(); });
+                         [this] { MakeList(); });
   auto* seeAll = AddButton("SeeAllDataButton", "3. See ALL Data", QRect(432, 8, 121, 25), [] {});
   seeAll->setEnabled(false);
   seeAll->setToolTip(QStringLiteral("The all-data screen is not in this version yet"));
@@ -226,6 +228,33 @@ void TForm1::WatchLabelAndStack() {
   label.SetObserver(showLabel);
   showLabel();
   logic_.Controls().Lists.SetObserver([this] { ShowFrontList(); });
+}
+
+void TForm1::MakeList() {
+  if (!logic_.BeginMakeList()) return;
+  if (editor_.Lines().Count() >= kBackgroundParseLines) {
+    ParseInBackground();
+  } else {
+    Gauge& progressBar = logic_.Controls().ProgressBar;
+    logic_.ParsePages([this](const std::string& message) { desktop_.ShowMessage(message); },
+                      [&progressBar](int position) { progressBar.SetValue(position); });
+  }
+  logic_.FinishMakeList();
+  browserPanel_->PrepareWebView();
+}
+
+void TForm1::ParseInBackground() {
+  // The parse reads only the editor and writes only the poster table, and no
+  // input reaches the window until it is done. Its messages wait until then.
+  std::vector<std::string> messages;
+  Gauge& progressBar = logic_.Controls().ProgressBar;
+  RunInBackground(
+      [this, &messages](std::atomic<int>& progress) {
+        logic_.ParsePages([&messages](const std::string& message) { messages.push_back(message); },
+                          [&progress](int position) { progress.store(position); });
+      },
+      [&progressBar](int position) { progressBar.SetValue(position); });
+  for (const std::string& message : messages) desktop_.ShowMessage(message);
 }
 
 void TForm1::UseWritableTestFile() {

@@ -34,6 +34,10 @@ class TForm1 : public QMainWindow {
   ~TForm1() override;
 
   MainWindowLogic& Logic() { return logic_; }
+
+  // An editor of at least this many lines is parsed away from the event loop,
+  // with the window painting and the progress bar moving meanwhile.
+  static constexpr std::size_t kBackgroundParseLines = 20000;
   TestBrowserWidget& TestBrowser() { return *browserPanel_; }
 
  private:
@@ -51,6 +55,9 @@ class TForm1 : public QMainWindow {
   void WatchLabelAndStack();
   void ShowFrontList();
   void UseWritableTestFile();
+  // "2. MAKE LIST": the logic's pipeline, its parse in the background when the editor is big.
+  void MakeList();
+  void ParseInBackground();
 
   QPushButton* AddButton(const char* name, const char* caption, const QRect& place,
                          std::function<void()> handler);

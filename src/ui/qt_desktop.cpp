@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -57,6 +59,17 @@ std::string QtDesktop::ClipboardText() {
 
 void QtDesktop::SetClipboardText(const std::string& text) {
   QGuiApplication::clipboard()->setText(ToQString(text));
+}
+
+void QtDesktop::SetBusy(bool busy) {
+  if (!busy) {
+    QApplication::restoreOverrideCursor();
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  // The file dialog has just closed: let the windows under it paint now rather
+  // than after the file is read. No input is taken meanwhile.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace quorvex

@@ -18,6 +18,8 @@ class QtDesktop : public Desktop {
   std::optional<std::string> SaveFileDialog(const std::string& folder) override;
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& text) override;
+  // A busy cursor, and the window drawn again where a closed dialog stood.
+  void SetBusy(bool busy) override;
 };
 
 }  // namespace quorvex

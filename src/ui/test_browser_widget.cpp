@@ -3,12 +3,19 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEngineView>
 
 namespace quorvex {
 namespace {
+
+// Where the web view, or the word that it is loading, stands in the panel.
+const QRect kViewPlace(8, 32, 545, 585);
+// How long the window is left to draw a new list before the engine starts.
+constexpr int kPrepareDelayMs = 300;
 
 // A local file path or a web address, as the logic gives it.
 QUrl AddressUrl(const std::string& address) {
@@ -22,7 +29,8 @@ QUrl AddressUrl(const std::string& address) {
 TestBrowserWidget::TestBrowserWidget(BrowserPanel& panel, QWidget* parent)
     : QFrame(parent),
       panel_(panel),
-      closeButton_(new QPushButton(QStringLiteral("Close Test Browser"), this)) {
+      closeButton_(new QPushButton(QStringLiteral("Close Test Browser"), this)),
+      loadingLabel_(new QLabel(QStringLiteral("Loading the table\u2026"), this)) {
   setObjectName(QStringLiteral("BrowserPanel"));
   setAccessibleName(QStringLiteral("BrowserPanel"));
   setFrameShape(QFrame::Panel);
@@ -36,6 +44,11 @@ TestBrowserWidget::TestBrowserWidget(BrowserPanel& panel, QWidget* parent)
   bold.setBold(true);
   label->setFont(bold);
   label->setGeometry(8, 6, 200, 20);
+
+  loadingLabel_->setObjectName(QStringLiteral("TestBrowserLoadingLabel"));
+  loadingLabel_->setAlignment(Qt::AlignCenter);
+  loadingLabel_->setGeometry(kViewPlace);
+  loadingLabel_->hide();
 
   closeButton_->setObjectName(QStringLiteral("CloseBrowserButton"));
   closeButton_->setAccessibleName(QStringLiteral("CloseBrowserButton"));
@@ -54,16 +67,34 @@ QWebEngineView& TestBrowserWidget::EnsureWebView() {
     webView_ = new QWebEngineView(this);
     webView_->setObjectName(QStringLiteral("WebBrowser1"));
     webView_->setAccessibleName(QStringLiteral("WebBrowser1"));
-    webView_->setGeometry(8, 32, 545, 585);
-    webView_->show();
+    webView_->setGeometry(kViewPlace);
+    connect(webView_, &QWebEngineView::loadFinished, this, &TestBrowserWidget::OnLoadFinished);
   }
   return *webView_;
+}
+
+void TestBrowserWidget::PrepareWebView() {
+  if (prepareAsked_ || webView_ != nullptr) return;
+  prepareAsked_ = true;
+  // After the pending events, so that the list just made is drawn first.
+  QTimer::singleShot(kPrepareDelayMs, this, [this] {
+    if (webView_ == nullptr) EnsureWebView().setUrl(QUrl(QStringLiteral("about:blank")));
+  });
+}
+
+void TestBrowserWidget::OnLoadFinished() {
+  if (shownOpenCount_ == 0) return;  // the engine's first, empty page
+  loadingLabel_->hide();
+  webView_->show();
 }
 
 void TestBrowserWidget::Refresh() {
   if (panel_.OpenCount() != shownOpenCount_) {
     shownOpenCount_ = panel_.OpenCount();
-    EnsureWebView().load(AddressUrl(panel_.Address()));
+    QWebEngineView& view = EnsureWebView();
+    view.hide();
+    loadingLabel_->show();
+    view.load(AddressUrl(panel_.Address()));
   }
   setVisible(panel_.Visible());
   if (panel_.Visible()) raise();

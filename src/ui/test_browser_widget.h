@@ -4,15 +4,18 @@
 
 #include "web/browser_panel.h"
 
+class QLabel;
 class QPushButton;
 class QWebEngineView;
 
 namespace quorvex {
 
 // The test browser panel: the label "Test Browser", a web view and the button
-// "Close Test Browser". The web view is created the first time the panel opens
-// an address, so start-up and Make List never pay for the browser engine. Every
-// open request loads the address again, even the same file.
+// "Close Test Browser". Start-up and Make List never pay for the browser engine:
+// the web view is created when the window is idle after a list has been made
+// (PrepareWebView), or at the latest when the panel first opens an address.
+// Every open request loads the address again, even the same file; until the
+// page has loaded, the panel says that it is loading instead of showing a blank page.
 class TestBrowserWidget : public QFrame {
   Q_OBJECT
 
@@ -20,18 +23,25 @@ class TestBrowserWidget : public QFrame {
   TestBrowserWidget(BrowserPanel& panel, QWidget* parent = nullptr);
   ~TestBrowserWidget() override;
 
-  // Null until the panel first opened an address.
+  // Null until the web view was prepared or the panel first opened an address.
   QWebEngineView* WebView() const { return webView_; }
   QPushButton& CloseButton() { return *closeButton_; }
+
+  // Starts the browser engine once the window is idle, so that the first
+  // table shows without waiting for it.
+  void PrepareWebView();
 
  private:
   void Refresh();
   QWebEngineView& EnsureWebView();
+  void OnLoadFinished();
 
   BrowserPanel& panel_;
   QPushButton* closeButton_;
+  QLabel* loadingLabel_;
   QWebEngineView* webView_ = nullptr;
   int shownOpenCount_ = 0;
+  bool prepareAsked_ = false;
 };
 
 }  // namespace quorvex

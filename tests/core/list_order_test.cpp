@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,6 +120,48 @@ TEST(ListOrderTest, IsATotalOrderEvenWithInvalidBytes) {
     SCOPED_TRACE(line);
     EXPECT_EQ(CompareListText(line, line), 0);
   }
+}
+
+}  // namespace
+}  // namespace quorvex
+
+namespace quorvex {
+namespace {
+
+// Sorting by keys must give exactly the order of CompareListText.
+TEST(ListOrderTest, SortKeysOrderLinesAsTheComparisonDoes) {
+  static const std::vector<std::string> kPieces = {
+      " ",  ".",  ";",  "~",   "0",   "9",  "a",  "A",  "z", "Z", "-", "_",
+      "\xC3\xA9",         // é
+      "\xC3\x89",         // É
+      "\xC2\xAB",         // «
+      "\xE2\x82\xAC",     // €
+      "\xE2\x84\xAA",     // the Kelvin sign, whose lower case is an ASCII k
+      "\xD0\x96",         // Ж
+      "\xF0\x9F\x98\x80", // an emoji, punctuation by code point
+      "\xE9",             // a stray byte, read as itself
+      "\xFF",
+  };
+  std::mt19937 random(11);
+  std::uniform_int_distribution<std::size_t> pick(0, kPieces.size() - 1);
+  std::uniform_int_distribution<int> length(0, 6);
+  std::vector<std::string> lines;
+  for (int i = 0; i < 400; ++i) {
+    std::string line;
+    for (int k = length(random); k > 0; --k) line += kPieces[pick(random)];
+    lines.push_back(line);
+  }
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    const int byKey = ListSortKey(lines[i]).compare(ListSortKey(lines[i + 1]));
+    const int expected = CompareListText(lines[i], lines[i + 1]);
+    if (byKey != 0) {
+      EXPECT_EQ(byKey < 0 ? -1 : 1, expected) << lines[i] << " | " << lines[i + 1];
+    }
+  }
+  std::vector<std::string> expected = lines;
+  std::stable_sort(expected.begin(), expected.end(), ListTextLess);
+  SortListText(lines);
+  EXPECT_EQ(lines, expected);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -207,6 +209,35 @@ TEST(NumberFormatTest, ParseRealReadsDecimalNumbersAndRefusesTheRest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ParseReal(c.text), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace quorvex
+
+namespace quorvex {
+namespace {
+
+std::string PrintfDigits(double value, int digits) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+  return buffer;
+}
+
+// Whatever form it takes, the text holds printf's rounding of the value to
+// that many significant digits, so reading it back and rounding again by
+// printf gives the same digits.
+TEST(NumberFormatTest, FormatGeneralRoundsAsPrintfDoes) {
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> exponent(-12.0, 12.0);
+  std::uniform_int_distribution<int> digits(1, 15);
+  for (int i = 0; i < 20000; ++i) {
+    const double value = (i % 2 == 0 ? 1 : -1) * std::pow(10.0, exponent(random));
+    const int p = digits(random);
+    const std::string text = FormatGeneral(value, p, 4);
+    const std::optional<double> back = ParseReal(text);
+    ASSERT_TRUE(back.has_value()) << text;
+    ASSERT_EQ(PrintfDigits(*back, p), PrintfDigits(value, p)) << text << " from " << value;
   }
 }
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "core/number_format.h"
+#include "core/utf8.h"
 #include "core/text_lines.h"
 
 namespace quorvex {
@@ -203,6 +206,96 @@ TEST(PageParser, CleanRTFetcRemovesEachMarkOnce) {
   EXPECT_EQ(CleanRTFetc("NEW: NEW: twice"), "NEW: twice");
   EXPECT_EQ(CleanRTFetc("\\par *NM* Hello"), "Hello");
   EXPECT_EQ(CleanRTFetc(""), "");
+}
+
+// The parse as its rules read, line by line and without shortcuts. The parser
+// skips lines by their bytes and copies only what needs cleaning; it must
+// count, find and say exactly what this does.
+struct ReferenceParse {
+  TPosterTable table;
+  HighestPost highest;
+  std::vector<std::string> messages;
+
+  static std::string WithoutParMark(std::string text) {
+    const std::size_t at = text.find("\\par");
+    if (at == std::string::npos) return text;
+    std::size_t end = at + 4;
+    if (end < text.size()) DecodeAt(text, end);
+    return text.erase(at, end - at);
+  }
+
+  explicit ReferenceParse(const std::string& text) {
+    const std::vector<std::string_view> lines = SplitLines(text);
+    const auto say = [this](const std::string& m) { messages.push_back(m); };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string header = WithoutParMark(std::string(Trim(lines[i])));
+      const std::size_t p = header.find("(views: ");
+      if (p == std::string::npos) continue;
+      const std::size_t last = PrevCharStart(header, header.size());
+      const std::string views = p + 8 < last ? header.substr(p + 8, last - p - 8) : "";
+      const std::string nameLine =
+          WithoutParMark(i + 1 < lines.size() ? std::string(lines[i + 1]) : std::string());
+      const std::size_t dash = nameLine.find('-');
+      const std::string name =
+          dash == std::string::npos ? "" : nameLine.substr(0, PrevCharStart(nameLine, dash));
+      table.UpdateArray(name, views, say);
+      const auto count = ParseInt32(views, true);
+      if (!count) {
+        say("error in val in : FillArrayButtonClick ");
+      } else if (*count > highest.HighestPostViews) {
+        highest = {*count, header, name};
+      }
+    }
+  }
+};
+
+TEST(PageParser, CountsWhatALineByLineReadingCounts) {
+  static const std::vector<std::string> kPieces = {
+      "Topic", " ", "\t", "(views: ", "(views:", "(Views: ", "(", "\\", "\\par", "\\par ",
+      "12", "7)", ")", "-", " - ", "\xC3\xA9", "bob", "Jean-Luc", "2147483648", "+5", "-3",
+      " 12 ", "x", "0123456789abcdef"};
+  std::mt19937 random(3);
+  std::uniform_int_distribution<std::size_t> pick(0, kPieces.size() - 1);
+  std::uniform_int_distribution<int> pieces(0, 6);
+  std::uniform_int_distribution<int> kind(0, 3);
+  std::uniform_int_distribution<int> views(0, 999);
+  static const std::vector<std::string> kBreaks = {"\n", "\r\n", "\r"};
+  for (int round = 0; round < 500; ++round) {
+    std::string text;
+    const int lineCount = 2 + round % 40;
+    for (int l = 0; l < lineCount; ++l) {
+      std::string line;
+      if (kind(random) == 0) {
+        line = "Re: post (views: " + std::to_string(views(random)) + ")";
+      } else if (kind(random) == 0) {
+        line = "poster" + std::to_string(views(random) % 7) + " - 03/12/2004";
+      } else {
+        for (int k = pieces(random); k > 0; --k) line += kPieces[pick(random)];
+      }
+      text += line + kBreaks[static_cast<std::size_t>(l) % kBreaks.size()];
+    }
+    SCOPED_TRACE(text);
+    const Parse parse(text);
+    const ReferenceParse expected(text);
+    ASSERT_EQ(parse.table.PosterCount(), expected.table.PosterCount());
+    for (int slot = 0; slot < expected.table.PosterCount(); ++slot) {
+      EXPECT_EQ(parse.table[slot].Name, expected.table[slot].Name);
+      EXPECT_EQ(parse.table[slot].Posts, expected.table[slot].Posts);
+      EXPECT_EQ(parse.table[slot].Views, expected.table[slot].Views);
+    }
+    EXPECT_EQ(parse.highest.HighestPostViews, expected.highest.HighestPostViews);
+    EXPECT_EQ(parse.highest.HighestPostHeader, expected.highest.HighestPostHeader);
+    EXPECT_EQ(parse.highest.HighestPostPoster, expected.highest.HighestPostPoster);
+    EXPECT_EQ(parse.messages, expected.messages);
+  }
+}
+
+TEST(PageParser, AViewsMarkerWhoseBlankEndsTheLineIsNoMarker) {
+  // Trimming takes the blank of "(views: " away, so the line holds no count.
+  const Parse parse("Topic (views: \t\nann - x\nB (views: 2)\nbo - x\n");
+  ASSERT_EQ(parse.table.PosterCount(), 1);
+  EXPECT_EQ(parse.table[0].Name, "bo");
+  EXPECT_TRUE(parse.messages.empty());
 }
 
 }  // namespace

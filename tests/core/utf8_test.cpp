@@ -224,5 +224,83 @@ TEST(Utf8Test, TrimRemovesBlanksAndControlsAtBothEnds) {
   }
 }
 
+TEST(Utf8Test, CountLeadBytesMatchesCharCountOnValidText) {
+  // Lengths around and across the eight-byte words the count reads at a time.
+  const std::vector<std::string> pieces = {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
+  for (const std::string& piece : pieces) {
+    std::string text;
+    for (int repeat = 0; repeat < 40; ++repeat) {
+      SCOPED_TRACE(testing::Message() << "piece bytes " << piece.size() << ", text " << text);
+      EXPECT_EQ(CountLeadBytes(text), CharCount(text));
+      text += piece;
+      text += 'x';
+    }
+  }
+}
+
+TEST(Utf8Test, CountLeadBytesCountsEveryByteButContinuations) {
+  struct Case {
+    const char* name;
+    std::string_view text;
+    std::size_t expected;
+  };
+  const std::vector<Case> cases = {
+      {"empty", "", 0},
+      {"stray continuation bytes add nothing",
+       "ab\x80\x80\x80\x80\x80\x80\x80\x80"
+       "cd",
+       4},
+      {"lone lead bytes count", "\xFF\xFE\xC3\xC3\xC3\xC3\xC3\xC3\xC3", 9},
+      {"truncated sequence is one", "abcdefgh\xE2\x82", 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CountLeadBytes(c.text), c.expected);
+  }
+}
+
+TEST(Utf8Test, SkipCharsFindsWhereACharacterStarts) {
+  const std::string mixed =
+      "ab\xC3\xA9"
+      "cdefgh\xE2\x82\xAC"
+      "ijklmnop\xF0\x9F\x98\x80"
+      "qrstuvwxyz";
+  const std::size_t total = CharCount(mixed);
+  for (std::size_t count = 0; count <= total + 2; ++count) {
+    SCOPED_TRACE(testing::Message() << "count " << count);
+    const CharSkip skip = SkipChars(mixed, count);
+    EXPECT_EQ(skip.offset, CutToChars(mixed, count).size());
+    EXPECT_EQ(skip.passed, std::min(count, total));
+  }
+}
+
+TEST(Utf8Test, SkipCharsOverALongLine) {
+  // A long line of two-byte letters, as the editor scrolls across it.
+  std::string line;
+  for (int i = 0; i < 10000; ++i) line += "\xC3\xA9";
+  line += "end";
+  const std::size_t letters = 10000;
+  struct Case {
+    std::size_t count;
+    std::size_t offset;
+    std::size_t passed;
+  };
+  const std::vector<Case> cases = {
+      {0, 0, 0},
+      {1, 2, 1},
+      {letters - 1, 2 * (letters - 1), letters - 1},
+      {letters, 2 * letters, letters},
+      {letters + 2, 2 * letters + 2, letters + 2},
+      {letters + 3, line.size(), letters + 3},
+      {letters + 50, line.size(), letters + 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "count " << c.count);
+    const CharSkip skip = SkipChars(line, c.count);
+    EXPECT_EQ(skip.offset, c.offset);
+    EXPECT_EQ(skip.passed, c.passed);
+  }
+}
+
 }  // namespace
 }  // namespace quorvex

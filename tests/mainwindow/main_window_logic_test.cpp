@@ -109,6 +109,18 @@ TEST_F(MainWindowTest, LoadReplacesTheEditorAndFailureKeepsIt) {
   std::filesystem::remove(path);
 }
 
+TEST_F(MainWindowTest, LoadingAndSavingShowBusyUntilDoneEvenWhenTheyFail) {
+  const std::string path = TempPath("busy.txt");
+  WriteBytes(path, "a\nb\nc\n");
+  ASSERT_TRUE(logic.LoadFile(path));
+  EXPECT_EQ(desktop.busyCalls, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(logic.LoadFile("/no/such/file.txt"));
+  desktop.saveAnswers.push_back(std::string("/no/such/folder/out.txt"));
+  logic.Savethisdataas1Click();
+  EXPECT_EQ(desktop.busyCalls, (std::vector<bool>{true, false, true, false, true, false}));
+  std::filesystem::remove(path);
+}
+
 TEST_F(MainWindowTest, SaveWritesCrLfLinesAndReportsFailure) {
   const std::string path = TempPath("save.txt");
   editor.SetText("first\nsecond\r\nthird\n");

@@ -28,6 +28,7 @@ class FakeDesktop : public Desktop {
   }
   std::string ClipboardText() override { return clipboard; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }
+  void SetBusy(bool busy) override { busyCalls.push_back(busy); }
 
   struct Query {
     std::string caption, prompt, initial;
@@ -37,6 +38,7 @@ class FakeDesktop : public Desktop {
   std::vector<std::string> dialogFolders;
   std::deque<std::optional<std::string>> inputAnswers, openAnswers, saveAnswers;
   std::string clipboard;
+  std::vector<bool> busyCalls;
 
  private:
   static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers) {
