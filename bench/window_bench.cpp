@@ -1,7 +1,8 @@
 // window_bench PAGES_FILE: the window's figures as a user meets them, drawn
-// offscreen. Times loading the file into the page editor, the click on
-// "2. MAKE LIST" until the post list shows its rows, "Clear All", and "Make
-// HTML Table" until the test browser has rendered the table.
+// offscreen (or on the display QT_QPA_PLATFORM names). Times loading the file
+// into the page editor, the click on "2. MAKE LIST" until the post list shows
+// its rows, "Make HTML Table" (clicked a second after the list, as a user
+// would) until the test browser has rendered the table, and "Clear All".
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -25,6 +26,8 @@
 #include "ui/test_browser_widget.h"
 
 namespace {
+
+constexpr int kPauseBeforeTableMs = 1000;
 
 // Counts the messages instead of showing them; every dialog is cancelled.
 class CountingDesktop : public quorvex::NullDesktop {
@@ -109,15 +112,21 @@ int main(int argc, char** argv) {
   Report("Make List until the post list shows", makeList);
   std::printf("%-40s %10d\n", "  post list rows", RowsOf(form, "PostList"));
 
+  // A user looks at the list for a moment before asking for the table.
+  QTest::qWait(kPauseBeforeTableMs);
   timer.restart();
   Click(form, "MakeHtmlButton");
   const bool shown = WaitForTable(form);
   Report(shown ? "Make HTML Table until it is rendered" : "Make HTML Table FAILED after", Millis(timer));
+  timer.restart();
+  Click(form, "MakeHtmlButton");
+  const bool again = WaitForTable(form);
+  Report(again ? "  the same again" : "  the same again FAILED after", Millis(timer));
 
   timer.restart();
   Click(form, "ClearAllButton");
   Settle(form);
   Report("Clear All", Millis(timer));
   std::printf("%-40s %10d\n", "  messages shown", desktop.messages);
-  return shown ? 0 : 1;
+  return shown && again ? 0 : 1;
 }

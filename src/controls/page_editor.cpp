@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/list_order.h"
+#include "core/utf8.h"
+
 namespace quorvex {
 namespace {
 
@@ -10,11 +13,18 @@ bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 
 
 bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
 
-// Letters, digits, '_' and every non-ASCII character make up words.
-bool IsWordByte(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b >= 0x80U || (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') ||
-         (b >= 'A' && b <= 'Z') || b == '_';
+// Letters, digits and '_' make up words; a no-break space, a dash or a quote
+// mark ends one like a blank does.
+bool IsWordAt(std::string_view text, std::size_t i) {
+  const char32_t cp = DecodeAt(text, i);
+  return cp == '_' || IsLetterOrDigit(cp);
+}
+
+// Where the character starting at i ends.
+std::size_t CharEnd(std::string_view text, std::size_t i) {
+  ++i;
+  while (i < text.size() && IsContinuation(text[i])) ++i;
+  return i;
 }
 
 bool IsSingleTypedCharacter(std::string_view text) {
@@ -40,19 +50,27 @@ void PageEditor::SetText(ByteBuffer text) {
 void PageEditor::Reset() {
   caret_ = 0;
   anchor_ = 0;
+  editsJoin_ = false;
   undo_.clear();
   redo_.clear();
 }
 
 void PageEditor::PasteAtEnd(std::string_view text) {
+  // One step to undo, made of the line break and the text, which is not
+  // copied into a joined string first: a paste can be big.
   const std::size_t end = lines_.Text().size();
-  caret_ = end;
-  anchor_ = end;
-  std::string pasted;
-  pasted.reserve(text.size() + 1);
-  pasted += '\n';
-  pasted += text;
-  Replace(end, 0, pasted, Edit::Kind::Other);
+  Edit edit;
+  edit.pos = end;
+  edit.insertedLength = 1 + text.size();
+  edit.caretBefore = caret_;
+  edit.anchorBefore = anchor_;
+  Apply(end, 0, "\n");
+  Apply(end + 1, 0, text);
+  caret_ = lines_.Text().size();
+  anchor_ = caret_;
+  redo_.clear();
+  Record(std::move(edit));
+  Notify(Change::Text);
 }
 
 std::size_t PageEditor::DisplayLineCount() const {
@@ -82,16 +100,15 @@ std::size_t PageEditor::Snap(std::size_t offset) const {
 
 void PageEditor::MoveCaret(std::size_t offset, bool extend) {
   const std::size_t caret = Snap(offset);
-  const std::size_t anchor = extend ? anchor_ : caret;
-  if (caret == caret_ && anchor == anchor_) return;
-  caret_ = caret;
-  anchor_ = anchor;
-  Notify(Change::Caret);
+  Select(extend ? anchor_ : caret, caret);
 }
 
 void PageEditor::Select(std::size_t anchor, std::size_t caret) {
   anchor = Snap(anchor);
   caret = Snap(caret);
+  // Typing after the caret has been moved is a new step to undo, even where
+  // it goes on from the same place.
+  editsJoin_ = false;
   if (caret == caret_ && anchor == anchor_) return;
   caret_ = caret;
   anchor_ = anchor;
@@ -125,23 +142,27 @@ std::size_t PageEditor::PreviousPosition(std::size_t offset) const {
 std::size_t PageEditor::WordStart(std::size_t offset) const {
   const std::string_view text = lines_.Text();
   offset = Snap(offset);
-  while (offset > 0 && IsWordByte(text[offset - 1])) --offset;
-  return Snap(offset);
+  while (offset > 0) {
+    const std::size_t previous = PrevCharStart(text, offset);
+    if (!IsWordAt(text, previous)) break;
+    offset = previous;
+  }
+  return offset;
 }
 
 std::size_t PageEditor::WordEnd(std::size_t offset) const {
   const std::string_view text = lines_.Text();
   offset = Snap(offset);
-  while (offset < text.size() && IsWordByte(text[offset])) ++offset;
+  while (offset < text.size() && IsWordAt(text, offset)) offset = CharEnd(text, offset);
   return offset;
 }
 
 std::size_t PageEditor::NextWordStart(std::size_t offset) const {
   const std::string_view text = lines_.Text();
   offset = WordEnd(offset);
-  if (offset < text.size() && !IsWordByte(text[offset])) offset = NextPosition(offset);
-  while (offset < text.size() && !IsWordByte(text[offset]) && !IsLineBreak(text[offset])) {
-    ++offset;
+  if (offset < text.size() && !IsWordAt(text, offset)) offset = NextPosition(offset);
+  while (offset < text.size() && !IsWordAt(text, offset) && !IsLineBreak(text[offset])) {
+    offset = CharEnd(text, offset);
   }
   return Snap(offset);
 }
@@ -149,7 +170,9 @@ std::size_t PageEditor::NextWordStart(std::size_t offset) const {
 std::size_t PageEditor::PreviousWordStart(std::size_t offset) const {
   const std::string_view text = lines_.Text();
   offset = PreviousPosition(offset);
-  while (offset > 0 && !IsWordByte(text[offset]) && !IsLineBreak(text[offset - 1])) --offset;
+  while (offset > 0 && !IsWordAt(text, offset) && !IsLineBreak(text[offset - 1])) {
+    offset = PrevCharStart(text, offset);
+  }
   return WordStart(offset);
 }
 
@@ -187,13 +210,17 @@ void PageEditor::Replace(std::size_t pos, std::size_t count, std::string_view wi
   edit.caretBefore = caret_;
   edit.anchorBefore = anchor_;
   edit.kind = kind;
-  lines_.Replace(pos, count, with);
-  Widen(pos, with.size());
+  Apply(pos, count, with);
   caret_ = Snap(pos + with.size());
   anchor_ = caret_;
   redo_.clear();
   Record(std::move(edit));
   Notify(Change::Text);
+}
+
+void PageEditor::Apply(std::size_t pos, std::size_t count, std::string_view with) {
+  lines_.Replace(pos, count, with);
+  Widen(pos, with.size());
 }
 
 void PageEditor::Widen(std::size_t pos, std::size_t length) {
@@ -204,7 +231,8 @@ void PageEditor::Widen(std::size_t pos, std::size_t length) {
 }
 
 void PageEditor::Record(Edit edit) {
-  if (!undo_.empty()) {
+  const bool join = std::exchange(editsJoin_, true);
+  if (join && !undo_.empty()) {
     Edit& last = undo_.back();
     // Typing one character after another, or backspacing, is one step to undo.
     if (edit.kind == Edit::Kind::Typing && last.kind == Edit::Kind::Typing &&
@@ -227,8 +255,8 @@ void PageEditor::Undo() {
   Edit edit = std::move(undo_.back());
   undo_.pop_back();
   edit.inserted = std::string(lines_.Text().substr(edit.pos, edit.insertedLength));
-  lines_.Replace(edit.pos, edit.insertedLength, edit.removed);
-  Widen(edit.pos, edit.removed.size());
+  Apply(edit.pos, edit.insertedLength, edit.removed);
+  editsJoin_ = false;
   caret_ = Snap(edit.caretBefore);
   anchor_ = Snap(edit.anchorBefore);
   redo_.push_back(std::move(edit));
@@ -239,8 +267,8 @@ void PageEditor::Redo() {
   if (redo_.empty()) return;
   Edit edit = std::move(redo_.back());
   redo_.pop_back();
-  lines_.Replace(edit.pos, edit.removed.size(), edit.inserted);
-  Widen(edit.pos, edit.inserted.size());
+  Apply(edit.pos, edit.removed.size(), edit.inserted);
+  editsJoin_ = false;
   caret_ = Snap(edit.pos + edit.inserted.size());
   anchor_ = caret_;
   // The text holds the inserted bytes again; the record need not.

@@ -44,7 +44,10 @@ class PageEditor {
   // line after a final line break (or of an empty text) where the caret can stand.
   std::size_t DisplayLineCount() const;
   std::string_view DisplayLine(std::size_t line) const;
-  std::size_t DisplayLineStart(std::size_t line) const { return lines_.LineStart(line); }
+  // Where a display line starts; a line past the last one starts at the end.
+  std::size_t DisplayLineStart(std::size_t line) const {
+    return lines_.LineStart(line < lines_.Count() ? line : lines_.Count());
+  }
   std::size_t DisplayLineOf(std::size_t offset) const { return lines_.LineAt(offset); }
   // The longest line in bytes when the text was last set, widened by edits since.
   std::size_t WidestLine() const { return widest_; }
@@ -101,6 +104,8 @@ class PageEditor {
   };
 
   void Replace(std::size_t pos, std::size_t count, std::string_view with, Edit::Kind kind);
+  // Changes the text and the width hint, nothing else.
+  void Apply(std::size_t pos, std::size_t count, std::string_view with);
   void Record(Edit edit);
   // Widens the width hint to the lines that `length` bytes at `pos` now cover.
   void Widen(std::size_t pos, std::size_t length);
@@ -112,6 +117,8 @@ class PageEditor {
   std::size_t caret_ = 0;
   std::size_t anchor_ = 0;
   std::size_t widest_ = 0;
+  // Whether the next typed character may join the last step to undo.
+  bool editsJoin_ = false;
   std::vector<Edit> undo_;
   std::vector<Edit> redo_;
   Observer observer_;

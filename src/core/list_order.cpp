@@ -103,6 +103,14 @@ void AppendKeyCode(std::string& key, std::uint32_t sortKey) {
 
 }  // namespace
 
+bool IsLetterOrDigit(char32_t cp) {
+  if (cp < 0x80U) {
+    return (cp >= '0' && cp <= '9') || (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
+  }
+  const locale_t locale = Utf8Locale();
+  return locale != locale_t{} && iswalnum_l(static_cast<wint_t>(cp), locale) != 0;
+}
+
 std::string ListSortKey(std::string_view line) {
   std::string key;
   key.reserve(line.size());

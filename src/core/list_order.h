@@ -18,6 +18,10 @@ inline bool ListTextLess(std::string_view a, std::string_view b) {
   return CompareListText(a, b) < 0;
 }
 
+// Whether a code point is a letter or a digit, by the same character table the
+// order uses (the C library's UTF-8 locale, whatever the user's settings).
+bool IsLetterOrDigit(char32_t cp);
+
 // A byte string whose plain byte order is the list text order of the lines it
 // was made from (before the fall-back to code-point order): sorting many lines
 // by their keys costs one pass per line plus fast comparisons.

@@ -61,5 +61,69 @@ TEST_F(PageEditorTest, PasteNeverReplacesASelection) {
   EXPECT_FALSE(editor.HasSelection());
 }
 
+TEST_F(PageEditorTest, TypingIsOneStepToUndoUntilTheCaretMoves) {
+  editor.SetText("x");
+  editor.MoveCaret(1, false);
+  for (const char* c : {"a", "b", "c"}) editor.InsertText(c);
+  editor.MoveCaret(0, false);
+  editor.MoveCaret(4, false);  // back where typing stopped: still a new step
+  editor.InsertText("d");
+  EXPECT_EQ(editor.Text(), "xabcd");
+  editor.Undo();
+  EXPECT_EQ(editor.Text(), "xabc");
+  editor.Undo();
+  EXPECT_EQ(editor.Text(), "x");
+  EXPECT_EQ(editor.Caret(), 1u);
+  EXPECT_FALSE(editor.CanUndo());
+  editor.Redo();
+  editor.Redo();
+  EXPECT_EQ(editor.Text(), "xabcd");
+  EXPECT_EQ(editor.Caret(), 5u);
+  EXPECT_FALSE(editor.CanRedo());
+}
+
+TEST_F(PageEditorTest, PasteAtEndIsOneStepToUndoAndLoadingForgetsUndo) {
+  editor.SetText("page one");
+  editor.PasteAtEnd("page two\r\nmore");
+  EXPECT_EQ(editor.Lines().Count(), 3u);
+  editor.Undo();
+  EXPECT_EQ(editor.Text(), "page one");
+  editor.SetText("loaded");
+  EXPECT_FALSE(editor.CanUndo());
+  EXPECT_FALSE(editor.CanRedo());
+}
+
+TEST_F(PageEditorTest, PositionsStayOnCharactersAndOutsideLineBreakPairs) {
+  editor.SetText("a\r\nZo\xC3\xAB");
+  struct Case {
+    std::size_t asked, placed;
+  };
+  for (const Case c : {Case{2, 1}, Case{3, 3}, Case{6, 5}, Case{99, 7}}) {
+    editor.MoveCaret(c.asked, false);
+    EXPECT_EQ(editor.Caret(), c.placed) << "asked " << c.asked;
+  }
+  EXPECT_EQ(editor.NextPosition(1), 3u);      // CR LF is one step
+  EXPECT_EQ(editor.PreviousPosition(3), 1u);
+  EXPECT_EQ(editor.PreviousPosition(7), 5u);  // the two bytes of the e with diaeresis
+  editor.MoveCaret(3, false);
+  editor.DeleteBackward();
+  EXPECT_EQ(editor.Text(), "aZo\xC3\xAB");
+}
+
+TEST_F(PageEditorTest, WordsEndAtBlanksNoBreakSpacesAndDashes) {
+  // "Zoë<no-break space>Smith – Jean_Luc"
+  editor.SetText("Zo\xC3\xAB\xC2\xA0Smith \xE2\x80\x93 Jean_Luc");
+  const std::string_view text = editor.Lines().Text();
+  const std::size_t smith = text.find("Smith");
+  const std::size_t jean = text.find("Jean");
+  EXPECT_EQ(editor.WordStart(2), 0u);
+  EXPECT_EQ(editor.WordEnd(0), 4u);  // before the no-break space
+  EXPECT_EQ(editor.WordStart(smith + 2), smith);
+  EXPECT_EQ(editor.WordEnd(jean), text.size());  // '_' joins a word
+  EXPECT_EQ(editor.NextWordStart(0), smith);
+  EXPECT_EQ(editor.NextWordStart(smith), jean);
+  EXPECT_EQ(editor.PreviousWordStart(jean), smith);
+}
+
 }  // namespace
 }  // namespace quorvex
