@@ -58,6 +58,14 @@ void TextList::SetLines(std::vector<std::string> lines) {
   LinesChanged();
 }
 
+void TextList::ReverseRange(std::size_t from, std::size_t to) {
+  to = std::min(to, lines_.size());
+  if (from >= to) return;
+  std::reverse(lines_.begin() + static_cast<std::ptrdiff_t>(from),
+               lines_.begin() + static_cast<std::ptrdiff_t>(to));
+  LinesChanged();
+}
+
 void TextList::SetSorted(bool sorted) {
   if (sorted == sorted_) return;
   sorted_ = sorted;

@@ -40,6 +40,9 @@ class TextList {
   // Replaces every line by a copy of another list's lines, in order.
   void Assign(const TextList& other);
   void SetLines(std::vector<std::string> lines);
+  // Turns the lines from `from` up to `to` round in place (sorted mode off).
+  void ReverseRange(std::size_t from, std::size_t to);
+  void Reverse() { ReverseRange(0, Count()); }
 
   bool Sorted() const { return sorted_; }
   // Switching the sorted mode on re-sorts the lines; switching it off keeps their order.

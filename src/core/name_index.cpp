@@ -6,11 +6,14 @@
 namespace quorvex {
 namespace {
 
-constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+constexpr std::uint64_t kSeedA = 0xA0761D6478BD642FULL;
+constexpr std::uint64_t kSeedB = 0xE7037ED1A0B428DBULL;
 
-std::uint64_t Mix(std::uint64_t h, std::uint64_t word) {
-  h = (h ^ word) * kMultiplier;
-  return h ^ (h >> 29);
+// The two halves of the 128-bit product, folded together.
+std::uint64_t Fold(std::uint64_t x, std::uint64_t y) {
+  __extension__ using Wide = unsigned __int128;
+  const Wide product = static_cast<Wide>(x) * y;
+  return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
 }
 
 }  // namespace
@@ -35,7 +38,10 @@ int NameIndex::Find(std::string_view name) const {
   for (std::size_t at = Home(hash);; at = (at + 1) & mask_) {
     const Entry& entry = entries_[at];
     if (entry.slot < 0) return -1;
-    if (entry.hash == static_cast<std::uint32_t>(hash) && NameOf(entry.slot) == name) {
+    if (entry.hash != static_cast<std::uint32_t>(hash)) continue;
+    const Span& span = spans_[static_cast<std::size_t>(entry.slot)];
+    if (span.length == name.size() &&
+        (span.length == 0 || std::memcmp(names_.data() + span.offset, name.data(), span.length) == 0)) {
       return entry.slot;
     }
   }
@@ -52,23 +58,38 @@ void NameIndex::Add(std::string_view name, int slot) {
   names_ += name;
 }
 
-std::string_view NameIndex::NameOf(int slot) const {
-  const Span span = spans_[static_cast<std::size_t>(slot)];
-  return std::string_view(names_).substr(span.offset, span.length);
-}
-
 std::uint64_t NameIndex::Hash(std::string_view name) {
-  std::uint64_t h = Mix(kMultiplier, name.size());
+  // Names are short: the first and last eight bytes (overlapping when the name
+  // is shorter than sixteen) and every sixteen bytes between, each pair folded
+  // by one wide multiplication.
   const char* p = name.data();
-  std::size_t left = name.size();
-  for (; left >= 8; left -= 8, p += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, 8);
-    h = Mix(h, word);
+  const std::size_t n = name.size();
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+  if (n >= 8) {
+    std::memcpy(&a, p, 8);
+    std::memcpy(&b, p + n - 8, 8);
+  } else if (n >= 4) {
+    std::uint32_t x = 0;
+    std::uint32_t y = 0;
+    std::memcpy(&x, p, 4);
+    std::memcpy(&y, p + n - 4, 4);
+    a = x;
+    b = y;
+  } else if (n > 0) {
+    a = (std::uint64_t{static_cast<unsigned char>(p[0])} << 16) |
+        (std::uint64_t{static_cast<unsigned char>(p[n / 2])} << 8) |
+        static_cast<unsigned char>(p[n - 1]);
   }
-  std::uint64_t tail = 0;
-  if (left > 0) std::memcpy(&tail, p, left);
-  return Mix(h, tail) * kMultiplier;
+  std::uint64_t h = Fold(a ^ kSeedA, b ^ kSeedB ^ n);
+  for (std::size_t i = 8; i + 16 <= n; i += 16) {
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    std::memcpy(&x, p + i, 8);
+    std::memcpy(&y, p + i + 8, 8);
+    h = Fold(x ^ h, y ^ kSeedB);
+  }
+  return h;
 }
 
 }  // namespace quorvex

@@ -35,7 +35,6 @@ class NameIndex {
   std::size_t Home(std::uint64_t hash) const {
     return static_cast<std::size_t>(hash >> 40) & mask_;
   }
-  std::string_view NameOf(int slot) const;
 
   std::vector<Entry> entries_;
   std::size_t mask_ = 0;

@@ -7,7 +7,6 @@
 #include <limits>
 #include <system_error>
 
-#include "text_fields.h"
 #include "utf8.h"
 
 namespace quorvex {
@@ -17,15 +16,20 @@ constexpr int kMaxDigits = 40;
 
 // The significant digits of |v| after rounding (trailing zeros dropped) and
 // the exponent E with |v| = 0.d1d2... x 10^E.
+// The significant digits of |v| after rounding (trailing zeros dropped) and
+// the exponent E with |v| = 0.d1d2... x 10^E. Kept in place: the format is
+// written for every percentage of every list, so it makes no temporary strings.
 struct Decimal {
-  std::string digits;
+  std::array<char, kMaxDigits + 1> digits{};
+  std::size_t count = 0;
   int exponent = 0;
+
+  std::string_view Digits() const { return {digits.data(), count}; }
 };
 
-// The shortest exact rounding: to_chars rounds the double's exact binary value
-// to `digits` significant digits as printf("%.*e") does, an exact half to the
-// even digit, and carries a round-up across a power of ten into the exponent
-// (9.9999 -> 1.000e+01).
+// to_chars rounds the double's exact binary value to `digits` significant
+// digits as printf("%.*e") does, an exact half to the even digit, and carries
+// a round-up across a power of ten into the exponent (9.9999 -> 1.000e+01).
 Decimal RoundToDigits(double magnitude, int digits) {
   std::array<char, kMaxDigits + 32> buffer{};
   const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
@@ -34,41 +38,57 @@ Decimal RoundToDigits(double magnitude, int digits) {
                               error == std::errc() ? static_cast<std::size_t>(end - buffer.data()) : 0);
   const std::size_t e = std::min(text.find('e'), text.size());
   Decimal result;
-  result.digits.reserve(static_cast<std::size_t>(digits));
   for (const char c : text.substr(0, e)) {
-    if (c >= '0' && c <= '9') result.digits += c;
+    if (c >= '0' && c <= '9' && result.count < result.digits.size()) result.digits[result.count++] = c;
   }
-  if (result.digits.empty()) result.digits = "0";
+  if (result.count == 0) result.digits[result.count++] = '0';
   std::string_view exponentText = e < text.size() ? text.substr(e + 1) : std::string_view();
   if (!exponentText.empty() && exponentText.front() == '+') exponentText.remove_prefix(1);
   int exponent = 0;
   std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
   result.exponent = exponent + 1;
-  const std::size_t last = result.digits.find_last_not_of('0');
-  result.digits.resize(last == std::string::npos ? 1 : last + 1);
+  while (result.count > 1 && result.digits[result.count - 1] == '0') --result.count;
   return result;
 }
 
-std::string FixedPoint(const Decimal& d) {
-  const std::string& digits = d.digits;
+void AppendFixedPoint(const Decimal& d, std::string& out) {
+  const std::string_view digits = d.Digits();
   if (d.exponent <= 0) {
-    return "0." + std::string(static_cast<std::size_t>(-d.exponent), '0') + digits;
+    out += "0.";
+    out.append(static_cast<std::size_t>(-d.exponent), '0');
+    out += digits;
+    return;
   }
   const auto whole = static_cast<std::size_t>(d.exponent);
-  if (digits.size() <= whole) return digits + std::string(whole - digits.size(), '0');
-  return digits.substr(0, whole) + "." + digits.substr(whole);
+  if (digits.size() <= whole) {
+    out += digits;
+    out.append(whole - digits.size(), '0');
+    return;
+  }
+  out += digits.substr(0, whole);
+  out += '.';
+  out += digits.substr(whole);
 }
 
-std::string Scientific(const Decimal& d, int exponentWidth) {
-  std::string out(1, d.digits.front());
-  if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+void AppendScientific(const Decimal& d, int exponentWidth, std::string& out) {
+  const std::string_view digits = d.Digits();
+  out += digits.front();
+  if (digits.size() > 1) {
+    out += '.';
+    out += digits.substr(1);
+  }
   out += 'E';
   const int shown = d.exponent - 1;
   if (shown < 0) out += '-';
-  const std::string magnitude = std::to_string(shown < 0 ? -shown : shown);
+  std::array<char, 16> magnitude{};
+  const auto [end, error] =
+      std::to_chars(magnitude.data(), magnitude.data() + magnitude.size(), shown < 0 ? -shown : shown);
+  const std::string_view written(magnitude.data(), static_cast<std::size_t>(end - magnitude.data()));
   // Widths above 4 mean "as many digits as needed".
-  out += exponentWidth <= 4 ? leftZeropad(magnitude, exponentWidth) : magnitude;
-  return out;
+  if (exponentWidth <= 4 && written.size() < static_cast<std::size_t>(std::max(exponentWidth, 0))) {
+    out.append(static_cast<std::size_t>(exponentWidth) - written.size(), '0');
+  }
+  out += written;
 }
 
 std::string_view SkipDigits(std::string_view text, std::size_t& count) {
@@ -104,8 +124,14 @@ std::string FormatGeneral(double value, int digits, int exponentWidth) {
   if (value == 0) return "0";
   const int p = std::clamp(digits, 1, kMaxDigits);
   const Decimal d = RoundToDigits(std::fabs(value), p);
-  std::string out = value < 0 ? "-" : "";
-  out += (d.exponent >= -3 && d.exponent <= p) ? FixedPoint(d) : Scientific(d, exponentWidth);
+  std::string out;
+  out.reserve(static_cast<std::size_t>(p) + 12);
+  if (value < 0) out += '-';
+  if (d.exponent >= -3 && d.exponent <= p) {
+    AppendFixedPoint(d, out);
+  } else {
+    AppendScientific(d, exponentWidth, out);
+  }
   return out;
 }
 

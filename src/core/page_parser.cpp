@@ -1,6 +1,7 @@
 #include "page_parser.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <unordered_set>
@@ -137,6 +138,17 @@ std::optional<std::int32_t> ReadPlainDigits(std::string_view text) {
   return value;
 }
 
+// Whether "(views: " stands at `at` in the line: its eight bytes compared as one number.
+bool IsViewsMarkerAt(std::string_view line, std::size_t at) {
+  static_assert(kViewsMarker.size() == sizeof(std::uint64_t));
+  if (at + sizeof(std::uint64_t) > line.size()) return false;
+  std::uint64_t here = 0;
+  std::uint64_t marker = 0;
+  std::memcpy(&here, line.data() + at, sizeof here);
+  std::memcpy(&marker, kViewsMarker.data(), sizeof marker);
+  return here == marker;
+}
+
 // What a line holds of the two bytes that matter to the parser.
 struct LineMarks {
   bool backslash = false;                      // it may hold an RTF mark
@@ -161,7 +173,7 @@ class MarkScanner {
       if (text_[next_] == '\\') {
         marks.backslash = true;
       } else if (marks.views == std::string_view::npos &&
-                 line.substr(next_ - lineStart, kViewsMarker.size()) == kViewsMarker) {
+                 IsViewsMarkerAt(line, next_ - lineStart)) {
         marks.views = next_ - lineStart;
       }
     }

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quorvex {
 namespace {
 
@@ -176,12 +180,35 @@ char32_t DecodeAt(std::string_view text, std::size_t& i) {
   return cp;
 }
 
+namespace {
+
+// Where the first byte of 0x80 or above lies at or after i, or the end.
+std::size_t SkipAscii(std::string_view bytes, std::size_t i) {
+  const std::size_t size = bytes.size();
+#if defined(__SSE2__)
+  // Pages are mostly ASCII: pass over 64 such bytes at a time.
+  const char* data = bytes.data();
+  for (; i + 64 <= size; i += 64) {
+    const auto* block = reinterpret_cast<const __m128i*>(data + i);
+    const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(block), _mm_loadu_si128(block + 1)),
+                                     _mm_or_si128(_mm_loadu_si128(block + 2), _mm_loadu_si128(block + 3)));
+    if (_mm_movemask_epi8(any) != 0) break;
+  }
+#endif
+  while (i < size && ByteAt(bytes, i) < 0x80U) ++i;
+  return i;
+}
+
+}  // namespace
+
 bool IsValidUtf8(std::string_view bytes) {
   constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
   const std::size_t size = bytes.size();
   std::size_t i = 0;
   while (i < size) {
-    // Pages are mostly ASCII: pass over eight such bytes at a time.
+    i = SkipAscii(bytes, i);
+    if (i >= size) break;
+    // Eight ASCII bytes at a time between the characters that are not.
     if (size - i >= 8) {
       std::uint64_t word = 0;
       std::memcpy(&word, bytes.data() + i, sizeof word);

@@ -75,11 +75,10 @@ void PopularityLists::SeeMostPopular1Click() {
 
   // Factors of 0 and above sort to the top (digits before letters); they are
   // listed largest first, so that block is turned round in place.
-  std::vector<std::string> sorted = list.Lines();
-  const auto firstNegative = std::find_if(sorted.begin(), sorted.end(), IsNegativeLine);
-  std::reverse(sorted.begin(), firstNegative);
-  const auto negativeAt = static_cast<std::size_t>(firstNegative - sorted.begin());
-  list.SetLines(std::move(sorted));
+  const std::vector<std::string>& sorted = list.Lines();
+  const auto negativeAt = static_cast<std::size_t>(
+      std::find_if(sorted.begin(), sorted.end(), IsNegativeLine) - sorted.begin());
+  list.ReverseRange(0, negativeAt);
   WriteNameOrder(list, data_.PostsViewsOrder);
 
   list.Insert(negativeAt, std::string(kNegativeHeading));
@@ -105,17 +104,17 @@ void PopularityLists::MostPopular2SeeViewsperPost1Click() {
   list.SetSorted(true);
 
   // Highest first, each line with its own rank.
-  TextList& temp = controls_.TempListBox;
-  temp.SetSorted(false);
   std::vector<std::string> ranked;
   ranked.reserve(list.Count());
   const std::size_t n = list.Count();
   for (std::size_t k = 1; k <= n; ++k) {
-    ranked.push_back(list.Line(n - k) + kFieldDelimiter + std::to_string(k));
+    std::string line = list.Line(n - k);
+    line += kFieldDelimiter;
+    line += std::to_string(k);
+    ranked.push_back(std::move(line));
   }
-  temp.SetLines(std::move(ranked));
   list.SetSorted(false);
-  list.Assign(temp);
+  list.SetLines(std::move(ranked));
   WriteNameOrder(list, data_.ViewsPerPostOrder);
   list.EndUpdate();
 }

@@ -83,12 +83,12 @@ void PostListLogic::BuildPostLists() {
   postList.AddLines(std::move(lines));
 
   // The posts order is the descending list text order.
+  postList.SetSorted(false);
+  postList.Reverse();
   origList.BeginUpdate();
   origList.SetSorted(false);
-  origList.SetLines({postList.Lines().rbegin(), postList.Lines().rend()});
+  origList.Assign(postList);
   origList.EndUpdate();
-  postList.SetSorted(false);
-  postList.Assign(origList);
   postList.EndUpdate();
 
   StoreProvisionalRanks(origList, table, [](TPostrecord& r, std::int32_t i) { r.PostsRank = i; });
@@ -122,10 +122,8 @@ void PostListLogic::RestoreOriginalList1Click() {
 
 void PostListLogic::FlipPostList() {
   TextList& postList = controls_.PostList;
-  TextList& temp = controls_.TempListBox;
-  temp.SetSorted(false);
-  temp.SetLines({postList.Lines().rbegin(), postList.Lines().rend()});
-  postList.Assign(temp);
+  postList.SetSorted(false);
+  postList.Reverse();
 }
 
 void PostListLogic::SetHeaderOrder(int a, int b, int c, int d, int e) {
