@@ -36,11 +36,11 @@ const std::string& Pages(const benchmark::State& state) {
 
 // The pages as a file, written once per size, for the benchmarks that read files.
 std::string PagesFile(const benchmark::State& state) {
-  const std::string path = (std::filesystem::temp_directory_path() /
-                            ("quorvex-bench-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(state.range(0)) + "-" + std::to_string(state.range(1)) +
-                             ".txt"))
-                               .string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() /
+       ("quorvex-bench-" + std::to_string(::getpid()) + "-" + std::to_string(state.range(0)) + "-" +
+        std::to_string(state.range(1)) + ".txt"))
+          .string();
   if (!std::filesystem::exists(path)) std::ofstream(path, std::ios::binary) << Pages(state);
   return path;
 }

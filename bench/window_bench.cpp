@@ -43,9 +43,13 @@ void Settle(QWidget& window) {
   QCoreApplication::processEvents();
 }
 
-double Millis(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
+double Millis(const QElapsedTimer& timer) {
+  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
 
-void Report(const char* step, double ms) { std::printf("%-40s %10.1f ms\n", step, ms); }
+void Report(const char* step, double ms) {
+  std::printf("%-40s %10.1f ms\n", step, ms);
+}
 
 int RowsOf(QWidget& form, const char* list) {
   auto* view = form.findChild<QAbstractItemView*>(QString::fromLatin1(list));
@@ -117,7 +121,8 @@ int main(int argc, char** argv) {
   timer.restart();
   Click(form, "MakeHtmlButton");
   const bool shown = WaitForTable(form);
-  Report(shown ? "Make HTML Table until it is rendered" : "Make HTML Table FAILED after", Millis(timer));
+  Report(shown ? "Make HTML Table until it is rendered" : "Make HTML Table FAILED after",
+         Millis(timer));
   timer.restart();
   Click(form, "MakeHtmlButton");
   const bool again = WaitForTable(form);

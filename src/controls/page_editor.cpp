@@ -9,9 +9,13 @@
 namespace quorvex {
 namespace {
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+bool IsContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
+}
 
-bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+bool IsLineBreak(char c) {
+  return c == '\n' || c == '\r';
+}
 
 // Letters, digits and '_' make up words; a no-break space, a dash or a quote
 // mark ends one like a blank does.
@@ -36,9 +40,13 @@ bool IsSingleTypedCharacter(std::string_view text) {
 
 }  // namespace
 
-std::string PageEditor::Text() const { return NormalizeLineBreaks(lines_.Text()); }
+std::string PageEditor::Text() const {
+  return NormalizeLineBreaks(lines_.Text());
+}
 
-void PageEditor::SetText(std::string_view text) { SetText(ByteBuffer(text)); }
+void PageEditor::SetText(std::string_view text) {
+  SetText(ByteBuffer(text));
+}
 
 void PageEditor::SetText(ByteBuffer text) {
   lines_.Assign(std::move(text));
@@ -85,7 +93,8 @@ std::string_view PageEditor::DisplayLine(std::size_t line) const {
 }
 
 std::string PageEditor::SelectedText() const {
-  return NormalizeLineBreaks(lines_.Text().substr(SelectionStart(), SelectionEnd() - SelectionStart()));
+  return NormalizeLineBreaks(
+      lines_.Text().substr(SelectionStart(), SelectionEnd() - SelectionStart()));
 }
 
 std::size_t PageEditor::Snap(std::size_t offset) const {
@@ -115,7 +124,9 @@ void PageEditor::Select(std::size_t anchor, std::size_t caret) {
   Notify(Change::Caret);
 }
 
-void PageEditor::SelectAll() { Select(0, lines_.Text().size()); }
+void PageEditor::SelectAll() {
+  Select(0, lines_.Text().size());
+}
 
 std::size_t PageEditor::NextPosition(std::size_t offset) const {
   const std::string_view text = lines_.Text();

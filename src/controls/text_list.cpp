@@ -16,10 +16,9 @@ void TextList::Clear() {
 
 void TextList::Add(std::string line) {
   if (sorted_) {
-    const auto at = std::upper_bound(lines_.begin(), lines_.end(), line,
-                                     [](const std::string& a, const std::string& b) {
-                                       return ListTextLess(a, b);
-                                     });
+    const auto at = std::upper_bound(
+        lines_.begin(), lines_.end(), line,
+        [](const std::string& a, const std::string& b) { return ListTextLess(a, b); });
     lines_.insert(at, std::move(line));
   } else {
     lines_.push_back(std::move(line));
@@ -75,7 +74,9 @@ void TextList::SetSorted(bool sorted) {
   }
 }
 
-void TextList::SortLines() { SortListText(lines_); }
+void TextList::SortLines() {
+  SortListText(lines_);
+}
 
 void TextList::SetSelected(std::size_t i, bool selected) {
   if (i >= lines_.size()) return;
@@ -117,9 +118,13 @@ void TextList::HeaderClick(int k) {
   headerClick_(section);
 }
 
-void TextList::SetObserver(Observer observer) { observer_ = std::move(observer); }
+void TextList::SetObserver(Observer observer) {
+  observer_ = std::move(observer);
+}
 
-void TextList::BeginUpdate() { ++updateDepth_; }
+void TextList::BeginUpdate() {
+  ++updateDepth_;
+}
 
 void TextList::EndUpdate() {
   if (updateDepth_ == 0) return;
@@ -140,9 +145,15 @@ void TextList::LinesChanged() {
 void TextList::Notify(Change change) {
   if (updateDepth_ > 0) {
     switch (change) {
-      case Change::Lines: pendingLines_ = true; break;
-      case Change::Selection: pendingSelection_ = true; break;
-      case Change::Headers: pendingHeaders_ = true; break;
+      case Change::Lines:
+        pendingLines_ = true;
+        break;
+      case Change::Selection:
+        pendingSelection_ = true;
+        break;
+      case Change::Headers:
+        pendingHeaders_ = true;
+        break;
     }
     return;
   }

@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
-std::size_t RoundUp(std::size_t size, std::size_t unit) { return (size + unit - 1) / unit * unit; }
+std::size_t RoundUp(std::size_t size, std::size_t unit) {
+  return (size + unit - 1) / unit * unit;
+}
 
 }  // namespace
 
@@ -48,7 +50,9 @@ ByteBlock::ByteBlock(std::size_t size) : size_(MappedSize(size)) {
                                      : static_cast<char*>(AllocateBig(size_));
 }
 
-ByteBlock::~ByteBlock() { Release(); }
+ByteBlock::~ByteBlock() {
+  Release();
+}
 
 ByteBlock::ByteBlock(ByteBlock&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}

@@ -6,7 +6,9 @@
 
 namespace quorvex {
 
-ByteBuffer::ByteBuffer(std::string_view bytes) { Append(bytes); }
+ByteBuffer::ByteBuffer(std::string_view bytes) {
+  Append(bytes);
+}
 
 ByteBuffer::ByteBuffer(ByteBuffer&& other) noexcept
     : storage_(std::move(other.storage_)),
@@ -39,7 +41,9 @@ char* ByteBuffer::AppendSpace(std::size_t count) {
   return Begin() + size_;
 }
 
-void ByteBuffer::Commit(std::size_t count) { size_ = std::min(size_ + count, capacity_); }
+void ByteBuffer::Commit(std::size_t count) {
+  size_ = std::min(size_ + count, capacity_);
+}
 
 void ByteBuffer::Append(std::string_view bytes) {
   if (bytes.empty()) return;

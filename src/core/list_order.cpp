@@ -18,7 +18,8 @@ namespace {
 enum CharClass : std::uint32_t { kPunctuation = 0, kDigit = 1, kAsciiLetter = 2, kOtherLetter = 3 };
 
 constexpr std::uint32_t MakeKey(CharClass charClass, char32_t cp) {
-  return (static_cast<std::uint32_t>(charClass) << 21) | (static_cast<std::uint32_t>(cp) & 0x1FFFFFU);
+  return (static_cast<std::uint32_t>(charClass) << 21) |
+         (static_cast<std::uint32_t>(cp) & 0x1FFFFFU);
 }
 
 constexpr std::uint32_t AsciiKey(char32_t c) {
@@ -61,7 +62,6 @@ std::uint32_t NextKey(std::string_view text, std::size_t& i) {
   return NonAsciiKey(DecodeAt(text, i));
 }
 
-
 // The byte codes of the sort keys. ASCII punctuation, digits and letters take
 // one byte each, in key order; a non-ASCII punctuation character or other
 // letter takes a marker byte and three bytes of its code point. No one-byte
@@ -95,7 +95,8 @@ void AppendKeyCode(std::string& key, std::uint32_t sortKey) {
     key += static_cast<char>(kAsciiCodes[cp]);
     return;
   }
-  key += static_cast<char>(charClass == kOtherLetter ? kOtherLetterMarker : kOtherPunctuationMarker);
+  key +=
+      static_cast<char>(charClass == kOtherLetter ? kOtherLetterMarker : kOtherPunctuationMarker);
   key += static_cast<char>((cp >> 16) & 0xFFU);
   key += static_cast<char>((cp >> 8) & 0xFFU);
   key += static_cast<char>(cp & 0xFFU);

@@ -41,7 +41,8 @@ int NameIndex::Find(std::string_view name) const {
     if (entry.hash != static_cast<std::uint32_t>(hash)) continue;
     const Span& span = spans_[static_cast<std::size_t>(entry.slot)];
     if (span.length == name.size() &&
-        (span.length == 0 || std::memcmp(names_.data() + span.offset, name.data(), span.length) == 0)) {
+        (span.length == 0 ||
+         std::memcmp(names_.data() + span.offset, name.data(), span.length) == 0)) {
       return entry.slot;
     }
   }

@@ -34,12 +34,13 @@ Decimal RoundToDigits(double magnitude, int digits) {
   std::array<char, kMaxDigits + 32> buffer{};
   const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                           std::chars_format::scientific, digits - 1);
-  const std::string_view text(buffer.data(),
-                              error == std::errc() ? static_cast<std::size_t>(end - buffer.data()) : 0);
+  const std::string_view text(
+      buffer.data(), error == std::errc() ? static_cast<std::size_t>(end - buffer.data()) : 0);
   const std::size_t e = std::min(text.find('e'), text.size());
   Decimal result;
   for (const char c : text.substr(0, e)) {
-    if (c >= '0' && c <= '9' && result.count < result.digits.size()) result.digits[result.count++] = c;
+    if (c >= '0' && c <= '9' && result.count < result.digits.size())
+      result.digits[result.count++] = c;
   }
   if (result.count == 0) result.digits[result.count++] = '0';
   std::string_view exponentText = e < text.size() ? text.substr(e + 1) : std::string_view();
@@ -81,9 +82,10 @@ void AppendScientific(const Decimal& d, int exponentWidth, std::string& out) {
   const int shown = d.exponent - 1;
   if (shown < 0) out += '-';
   std::array<char, 16> magnitude{};
-  const auto [end, error] =
-      std::to_chars(magnitude.data(), magnitude.data() + magnitude.size(), shown < 0 ? -shown : shown);
-  const std::string_view written(magnitude.data(), static_cast<std::size_t>(end - magnitude.data()));
+  const auto [end, error] = std::to_chars(magnitude.data(), magnitude.data() + magnitude.size(),
+                                          shown < 0 ? -shown : shown);
+  const std::string_view written(magnitude.data(),
+                                 static_cast<std::size_t>(end - magnitude.data()));
   // Widths above 4 mean "as many digits as needed".
   if (exponentWidth <= 4 && written.size() < static_cast<std::size_t>(std::max(exponentWidth, 0))) {
     out.append(static_cast<std::size_t>(exponentWidth) - written.size(), '0');
@@ -158,7 +160,8 @@ std::optional<std::int32_t> ParseInt32(std::string_view text, bool skipLeadingBl
   text = SkipSign(text);
   if (text.empty()) return std::nullopt;
   // The magnitude may reach 2^31 only for a negative number.
-  const std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
+  const std::int64_t limit =
+      std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
   std::int64_t magnitude = 0;
   for (const char c : text) {
     if (c < '0' || c > '9') return std::nullopt;

@@ -45,6 +45,7 @@ std::string_view ViewsText(std::string_view header, std::size_t marker) {
 
 // Everything before the first "-" except the one character just before it.
 std::string_view PosterName(std::string_view nameLine) {
+  if (nameLine.empty()) return {};
   const auto* dash = static_cast<const char*>(std::memchr(nameLine.data(), '-', nameLine.size()));
   if (dash == nullptr) return {};
   const auto at = static_cast<std::size_t>(dash - nameLine.data());

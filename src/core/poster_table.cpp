@@ -22,7 +22,7 @@ IsInArrayResult TPosterTable::IsInArray(std::string_view name) const {
 }
 
 TPosterTable::Result TPosterTable::UpdateArray(std::string_view name, std::string_view viewsText,
-                                             const ShowMessageFn& showMessage) {
+                                               const ShowMessageFn& showMessage) {
   const auto views = ParseInt32(Trim(viewsText), false);
   if (!views) {
     if (showMessage) showMessage("error in UpdateArray: viewstr=" + std::string(viewsText));

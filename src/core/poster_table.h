@@ -62,9 +62,7 @@ class TPosterTable {
 
   // Slot access, 0-based (record r lives in slot r - 1).
   TPostrecord& operator[](int slot) { return slots_[static_cast<std::size_t>(slot)]; }
-  const TPostrecord& operator[](int slot) const {
-    return slots_[static_cast<std::size_t>(slot)];
-  }
+  const TPostrecord& operator[](int slot) const { return slots_[static_cast<std::size_t>(slot)]; }
 
   TPostrecord* begin() { return slots_.get(); }
   TPostrecord* end() { return slots_.get() + count_; }

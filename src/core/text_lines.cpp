@@ -27,8 +27,7 @@ inline void OnBreak(const char* text, std::size_t b, LineStarts& starts) {
 }
 
 // Appends the start after every line break in text[from, to).
-void ScanBreaks(std::string_view text, std::size_t from, std::size_t to,
-                LineStarts& starts) {
+void ScanBreaks(std::string_view text, std::size_t from, std::size_t to, LineStarts& starts) {
   const char* data = text.data();
   std::size_t i = from;
 #if defined(__SSE2__)
@@ -74,7 +73,9 @@ inline std::size_t ContentEnd(const char* data, std::size_t start, std::size_t n
 
 TextLines::TextLines() : starts_{0} {}
 
-TextLines::TextLines(ByteBuffer text) { Assign(std::move(text)); }
+TextLines::TextLines(ByteBuffer text) {
+  Assign(std::move(text));
+}
 
 void TextLines::Assign(ByteBuffer text) {
   text_ = std::move(text);
@@ -125,12 +126,13 @@ void TextLines::Replace(std::size_t pos, std::size_t count, std::string_view wit
   const std::size_t holding =
       lines == 0 ? 0
                  : static_cast<std::size_t>(std::upper_bound(starts_.begin(), realEnd, pos) -
-                                            starts_.begin()) - 1;
+                                            starts_.begin()) -
+                       1;
   const std::size_t first = holding > 0 ? holding - 1 : 0;
   const std::size_t from = lines == 0 ? 0 : starts_[first];
   // Starts beyond the replaced bytes stay too, shifted by the change in size.
-  const auto firstKept = std::upper_bound(starts_.begin() + static_cast<std::ptrdiff_t>(first),
-                                          realEnd, pos + count);
+  const auto firstKept =
+      std::upper_bound(starts_.begin() + static_cast<std::ptrdiff_t>(first), realEnd, pos + count);
 
   text_.Replace(pos, count, with);
   const std::string_view text = text_.View();
@@ -165,7 +167,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   IndexFrom(text, 0, starts);
   views.reserve(starts.size() - 1);
   for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
-    views.push_back(text.substr(starts[i], ContentEnd(text.data(), starts[i], starts[i + 1]) - starts[i]));
+    views.push_back(
+        text.substr(starts[i], ContentEnd(text.data(), starts[i], starts[i + 1]) - starts[i]));
   }
   return views;
 }
@@ -175,7 +178,8 @@ std::string NormalizeLineBreaks(std::string_view text) {
   out.reserve(text.size());
   std::size_t from = 0;
   while (from < text.size()) {
-    const auto* cr = static_cast<const char*>(std::memchr(text.data() + from, '\r', text.size() - from));
+    const auto* cr =
+        static_cast<const char*>(std::memchr(text.data() + from, '\r', text.size() - from));
     const std::size_t at = cr == nullptr ? text.size() : static_cast<std::size_t>(cr - text.data());
     out.append(text, from, at - from);
     if (cr == nullptr) break;

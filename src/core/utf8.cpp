@@ -17,7 +17,9 @@ unsigned char ByteAt(std::string_view text, std::size_t i) {
   return static_cast<unsigned char>(text[i]);
 }
 
-bool IsContinuation(unsigned char b) { return (b & 0xC0U) == 0x80U; }
+bool IsContinuation(unsigned char b) {
+  return (b & 0xC0U) == 0x80U;
+}
 
 // Length of the well-formed UTF-8 sequence starting at byte i, or 0 when the
 // bytes there do not form one (overlong forms, surrogates, values above
@@ -26,8 +28,8 @@ std::size_t ValidSequenceLength(std::string_view text, std::size_t i) {
   const unsigned char lead = ByteAt(text, i);
   if (lead < 0x80U) return 1;
   std::size_t length = 0;
-  unsigned char low = 0x80U;  // bounds of the second byte, which rule out
-  unsigned char high = 0xBFU; // overlongs, surrogates and values past U+10FFFF
+  unsigned char low = 0x80U;   // bounds of the second byte, which rule out
+  unsigned char high = 0xBFU;  // overlongs, surrogates and values past U+10FFFF
   if (lead >= 0xC2U && lead <= 0xDFU) {
     length = 2;
   } else if (lead >= 0xE0U && lead <= 0xEFU) {
@@ -77,10 +79,9 @@ char* AppendUtf8(char* out, char32_t cp) {
 // Code points of Windows-1252 bytes 0x80..0x9F; the five bytes the code page
 // leaves undefined keep their value, as the C1 control of that number.
 constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // Words of eight bytes, for the counting loops.
 constexpr std::size_t kWordBytes = 8;
@@ -190,8 +191,9 @@ std::size_t SkipAscii(std::string_view bytes, std::size_t i) {
   const char* data = bytes.data();
   for (; i + 64 <= size; i += 64) {
     const auto* block = reinterpret_cast<const __m128i*>(data + i);
-    const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(block), _mm_loadu_si128(block + 1)),
-                                     _mm_or_si128(_mm_loadu_si128(block + 2), _mm_loadu_si128(block + 3)));
+    const __m128i any =
+        _mm_or_si128(_mm_or_si128(_mm_loadu_si128(block), _mm_loadu_si128(block + 1)),
+                     _mm_or_si128(_mm_loadu_si128(block + 2), _mm_loadu_si128(block + 3)));
     if (_mm_movemask_epi8(any) != 0) break;
   }
 #endif

@@ -97,7 +97,9 @@ void MainWindowLogic::PasteForumPagesButtonClick() {
   editor_.PasteAtEnd(desktop_.ClipboardText());
 }
 
-void MainWindowLogic::LoadListButtonClick() { Loadadatafile1Click(); }
+void MainWindowLogic::LoadListButtonClick() {
+  Loadadatafile1Click();
+}
 
 void MainWindowLogic::Loadadatafile1Click() {
   const auto path = desktop_.OpenFileDialog(programDir_);
@@ -143,10 +145,16 @@ void MainWindowLogic::ClearAllButtonClick() {
   data_.PosterTable.clearArray();
 }
 
-void MainWindowLogic::HelpButtonClick() { controls_.HelpPanel.BringToFrontAndShow(); }
+void MainWindowLogic::HelpButtonClick() {
+  controls_.HelpPanel.BringToFrontAndShow();
+}
 
-void MainWindowLogic::CloseHelpButtonClick() { controls_.HelpPanel.Hide(); }
+void MainWindowLogic::CloseHelpButtonClick() {
+  controls_.HelpPanel.Hide();
+}
 
-void MainWindowLogic::CloseBrowserButtonClick() { testBrowser_.Hide(); }
+void MainWindowLogic::CloseBrowserButtonClick() {
+  testBrowser_.Hide();
+}
 
 }  // namespace quorvex

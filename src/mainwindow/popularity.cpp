@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::string_view kNegPrefix = "Neg ";
 
-bool IsNegativeLine(std::string_view line) { return line.substr(0, kNegPrefix.size()) == kNegPrefix; }
+bool IsNegativeLine(std::string_view line) {
+  return line.substr(0, kNegPrefix.size()) == kNegPrefix;
+}
 
 // Entry i of a name-order list is the name field of line i.
 void WriteNameOrder(const TextList& list, NameOrderList& order) {
@@ -127,7 +129,9 @@ void PopularityLists::ViewsPerPostListBoxDblClick() {
   controls_.Lists.Hide(StackedList::ViewsPerPostListBox);
 }
 
-void PopularityLists::Close1Click() { controls_.Lists.Hide(StackedList::ViewsPerPostListBox); }
+void PopularityLists::Close1Click() {
+  controls_.Lists.Hide(StackedList::ViewsPerPostListBox);
+}
 
 void PopularityLists::CopytoOutputWindow1Click() {
   TextPane& memo = controls_.Memo2;

@@ -141,8 +141,8 @@ void TForm1::BuildTopRow() {
                           QRect(8, 8, 201, 25), [this] { logic_.PasteForumPagesButtonClick(); });
   auto* load = AddButton("LoadListButton", "(1. Or Load)", QRect(216, 8, 97, 25),
                          [this] { logic_.LoadListButtonClick(); });
-  auto* make = AddButton("MakeListButton", "2. MAKE LIST", QRect(320, 8, 105, 25),
-                         [this] { MakeList(); });
+  auto* make =
+      AddButton("MakeListButton", "2. MAKE LIST", QRect(320, 8, 105, 25), [this] { MakeList(); });
   auto* seeAll = AddButton("SeeAllDataButton", "3. See ALL Data", QRect(432, 8, 121, 25), [] {});
   seeAll->setEnabled(false);
   seeAll->setToolTip(QStringLiteral("The all-data screen is not in this version yet"));

@@ -30,147 +30,19 @@
 #include <string_view>
 
 #include "core/utf8.h"
+#include "ui/editor_keys.h"
+#include "ui/line_painter.h"
 
 namespace quorvex {
 
-enum class CaretMotion {
-  NextChar,
-  PreviousChar,
-  NextWord,
-  PreviousWord,
-  NextLine,
-  PreviousLine,
-  NextPage,
-  PreviousPage,
-  LineStart,
-  LineEnd,
-  TextStart,
-  TextEnd,
-};
-
-enum class EditCommand {
-  SelectAll,
-  Copy,
-  Cut,
-  Paste,
-  Undo,
-  Redo,
-  DeleteBackward,
-  DeleteForward,
-  DeleteWordBackward,
-  DeleteWordForward,
-  NewLine,
-};
-
 namespace {
 
-constexpr int kLeftMargin = 4;
 // Half-periods of blinking after the last input; then the caret stays shown
 // and the timer stops, so an idle editor costs nothing.
 constexpr int kBlinksBeforeRest = 20;
 constexpr int kDragScrollIntervalMs = 40;
 // How much of the caret's line input methods see on each side of the caret.
 constexpr std::size_t kSurroundingBytes = 256;
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-struct MotionKey {
-  QKeySequence::StandardKey key;
-  CaretMotion motion;
-  bool extend;
-};
-
-constexpr MotionKey kMotionKeys[] = {
-    {QKeySequence::MoveToNextChar, CaretMotion::NextChar, false},
-    {QKeySequence::MoveToPreviousChar, CaretMotion::PreviousChar, false},
-    {QKeySequence::MoveToNextWord, CaretMotion::NextWord, false},
-    {QKeySequence::MoveToPreviousWord, CaretMotion::PreviousWord, false},
-    {QKeySequence::MoveToNextLine, CaretMotion::NextLine, false},
-    {QKeySequence::MoveToPreviousLine, CaretMotion::PreviousLine, false},
-    {QKeySequence::MoveToNextPage, CaretMotion::NextPage, false},
-    {QKeySequence::MoveToPreviousPage, CaretMotion::PreviousPage, false},
-    {QKeySequence::MoveToStartOfLine, CaretMotion::LineStart, false},
-    {QKeySequence::MoveToEndOfLine, CaretMotion::LineEnd, false},
-    {QKeySequence::MoveToStartOfDocument, CaretMotion::TextStart, false},
-    {QKeySequence::MoveToEndOfDocument, CaretMotion::TextEnd, false},
-    {QKeySequence::SelectNextChar, CaretMotion::NextChar, true},
-    {QKeySequence::SelectPreviousChar, CaretMotion::PreviousChar, true},
-    {QKeySequence::SelectNextWord, CaretMotion::NextWord, true},
-    {QKeySequence::SelectPreviousWord, CaretMotion::PreviousWord, true},
-    {QKeySequence::SelectNextLine, CaretMotion::NextLine, true},
-    {QKeySequence::SelectPreviousLine, CaretMotion::PreviousLine, true},
-    {QKeySequence::SelectNextPage, CaretMotion::NextPage, true},
-    {QKeySequence::SelectPreviousPage, CaretMotion::PreviousPage, true},
-    {QKeySequence::SelectStartOfLine, CaretMotion::LineStart, true},
-    {QKeySequence::SelectEndOfLine, CaretMotion::LineEnd, true},
-    {QKeySequence::SelectStartOfDocument, CaretMotion::TextStart, true},
-    {QKeySequence::SelectEndOfDocument, CaretMotion::TextEnd, true},
-};
-
-struct CommandKey {
-  QKeySequence::StandardKey key;
-  EditCommand command;
-};
-
-constexpr CommandKey kCommandKeys[] = {
-    {QKeySequence::SelectAll, EditCommand::SelectAll},
-    {QKeySequence::Copy, EditCommand::Copy},
-    {QKeySequence::Cut, EditCommand::Cut},
-    {QKeySequence::Paste, EditCommand::Paste},
-    {QKeySequence::Undo, EditCommand::Undo},
-    {QKeySequence::Redo, EditCommand::Redo},
-    {QKeySequence::Backspace, EditCommand::DeleteBackward},
-    {QKeySequence::Delete, EditCommand::DeleteForward},
-    {QKeySequence::DeleteStartOfWord, EditCommand::DeleteWordBackward},
-    {QKeySequence::DeleteEndOfWord, EditCommand::DeleteWordForward},
-    {QKeySequence::InsertParagraphSeparator, EditCommand::NewLine},
-    {QKeySequence::InsertLineSeparator, EditCommand::NewLine},
-};
-
-const MotionKey* MotionFor(const QKeyEvent& event) {
-  for (const MotionKey& entry : kMotionKeys) {
-    if (event.matches(entry.key)) return &entry;
-  }
-  return nullptr;
-}
-
-std::optional<EditCommand> CommandFor(const QKeyEvent& event) {
-  for (const CommandKey& entry : kCommandKeys) {
-    if (event.matches(entry.key)) return entry.command;
-  }
-  // Both redo keys work whatever the desktop's own choice, and Shift does not
-  // stop Backspace.
-  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-  const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-  if (event.key() == Qt::Key_Y && modifiers == Qt::ControlModifier) return EditCommand::Redo;
-  if (event.key() == Qt::Key_Z && modifiers == ctrlShift) return EditCommand::Redo;
-  if (event.key() == Qt::Key_Backspace && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
-    return EditCommand::DeleteBackward;
-  }
-  return std::nullopt;
-}
-
-// Text that a key types. Ctrl with a letter is a command; Ctrl+Alt is AltGr
-// on some systems and does type.
-bool IsTypedText(const QKeyEvent& event) {
-  const QString text = event.text();
-  if (text.isEmpty()) return false;
-  const Qt::KeyboardModifiers modifiers = event.modifiers();
-  if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier)) return false;
-  return std::none_of(text.begin(), text.end(),
-                      [](QChar c) { return c.category() == QChar::Other_Control; });
-}
-
-// Keys the editor takes before the window's shortcuts see them.
-bool IsEditorKey(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-  const bool plainTyping = IsTypedText(event) && (event.modifiers() & chords) == Qt::NoModifier;
-  return CommandFor(event).has_value() || MotionFor(event) != nullptr || plainTyping;
-}
-
-bool IsVertical(CaretMotion motion) {
-  return motion == CaretMotion::NextLine || motion == CaretMotion::PreviousLine ||
-         motion == CaretMotion::NextPage || motion == CaretMotion::PreviousPage;
-}
 
 int ClampToInt(std::size_t value) {
   constexpr auto kMax = static_cast<std::size_t>(std::numeric_limits<int>::max());
@@ -186,126 +58,6 @@ int ToPixel(qreal value) {
   constexpr qreal kFar = 1e9;
   return static_cast<int>(std::floor(std::clamp(value, -kFar, kFar)));
 }
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-bool IsContinuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
-}
-
-// Where the character starting at `i` ends: after its continuation bytes.
-std::size_t CharEnd(std::string_view text, std::size_t i) {
-  ++i;
-  while (i < text.size() && IsContinuation(text[i])) ++i;
-  return i;
-}
-
-// The code point of one character (a lead byte and its continuation bytes),
-// or U+FFFD when the bytes are not one well-formed character.
-char32_t CodePointOf(std::string_view character) {
-  std::size_t end = 0;
-  const char32_t codePoint = DecodeAt(character, end);
-  const bool wellFormed = end == character.size() && (codePoint < 0x80 || character.size() > 1);
-  return wellFormed ? codePoint : kReplacementCharacter;
-}
-
-// Tabs and other control characters take one blank column.
-char32_t Shown(char32_t codePoint) {
-  const bool control = codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
-  return control ? U' ' : codePoint;
-}
-
-// Characters the fixed-pitch font draws one column wide with nothing joined
-// or reordered, so that a row of them can go to the painter in one call.
-// Others (wide, combining, right-to-left, invisible) are drawn one per column.
-bool DrawsInRun(char32_t codePoint) {
-  return (codePoint >= 0x20 && codePoint < 0x7F) ||
-         (codePoint >= 0xA0 && codePoint < 0x250 && codePoint != 0xAD);
-}
-
-void AppendCodePoint(QString& text, char32_t codePoint) {
-  if (QChar::requiresSurrogates(codePoint)) {
-    text += QChar(QChar::highSurrogate(codePoint));
-    text += QChar(QChar::lowSurrogate(codePoint));
-  } else {
-    text += QChar(static_cast<char16_t>(codePoint));
-  }
-}
-
-// The character grid of the font.
-struct Grid {
-  qreal charWidth = 1;
-  int lineHeight = 1;
-  int ascent = 0;
-
-  qreal CellX(std::size_t cell) const { return kLeftMargin + static_cast<qreal>(cell) * charWidth; }
-};
-
-Grid GridOf(const QFont& font) {
-  const QFontMetrics metrics(font);
-  Grid grid;
-  grid.charWidth = std::max<qreal>(1, QFontMetricsF(font).horizontalAdvance(QLatin1Char('x')));
-  grid.lineHeight = std::max(1, metrics.lineSpacing());
-  grid.ascent = metrics.ascent();
-  return grid;
-}
-
-// Draws the characters of one line cell by cell in as few calls as it can:
-// neighbours that share a selection state and draw in a run go together.
-class RunPainter {
- public:
-  RunPainter(QPainter& painter, const QPalette& palette, const Grid& grid, int y)
-      : painter_(painter), palette_(palette), grid_(grid), y_(y) {}
-  RunPainter(const RunPainter&) = delete;
-  RunPainter& operator=(const RunPainter&) = delete;
-
-  void Add(std::size_t cell, char32_t shown, bool selected) {
-    const bool joins = DrawsInRun(shown);
-    const bool continues =
-        joins && runJoins_ && selected == selected_ && cell == firstCell_ + length_;
-    if (length_ > 0 && !continues) Flush();
-    if (length_ == 0) {
-      firstCell_ = cell;
-      selected_ = selected;
-      runJoins_ = joins;
-    }
-    AppendCodePoint(run_, shown);
-    ++length_;
-  }
-
-  void Flush() {
-    if (length_ == 0) return;
-    const QRectF box = CellsRect(firstCell_, length_);
-    if (selected_) painter_.fillRect(box, palette_.highlight());
-    painter_.setPen(palette_.color(selected_ ? QPalette::HighlightedText : QPalette::Text));
-    painter_.drawText(QPointF(box.left(), y_ + grid_.ascent), run_);
-    run_.clear();
-    length_ = 0;
-  }
-
-  // A selected line break shows as one highlighted cell after the line.
-  void HighlightCell(std::size_t cell) {
-    painter_.fillRect(CellsRect(cell, 1), palette_.highlight());
-  }
-
- private:
-  QRectF CellsRect(std::size_t cell, std::size_t count) const {
-    return {grid_.CellX(cell), static_cast<qreal>(y_), static_cast<qreal>(count) * grid_.charWidth,
-            static_cast<qreal>(grid_.lineHeight)};
-  }
-
-  QPainter& painter_;
-  const QPalette& palette_;
-  const Grid& grid_;
-  const int y_;
-  QString run_;
-  std::size_t firstCell_ = 0;
-  std::size_t length_ = 0;
-  bool selected_ = false;
-  bool runJoins_ = false;
-};
 
 // Scrolls as little as needed for item `index` to lie among the `page` items
 // from the bar's value, and `lead` items further, so that a caret pushing at
@@ -333,6 +85,10 @@ int Overshoot(int at, int low, int high, qreal step) {
   if (at < low) return std::min(-1, static_cast<int>((at - low) / step));
   if (at > high) return std::max(1, static_cast<int>((at - high) / step));
   return 0;
+}
+
+bool IsContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
 }
 
 }  // namespace
@@ -396,7 +152,7 @@ std::size_t PageEditorView::VisibleLines() const {
 }
 
 std::size_t PageEditorView::VisibleColumns() const {
-  const qreal room = viewport()->width() - kLeftMargin;
+  const qreal room = viewport()->width() - kEditorLeftMargin;
   return std::max<std::size_t>(1, NonNegative(ToPixel(room / GridOf(font()).charWidth)));
 }
 
@@ -451,7 +207,7 @@ std::size_t PageEditorView::LineAt(const QPoint& pos) const {
 }
 
 std::size_t PageEditorView::OffsetAt(const QPoint& pos, Pick pick) const {
-  const qreal cells = (pos.x() - kLeftMargin) / GridOf(font()).charWidth;
+  const qreal cells = (pos.x() - kEditorLeftMargin) / GridOf(font()).charWidth;
   const qreal picked = pick == Pick::Nearest ? std::round(cells) : std::floor(cells);
   const qreal column = std::max<qreal>(0, static_cast<qreal>(FirstColumn()) + picked);
   return OffsetInLine(LineAt(pos), static_cast<std::size_t>(column));
@@ -464,8 +220,8 @@ QRect PageEditorView::CaretRect() const {
   const qreal row = static_cast<qreal>(place.line) - static_cast<qreal>(TopLine());
   const qreal cells = static_cast<qreal>(place.column) - static_cast<qreal>(FirstColumn());
   const int width = std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
-  return {ToPixel(kLeftMargin + cells * grid.charWidth), ToPixel(row * grid.lineHeight), width,
-          grid.lineHeight};
+  return {ToPixel(kEditorLeftMargin + cells * grid.charWidth), ToPixel(row * grid.lineHeight),
+          width, grid.lineHeight};
 }
 
 QRect PageEditorView::LineRect(std::size_t line) const {

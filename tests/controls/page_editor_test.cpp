@@ -102,7 +102,7 @@ TEST_F(PageEditorTest, PositionsStayOnCharactersAndOutsideLineBreakPairs) {
     editor.MoveCaret(c.asked, false);
     EXPECT_EQ(editor.Caret(), c.placed) << "asked " << c.asked;
   }
-  EXPECT_EQ(editor.NextPosition(1), 3u);      // CR LF is one step
+  EXPECT_EQ(editor.NextPosition(1), 3u);  // CR LF is one step
   EXPECT_EQ(editor.PreviousPosition(3), 1u);
   EXPECT_EQ(editor.PreviousPosition(7), 5u);  // the two bytes of the e with diaeresis
   editor.MoveCaret(3, false);

@@ -110,9 +110,9 @@ TEST(ListOrderTest, IsATotalOrderEvenWithInvalidBytes) {
   // Invalid UTF-8 must neither crash nor break the order a sort relies on:
   // antisymmetric, transitive, and equal only for identical lines.
   std::vector<std::string> lines = {
-      "\xFF",       "\xC3",          "\xC3\xA9",  "\xE2\x82",  "a\x80",   "A\x80", "a",
-      "\x80",       "\xED\xA0\x80",  "\xC0\xAF",  "abc\xF4",   "ABC",     "abc",   "",
-      "\xE2\x82\xAC", "\xF0\x9F\x98", " ",         "0",         "\xC3\x89",
+      "\xFF",         "\xC3",         "\xC3\xA9", "\xE2\x82", "a\x80",    "A\x80", "a",
+      "\x80",         "\xED\xA0\x80", "\xC0\xAF", "abc\xF4",  "ABC",      "abc",   "",
+      "\xE2\x82\xAC", "\xF0\x9F\x98", " ",        "0",        "\xC3\x89",
   };
   std::sort(lines.begin(), lines.end(), ListTextLess);
   ExpectStrictlyAscending(lines);
@@ -131,15 +131,26 @@ namespace {
 // Sorting by keys must give exactly the order of CompareListText.
 TEST(ListOrderTest, SortKeysOrderLinesAsTheComparisonDoes) {
   static const std::vector<std::string> kPieces = {
-      " ",  ".",  ";",  "~",   "0",   "9",  "a",  "A",  "z", "Z", "-", "_",
-      "\xC3\xA9",         // é
-      "\xC3\x89",         // É
-      "\xC2\xAB",         // «
-      "\xE2\x82\xAC",     // €
-      "\xE2\x84\xAA",     // the Kelvin sign, whose lower case is an ASCII k
-      "\xD0\x96",         // Ж
-      "\xF0\x9F\x98\x80", // an emoji, punctuation by code point
-      "\xE9",             // a stray byte, read as itself
+      " ",
+      ".",
+      ";",
+      "~",
+      "0",
+      "9",
+      "a",
+      "A",
+      "z",
+      "Z",
+      "-",
+      "_",
+      "\xC3\xA9",          // é
+      "\xC3\x89",          // É
+      "\xC2\xAB",          // «
+      "\xE2\x82\xAC",      // €
+      "\xE2\x84\xAA",      // the Kelvin sign, whose lower case is an ASCII k
+      "\xD0\x96",          // Ж
+      "\xF0\x9F\x98\x80",  // an emoji, punctuation by code point
+      "\xE9",              // a stray byte, read as itself
       "\xFF",
   };
   std::mt19937 random(11);

@@ -4,11 +4,11 @@
 
 #include <cfenv>
 #include <cmath>
-#include <cstdio>
-#include <random>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,7 +79,8 @@ TEST(NumberFormatTest, FormatGeneralReadsBackWithinItsPrecision) {
       const std::string text = FormatGeneral(value, digits, 4);
       const std::optional<double> back = ParseReal(text);
       ASSERT_TRUE(back.has_value()) << text;
-      EXPECT_LE(std::fabs(*back - value), std::fabs(value) * 0.5 * std::pow(10.0, 1 - digits)) << text;
+      EXPECT_LE(std::fabs(*back - value), std::fabs(value) * 0.5 * std::pow(10.0, 1 - digits))
+          << text;
     }
   }
 }

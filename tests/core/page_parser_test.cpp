@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/number_format.h"
-#include "core/utf8.h"
 #include "core/text_lines.h"
+#include "core/utf8.h"
 
 namespace quorvex {
 namespace {
@@ -69,8 +69,8 @@ TEST(PageParser, TakesTheNameFromTheLineBelow) {
       {"no dash gives the empty name", "H (views: 1)\nalice 03/12/2004", ""},
       {"dash in position 2 gives the empty name", "H (views: 1)\na- x", ""},
       {"view-count line as the last line", "a\nb\nH (views: 1)", ""},
-      {"RTF mark in the name line goes with the character after it",
-       "H (views: 1)\n\\par bob - x", "bob"},
+      {"RTF mark in the name line goes with the character after it", "H (views: 1)\n\\par bob - x",
+       "bob"},
       {"a multi-byte character before the dash is dropped whole",
        "H (views: 1)\nRen\xC3\xA9\xC3\xA9- x", "Ren\xC3\xA9"},
       {"name lines are not trimmed", "H (views: 1)\n\tbob - x", "\tbob"},
@@ -97,15 +97,27 @@ TEST(PageParser, ReadsTheViewCountTwiceAsTheForumSoftwareDoes) {
       {"plain", "Header (views: 12)", 1, 12, {}},
       {"blanks in front are read by both", "Header (views:    12)", 1, 12, {}},
       {"a blank at the end is counted but refused by the second reading",
-       "Header (views: 12 )", 1, 12, {"error in val in : FillArrayButtonClick "}},
-      {"text after the parenthesis", "Header (views: 12) NEW", 0, 0,
+       "Header (views: 12 )",
+       1,
+       12,
+       {"error in val in : FillArrayButtonClick "}},
+      {"text after the parenthesis",
+       "Header (views: 12) NEW",
+       0,
+       0,
        {"error in UpdateArray: viewstr=12) NE", "error in val in : FillArrayButtonClick "}},
-      {"nothing between the marker and the last character", "Header (views: )", 0, 0,
+      {"nothing between the marker and the last character",
+       "Header (views: )",
+       0,
+       0,
        {"error in UpdateArray: viewstr=", "error in val in : FillArrayButtonClick "}},
       {"capital V is not a view-count line", "Header (Views: 12)", 0, 0, {}},
       {"RTF mark at the end of the header", "Header (views: 5)\\par", 1, 5, {}},
       {"RTF mark and the blank after it inside the header", "Header \\par (views: 5)", 1, 5, {}},
-      {"above 32 bits is refused", "Header (views: 2147483648)", 0, 0,
+      {"above 32 bits is refused",
+       "Header (views: 2147483648)",
+       0,
+       0,
        {"error in UpdateArray: viewstr=2147483648", "error in val in : FillArrayButtonClick "}},
       {"negative counts are added as they are", "Header (views: -4)", 1, -4, {}},
   };
@@ -251,9 +263,10 @@ struct ReferenceParse {
 
 TEST(PageParser, CountsWhatALineByLineReadingCounts) {
   static const std::vector<std::string> kPieces = {
-      "Topic", " ", "\t", "(views: ", "(views:", "(Views: ", "(", "\\", "\\par", "\\par ",
-      "12", "7)", ")", "-", " - ", "\xC3\xA9", "bob", "Jean-Luc", "2147483648", "+5", "-3",
-      " 12 ", "x", "0123456789abcdef"};
+      "Topic",      " ",  "\t",    "(views: ", "(views:", "(Views: ",
+      "(",          "\\", "\\par", "\\par ",   "12",      "7)",
+      ")",          "-",  " - ",   "\xC3\xA9", "bob",     "Jean-Luc",
+      "2147483648", "+5", "-3",    " 12 ",     "x",       "0123456789abcdef"};
   std::mt19937 random(3);
   std::uniform_int_distribution<std::size_t> pick(0, kPieces.size() - 1);
   std::uniform_int_distribution<int> pieces(0, 6);

@@ -116,7 +116,8 @@ TEST(TextFileReadTest, ReadsAPipeWholeUntilItsWriterCloses) {
   std::thread writer([&] {
     std::size_t done = 0;
     while (done < sent.size()) {
-      const ssize_t wrote = ::write(ends[1], sent.data() + done, std::min<std::size_t>(4096, sent.size() - done));
+      const ssize_t wrote =
+          ::write(ends[1], sent.data() + done, std::min<std::size_t>(4096, sent.size() - done));
       if (wrote <= 0) break;
       done += static_cast<std::size_t>(wrote);
     }

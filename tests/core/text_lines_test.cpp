@@ -1,4 +1,3 @@
-#include "core/text_file.h"
 #include "core/text_lines.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/text_file.h"
 
 namespace quorvex {
 namespace {
@@ -36,7 +37,11 @@ TEST(TextLinesTest, SplitLinesEndsLinesAtEveryLineBreak) {
       {"mixed breaks", "one\rtwo\nthree\r\nfour", {"one", "two", "three", "four"}},
       {"blank lines kept", "x\r\n\r\n  \r\ny", {"x", "", "  ", "y"}},
       {"CR at the very end", "a\r", {"a"}},
-      {"other controls stay in the line", "a\tb\x0B" "c", {"a\tb\x0B" "c"}},
+      {"other controls stay in the line",
+       "a\tb\x0B"
+       "c",
+       {"a\tb\x0B"
+        "c"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,7 +133,10 @@ TEST_F(TextFileTest, WriteReplacesALongerFile) {
 
 TEST_F(TextFileTest, KeepsBinaryBytesOfTheGridFile) {
   const std::string path = PathOf("grid.bin");
-  const std::string cells("a\0b\x01" "c\r\n", 7);
+  const std::string cells(
+      "a\0b\x01"
+      "c\r\n",
+      7);
   ASSERT_TRUE(WriteTextFile(path, cells));
   EXPECT_EQ(RawBytes(path), cells);
 }

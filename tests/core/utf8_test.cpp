@@ -55,7 +55,10 @@ TEST(Utf8Test, CutToCharsNeverSplitsACharacter) {
       {"ascii", "abcdef", 3, "abc"},
       {"zero", "abc", 0, ""},
       {"longer than the text", "ab\xC3\xA9", 30, "ab\xC3\xA9"},
-      {"multibyte at the cut", "a\xC3\xA9\xE2\x82\xAC" "b", 2, "a\xC3\xA9"},
+      {"multibyte at the cut",
+       "a\xC3\xA9\xE2\x82\xAC"
+       "b",
+       2, "a\xC3\xA9"},
       {"four-byte character kept whole", "\xF0\x9F\x98\x80x", 1, "\xF0\x9F\x98\x80"},
       {"invalid bytes one each", "\xFF\xFEz", 2, "\xFF\xFE"},
   };
@@ -104,7 +107,10 @@ TEST(Utf8Test, DecodeAtReadsCodePointsAndInvalidBytesAsThemselves) {
       {"overlong slash", "\xC0\xAF", {0xC0, 0xAF}},
       {"surrogate", "\xED\xA0\x80", {0xED, 0xA0, 0x80}},
       {"above U+10FFFF", "\xF4\x90\x80\x80", {0xF4, 0x90, 0x80, 0x80}},
-      {"lead byte followed by ascii", "\xC3" "A", {0xC3, U'A'}},
+      {"lead byte followed by ascii",
+       "\xC3"
+       "A",
+       {0xC3, U'A'}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,7 +199,11 @@ TEST(Utf8Test, DecodeFileTextChoosesUtf8OrWindows1252) {
       {"utf-8 as is", "J\xC3\xB6rg (views: 3)", "J\xC3\xB6rg (views: 3)"},
       {"leading byte-order mark dropped", "\xEF\xBB\xBFname", "name"},
       {"byte-order mark alone", "\xEF\xBB\xBF", ""},
-      {"byte-order mark inside kept", "a\xEF\xBB\xBF" "b", "a\xEF\xBB\xBF" "b"},
+      {"byte-order mark inside kept",
+       "a\xEF\xBB\xBF"
+       "b",
+       "a\xEF\xBB\xBF"
+       "b"},
       {"windows-1252 file", "Z\xFCrich \x80 5", "Z\xC3\xBCrich \xE2\x82\xAC 5"},
   };
   for (const Case& c : cases) {
