@@ -1,13 +1,17 @@
 #include "ui/test_browser_widget.h"
 
+#include <unistd.h>
+
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineView>
+#include <QtGlobal>
 
 namespace quorvex {
 namespace {
@@ -16,6 +20,8 @@ namespace {
 const QRect kViewPlace(8, 32, 545, 585);
 // How long the window is left to draw a new list before the engine starts.
 constexpr int kPrepareDelayMs = 300;
+// The line above the plain view that says why it is plain.
+constexpr int kNoteHeight = 20;
 
 // A local file path or a web address, as the logic gives it.
 QUrl AddressUrl(const std::string& address) {
@@ -26,11 +32,18 @@ QUrl AddressUrl(const std::string& address) {
 
 }  // namespace
 
-TestBrowserWidget::TestBrowserWidget(BrowserPanel& panel, QWidget* parent)
+bool BrowserEngineCanStart() {
+  if (::geteuid() != 0) return true;
+  if (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) return true;
+  return qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox");
+}
+
+TestBrowserWidget::TestBrowserWidget(BrowserPanel& panel, QWidget* parent, bool engineCanStart)
     : QFrame(parent),
       panel_(panel),
       closeButton_(new QPushButton(QStringLiteral("Close Test Browser"), this)),
-      loadingLabel_(new QLabel(QStringLiteral("Loading the table\u2026"), this)) {
+      loadingLabel_(new QLabel(QStringLiteral("Loading the table\u2026"), this)),
+      engineCanStart_(engineCanStart) {
   setObjectName(QStringLiteral("BrowserPanel"));
   setAccessibleName(QStringLiteral("BrowserPanel"));
   setFrameShape(QFrame::Panel);
@@ -73,8 +86,26 @@ QWebEngineView& TestBrowserWidget::EnsureWebView() {
   return *webView_;
 }
 
+QTextBrowser& TestBrowserWidget::EnsurePlainView() {
+  if (plainView_ == nullptr) {
+    plainView_ = new QTextBrowser(this);
+    plainView_->setObjectName(QStringLiteral("PlainTableView"));
+    plainView_->setAccessibleName(QStringLiteral("PlainTableView"));
+    plainView_->setOpenLinks(false);
+    plainView_->setGeometry(kViewPlace.adjusted(0, kNoteHeight, 0, 0));
+    auto* note = new QLabel(
+        QStringLiteral("A plain view: the web engine does not run as root with its sandbox on."),
+        this);
+    note->setObjectName(QStringLiteral("PlainTableNote"));
+    note->setGeometry(kViewPlace.left(), kViewPlace.top(), kViewPlace.width(), kNoteHeight);
+    note->show();
+    plainView_->show();
+  }
+  return *plainView_;
+}
+
 void TestBrowserWidget::PrepareWebView() {
-  if (prepareAsked_ || webView_ != nullptr) return;
+  if (!engineCanStart_ || prepareAsked_ || webView_ != nullptr) return;
   prepareAsked_ = true;
   // After the pending events, so that the list just made is drawn first.
   QTimer::singleShot(kPrepareDelayMs, this, [this] {
@@ -91,13 +122,27 @@ void TestBrowserWidget::OnLoadFinished() {
 void TestBrowserWidget::Refresh() {
   if (panel_.OpenCount() != shownOpenCount_) {
     shownOpenCount_ = panel_.OpenCount();
-    QWebEngineView& view = EnsureWebView();
-    view.hide();
-    loadingLabel_->show();
-    view.load(AddressUrl(panel_.Address()));
+    Open(AddressUrl(panel_.Address()));
   }
   setVisible(panel_.Visible());
   if (panel_.Visible()) raise();
+}
+
+void TestBrowserWidget::Open(const QUrl& address) {
+  if (!engineCanStart_) {
+    QTextBrowser& view = EnsurePlainView();
+    // The same file may hold a new table.
+    if (view.source() == address) {
+      view.reload();
+    } else {
+      view.setSource(address);
+    }
+    return;
+  }
+  QWebEngineView& view = EnsureWebView();
+  view.hide();
+  loadingLabel_->show();
+  view.load(address);
 }
 
 }  // namespace quorvex

@@ -5,10 +5,16 @@
 #include "web/browser_panel.h"
 
 class QLabel;
+class QTextBrowser;
+class QUrl;
 class QPushButton;
 class QWebEngineView;
 
 namespace quorvex {
+
+// Whether the browser engine can start in this process: not as root, unless
+// the environment turned its sandbox off.
+bool BrowserEngineCanStart();
 
 // The test browser panel: the label "Test Browser", a web view and the button
 // "Close Test Browser". Start-up and Make List never pay for the browser engine:
@@ -16,15 +22,22 @@ namespace quorvex {
 // (PrepareWebView), or at the latest when the panel first opens an address.
 // Every open request loads the address again, even the same file; until the
 // page has loaded, the panel says that it is loading instead of showing a blank page.
+//
+// The browser engine will not start as root with its sandbox on, and ends the
+// whole program when asked to. The program never turns the sandbox off itself,
+// so there the panel shows the table in a plain HTML view of its own and says why.
 class TestBrowserWidget : public QFrame {
   Q_OBJECT
 
  public:
-  TestBrowserWidget(BrowserPanel& panel, QWidget* parent = nullptr);
+  TestBrowserWidget(BrowserPanel& panel, QWidget* parent = nullptr,
+                    bool engineCanStart = BrowserEngineCanStart());
   ~TestBrowserWidget() override;
 
   // Null until the web view was prepared or the panel first opened an address.
   QWebEngineView* WebView() const { return webView_; }
+  // The plain view used where the engine cannot start; null elsewhere.
+  QTextBrowser* PlainView() const { return plainView_; }
   QPushButton& CloseButton() { return *closeButton_; }
 
   // Starts the browser engine once the window is idle, so that the first
@@ -33,13 +46,17 @@ class TestBrowserWidget : public QFrame {
 
  private:
   void Refresh();
+  void Open(const QUrl& address);
   QWebEngineView& EnsureWebView();
+  QTextBrowser& EnsurePlainView();
   void OnLoadFinished();
 
   BrowserPanel& panel_;
   QPushButton* closeButton_;
   QLabel* loadingLabel_;
   QWebEngineView* webView_ = nullptr;
+  QTextBrowser* plainView_ = nullptr;
+  bool engineCanStart_;
   int shownOpenCount_ = 0;
   bool prepareAsked_ = false;
 };

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text_fields.h"
+#include "core/text_lines.h"
 #include "main_form_fixture.h"
 #include "ui/page_editor_view.h"
 
@@ -263,6 +265,34 @@ TEST_F(MainFormTest, SaveWritesTheEditorWithCrLfLineEnds) {
 TEST_F(MainFormTest, ExitClosesTheWindow) {
   Click("ExitButton");
   EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(MainFormTest, ABigPasteIsParsedInTheBackgroundIntoTheSameList) {
+  std::vector<std::pair<std::string, std::vector<int>>> posters;
+  for (int p = 0; p < 40; ++p)
+    posters.push_back({"poster" + std::to_string(p), std::vector<int>(300, p)});
+  std::string text = PagesText(posters);
+  text += "Bad count (views: many)\nann - x\n";
+  ASSERT_GE(SplitLines(text).size(), TForm1::kBackgroundParseLines);
+
+  PageEditor editor;
+  FakeDesktop alone;
+  MainWindowLogic logic(editor, alone, "/nonexistent/");
+  logic.FormCreate();
+  editor.SetText(text);
+  ASSERT_TRUE(logic.MakeListButtonClick());
+
+  PasteAndMakeList(text);
+  QStringList names;
+  for (const std::string& line : logic.Controls().PostList.Lines()) {
+    names << QString::fromStdString(std::string(Fieldn(2, line)));
+  }
+  EXPECT_EQ(Column("PostList", 1), names);
+  EXPECT_EQ(LabelText(), QString::fromStdString(logic.Controls().SelectedPercentLabel.Text()));
+  // The parser's messages wait for the end of the parse, in their order.
+  EXPECT_EQ(desktop.messages, alone.messages);
+  EXPECT_EQ(alone.messages.size(), 2u);
+  EXPECT_FALSE(Find<QProgressBar>("ProgressBar").isVisible());
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -86,6 +89,36 @@ TEST_F(TestBrowserTest, EveryNewTableIsLoadedAgain) {
   const QString rendered = RenderedText(*view);
   EXPECT_TRUE(rendered.contains(QStringLiteral("Second"))) << rendered.toStdString();
   EXPECT_FALSE(rendered.contains(QStringLiteral("First")));
+}
+
+// Where the engine cannot start (as root with its sandbox on), the table
+// shows in a plain view instead of ending the program.
+TEST(TestBrowserPlainViewTest, WhereTheEngineCannotStartTheTableShowsInAPlainView) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("testfile.htm"));
+  const auto write = [&path](const char* html) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF");
+    file.write(html);
+  };
+  BrowserPanel panel;
+  TestBrowserWidget widget(panel, nullptr, false);
+  widget.PrepareWebView();
+  QTest::qWait(400);
+  EXPECT_EQ(widget.WebView(), nullptr);
+
+  write("<table><tr><td>Tom &amp; &lt;Jerry&gt;</td><td>Z\xC3\xBC</td></tr></table>");
+  panel.ShowAndOpen(path.toStdString());
+  ASSERT_NE(widget.PlainView(), nullptr);
+  EXPECT_EQ(widget.WebView(), nullptr);
+  const QString shown = widget.PlainView()->toPlainText();
+  EXPECT_TRUE(shown.contains(QStringLiteral("Tom & <Jerry>"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QString::fromUtf8("Z\xC3\xBC"))) << shown.toStdString();
+
+  write("<table><tr><td>Second table</td></tr></table>");
+  panel.ShowAndOpen(path.toStdString());
+  EXPECT_TRUE(widget.PlainView()->toPlainText().contains(QStringLiteral("Second table")));
 }
 
 }  // namespace
