@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/process_memory.h"
 #include "app/window_launcher.h"
 
 namespace {
@@ -23,6 +24,7 @@ int Run(int argc, char** argv) {
       std::cerr << "quorvex: " << invocation.error << "\n\n" << quorvex::UsageText();
       return 2;
     case quorvex::Invocation::Mode::Command:
+      quorvex::PrepareHeapForBigLists();
       return quorvex::RunCommand(invocation, programDir, std::cin, std::cout, std::cerr);
     case quorvex::Invocation::Mode::Window:
       break;
