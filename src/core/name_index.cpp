@@ -49,14 +49,27 @@ int NameIndex::Find(std::string_view name) const {
 }
 
 void NameIndex::Add(std::string_view name, int slot) {
-  const std::uint64_t hash = Hash(name);
-  std::size_t at = Home(hash);
-  while (entries_[at].slot >= 0) at = (at + 1) & mask_;
-  entries_[at] = {static_cast<std::uint32_t>(hash), slot};
+  if ((spans_.size() + 1) * 3 > entries_.size()) Grow();
+  Place(Hash(name), slot);
   const auto index = static_cast<std::size_t>(slot);
   if (spans_.size() <= index) spans_.resize(index + 1);
   spans_[index] = {names_.size(), name.size()};
   names_ += name;
+}
+
+void NameIndex::Place(std::uint64_t hash, int slot) {
+  std::size_t at = Home(hash);
+  while (entries_[at].slot >= 0) at = (at + 1) & mask_;
+  entries_[at] = {static_cast<std::uint32_t>(hash), slot};
+}
+
+void NameIndex::Grow() {
+  entries_.assign(entries_.size() * 2, Entry{});
+  mask_ = entries_.size() - 1;
+  for (std::size_t slot = 0; slot < spans_.size(); ++slot) {
+    const Span& span = spans_[slot];
+    Place(Hash(std::string_view(names_).substr(span.offset, span.length)), static_cast<int>(slot));
+  }
 }
 
 std::uint64_t NameIndex::Hash(std::string_view name) {

@@ -1,59 +1,22 @@
 #include "page_parser.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
-#include <cstring>
-#include <optional>
+#include <exception>
+#include <string>
+#include <thread>
 #include <unordered_set>
+#include <vector>
 
-#include "byte_search.h"
-#include "number_format.h"
+#include "name_index.h"
+#include "post_reader.h"
 #include "utf8.h"
 
 namespace quorvex {
 namespace {
 
-constexpr std::string_view kViewsMarker = "(views: ";
 constexpr std::string_view kParMark = "\\par";
-
-// Deletes the first RTF paragraph mark; with `andNextChar` the character after
-// it goes too (pasted RTF puts a blank or line character there).
-std::string RemoveParMark(std::string_view text, bool andNextChar) {
-  std::string result(text);
-  const std::size_t at = result.find(kParMark);
-  if (at == std::string::npos) return result;
-  std::size_t end = at + kParMark.size();
-  if (andNextChar && end < result.size()) DecodeAt(result, end);
-  result.erase(at, end - at);
-  return result;
-}
-
-// Where the last character of a text starts.
-std::size_t LastCharStart(std::string_view text) {
-  if (!text.empty() && static_cast<unsigned char>(text.back()) < 0x80U) return text.size() - 1;
-  return PrevCharStart(text, text.size());
-}
-
-// The count after "(views: ", up to but not including the line's last character
-// (normally the closing parenthesis).
-std::string_view ViewsText(std::string_view header, std::size_t marker) {
-  const std::size_t start = marker + kViewsMarker.size();
-  const std::size_t end = LastCharStart(header);
-  if (start >= end) return {};
-  return header.substr(start, end - start);
-}
-
-// Everything before the first "-" except the one character just before it.
-std::string_view PosterName(std::string_view nameLine) {
-  if (nameLine.empty()) return {};
-  const auto* dash = static_cast<const char*>(std::memchr(nameLine.data(), '-', nameLine.size()));
-  if (dash == nullptr) return {};
-  const auto at = static_cast<std::size_t>(dash - nameLine.data());
-  const std::size_t cut = at > 0 && static_cast<unsigned char>(nameLine[at - 1]) < 0x80U
-                              ? at - 1
-                              : PrevCharStart(nameLine, at);
-  return nameLine.substr(0, cut);
-}
 
 std::string StripAndTrim(std::string text, std::string_view mark) {
   const std::size_t at = text.find(mark);
@@ -80,177 +43,147 @@ std::string OverflowMessage(const Overflow& overflow) {
 
 namespace {
 
-// Reports the progress position 100 x i / m before line i, but calls out only
-// when the position changes: a division and a call per line would cost more
-// than the parse itself on a big paste.
-class ProgressTracker {
+// Counts straight into the poster table, keeping account of the posts a full
+// table leaves out.
+class TableCounter : public PostCounter {
  public:
-  ProgressTracker(std::size_t lines, const ProgressFn& progress, const ShowMessageFn& showMessage)
-      : m_(lines == 0 ? 0 : lines - 1), progress_(progress), showMessage_(showMessage) {}
+  explicit TableCounter(TPosterTable& table) : table_(table) {}
 
-  void BeforeLine(std::size_t i) {
-    if (i < nextChange_) return;
-    if (m_ == 0) {
-      // One line: no position to compute, so every line says so.
-      updateTrackBar(static_cast<long long>(i), 0, progress_, showMessage_);
-      return;
+  void Count(std::string_view name, std::int32_t views) override {
+    Note(name, 1, table_.CountPost(name, views));
+  }
+  void CountText(std::string_view name, std::string_view viewsText,
+                 const ShowMessageFn& showMessage) override {
+    Note(name, 1, table_.UpdateArray(name, viewsText, showMessage));
+  }
+  // Adds a tally of posts made elsewhere.
+  void Add(std::string_view name, std::int64_t posts, std::int64_t views) {
+    Note(name, posts, table_.AddPosts(name, posts, views));
+  }
+
+  const Overflow& LeftOut() const { return overflow_; }
+
+ private:
+  void Note(std::string_view name, std::int64_t posts, TPosterTable::Result result) {
+    if (result != TPosterTable::Result::TableFull) return;
+    overflow_.posts += posts;
+    if (leftOut_.emplace(name).second) ++overflow_.posters;
+  }
+
+  TPosterTable& table_;
+  Overflow overflow_;
+  std::unordered_set<std::string> leftOut_;
+};
+
+// The tally of one part of the paste: posts and views per poster, posters in
+// the order the part first names them. It has no capacity: only the table
+// decides who is left out, when the parts are joined.
+class PartCounter : public PostCounter {
+ public:
+  struct Tally {
+    std::string name;
+    std::int64_t posts = 0;
+    std::int64_t views = 0;
+  };
+
+  void Count(std::string_view name, std::int32_t views) override {
+    int slot = index_.Find(name);
+    if (slot < 0) {
+      slot = index_.Count();
+      index_.Add(name, slot);
+      tallies_.push_back({std::string(name), 0, 0});
     }
-    const std::size_t position = 100 * i / m_;
-    updateTrackBar(static_cast<long long>(i), static_cast<long long>(m_), progress_, showMessage_);
-    // The first line whose position is one higher: ceil((position + 1) x m / 100).
-    nextChange_ = ((position + 1) * m_ + 99) / 100;
+    Tally& tally = tallies_[static_cast<std::size_t>(slot)];
+    tally.posts += 1;
+    tally.views += views;
   }
+  void CountText(std::string_view name, std::string_view viewsText,
+                 const ShowMessageFn& showMessage) override {
+    if (const auto views = ReadViewsText(viewsText, showMessage)) Count(name, *views);
+  }
+
+  const std::vector<Tally>& Tallies() const { return tallies_; }
 
  private:
-  std::size_t m_;
-  std::size_t nextChange_ = 0;
-  const ProgressFn& progress_;
-  const ShowMessageFn& showMessage_;
+  NameIndex index_{TPosterTable::kCapacity};
+  std::vector<Tally> tallies_;
 };
 
-// A line with its first "\par" mark removed (with the character after it);
-// the bytes are copied only when the mark is there, which needs a backslash.
-class ParFree {
- public:
-  ParFree(std::string_view line, bool mayHaveMark) : view_(line) {
-    if (!mayHaveMark || FindText(line, kParMark) == std::string_view::npos) return;
-    copy_ = RemoveParMark(line, true);
-    view_ = copy_;
-  }
-  ParFree(const ParFree&) = delete;
-  ParFree& operator=(const ParFree&) = delete;
-  std::string_view view() const { return view_; }
-
- private:
-  std::string copy_;
-  std::string_view view_;
-};
-
-// A views text of up to nine plain digits reads the same trimmed or not, so
-// one reading serves both of the parser's readings; anything else is read the
-// long way.
-std::optional<std::int32_t> ReadPlainDigits(std::string_view text) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  std::int32_t value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
+// The messages of a part, kept until the parts before it have spoken.
+ShowMessageFn Collect(std::vector<std::string>& messages) {
+  return [&messages](const std::string& message) { messages.push_back(message); };
 }
 
-// Whether "(views: " stands at `at` in the line: its eight bytes compared as one number.
-bool IsViewsMarkerAt(std::string_view line, std::size_t at) {
-  static_assert(kViewsMarker.size() == sizeof(std::uint64_t));
-  if (at + sizeof(std::uint64_t) > line.size()) return false;
-  std::uint64_t here = 0;
-  std::uint64_t marker = 0;
-  std::memcpy(&here, line.data() + at, sizeof here);
-  std::memcpy(&marker, kViewsMarker.data(), sizeof marker);
-  return here == marker;
+void SayAll(const std::vector<std::string>& messages, const ShowMessageFn& showMessage) {
+  if (!showMessage) return;
+  for (const std::string& message : messages) showMessage(message);
 }
 
-// What a line holds of the two bytes that matter to the parser.
-struct LineMarks {
-  bool backslash = false;                      // it may hold an RTF mark
-  std::size_t views = std::string_view::npos;  // where its first "(views: " starts
-};
-
-// Walks the '(' and '\\' bytes of the whole text in order: the only bytes that
-// can start a view count or an RTF mark. Lines without either, most of them,
-// are passed over by comparing two numbers.
-class MarkScanner {
- public:
-  explicit MarkScanner(std::string_view text) : text_(text), next_(Next(0)) {}
-
-  // Whether the next mark lies before `offset`.
-  bool Before(std::size_t offset) const { return next_ < offset; }
-
-  // The marks of `line`, which ends (with its line break) at `lineEnd`.
-  LineMarks Take(std::string_view line, std::size_t lineEnd) {
-    LineMarks marks;
-    const auto lineStart = static_cast<std::size_t>(line.data() - text_.data());
-    for (; next_ < lineEnd; next_ = Next(next_ + 1)) {
-      if (text_[next_] == '\\') {
-        marks.backslash = true;
-      } else if (marks.views == std::string_view::npos &&
-                 IsViewsMarkerAt(line, next_ - lineStart)) {
-        marks.views = next_ - lineStart;
-      }
-    }
-    return marks;
-  }
-
- private:
-  std::size_t Next(std::size_t from) const { return FindEitherByte(text_, from, '(', '\\'); }
-
-  std::string_view text_;
-  std::size_t next_;
-};
-
-// Where "(views: " starts in the trimmed line, given where it starts in the
-// whole line; npos when trimming cut into it (its blank ended the line).
-std::size_t ViewsMarkerIn(std::string_view line, std::string_view trimmed, std::size_t inLine) {
-  const auto lead = static_cast<std::size_t>(trimmed.data() - line.data());
-  if (inLine == std::string_view::npos || inLine < lead) return std::string_view::npos;
-  const std::size_t at = inLine - lead;
-  if (at + kViewsMarker.size() > trimmed.size()) return std::string_view::npos;
-  return at;
+void SayLeftOut(const Overflow& overflow, const ShowMessageFn& showMessage) {
+  if (overflow.posts > 0 && showMessage) showMessage(OverflowMessage(overflow));
 }
 
 }  // namespace
 
 HighestPost FillArrayButtonClick(const TextLines& lines, TPosterTable& table,
                                  const ShowMessageFn& showMessage, const ProgressFn& progress) {
-  table.clearArray();
-  HighestPost highest;
-  Overflow overflow;
-  std::unordered_set<std::string> leftOut;
-
   const std::size_t n = lines.Count();
+  if (n >= kParseInPartsLines)
+    return FillArrayInTwoParts(lines, table, showMessage, progress, n / 2);
+  table.clearArray();
+  TableCounter counter(table);
   ProgressTracker tracker(n, progress, showMessage);
-  MarkScanner marks(lines.Text());
-  for (std::size_t i = 0; i < n; ++i) {
-    tracker.BeforeLine(i);
-    if (!marks.Before(lines.LineStart(i + 1))) continue;
-    const std::string_view line = lines[i];
-    const LineMarks found = marks.Take(line, lines.LineStart(i + 1));
-    const std::string_view trimmed = Trim(line);
-    // A line with an RTF mark is cleaned (a copy) before it is read; any
-    // other line is read where it lies.
-    const ParFree header(trimmed, found.backslash);
-    const std::size_t marker = found.backslash ? FindText(header.view(), kViewsMarker)
-                                               : ViewsMarkerIn(line, trimmed, found.views);
-    if (marker == std::string_view::npos) continue;
+  const HighestPost highest = ReadPosts(lines, 0, n, counter, showMessage, {&tracker});
+  SayLeftOut(counter.LeftOut(), showMessage);
+  return highest;
+}
 
-    const std::string_view viewsText = ViewsText(header.view(), marker);
-    const std::string_view nameSource = i + 1 < n ? lines[i + 1] : std::string_view();
-    const ParFree nameLine(nameSource, marks.Before(lines.LineStart(std::min(i + 2, n))));
-    const std::string_view name = PosterName(nameLine.view());
+HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
+                                const ShowMessageFn& showMessage, const ProgressFn& progress,
+                                std::size_t splitAt) {
+  table.clearArray();
+  const std::size_t n = lines.Count();
+  splitAt = std::min(splitAt, n);
+  std::vector<std::string> firstMessages;
+  std::vector<std::string> secondMessages;
+  TableCounter counter(table);
+  PartCounter second;
+  std::atomic<std::size_t> secondDone{0};
+  HighestPost secondHighest;
+  std::exception_ptr secondFailure;
 
-    // The post is counted with the trimmed reading; the most-viewed post is
-    // found with a second reading that does not trim.
-    std::optional<std::int32_t> views = ReadPlainDigits(viewsText);
-    TPosterTable::Result counted{};
-    if (views) {
-      counted = table.CountPost(name, *views);
-    } else {
-      counted = table.UpdateArray(name, viewsText, showMessage);
-      views = ParseInt32(viewsText, true);
+  // The second part on a thread of its own; the first here, where progress is
+  // reported, counting the lines both parts have read.
+  std::thread worker([&] {
+    try {
+      secondHighest = ReadPosts(lines, splitAt, n, second, Collect(secondMessages),
+                                {nullptr, nullptr, &secondDone});
+    } catch (...) {
+      secondFailure = std::current_exception();
     }
-    if (counted == TPosterTable::Result::TableFull) {
-      ++overflow.posts;
-      if (leftOut.emplace(name).second) ++overflow.posters;
-    }
-    if (!views) {
-      if (showMessage) showMessage("error in val in : FillArrayButtonClick ");
-    } else if (*views > highest.HighestPostViews) {
-      highest.HighestPostViews = *views;
-      highest.HighestPostHeader = std::string(header.view());
-      highest.HighestPostPoster = std::string(name);
-    }
+  });
+  ProgressTracker tracker(n, progress, showMessage);
+  HighestPost highest;
+  try {
+    highest = ReadPosts(lines, 0, splitAt, counter, Collect(firstMessages),
+                        {&tracker, &secondDone, nullptr});
+  } catch (...) {
+    worker.join();
+    throw;
   }
-  if (overflow.posts > 0 && showMessage) showMessage(OverflowMessage(overflow));
+  worker.join();
+  if (secondFailure) std::rethrow_exception(secondFailure);
+  if (n > 0) tracker.BeforeLine(n - 1);
+
+  // Joined in the order of the lines: the second part's posters follow the
+  // first part's, its messages and its most-viewed post come after theirs.
+  SayAll(firstMessages, showMessage);
+  SayAll(secondMessages, showMessage);
+  for (const PartCounter::Tally& tally : second.Tallies()) {
+    counter.Add(tally.name, tally.posts, tally.views);
+  }
+  if (secondHighest.HighestPostViews > highest.HighestPostViews) highest = std::move(secondHighest);
+  SayLeftOut(counter.LeftOut(), showMessage);
   return highest;
 }
 

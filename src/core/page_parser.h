@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,8 +40,21 @@ std::string OverflowMessage(const Overflow& overflow);
 // the most-viewed post. Every view-count line "... (views: N)" counts one post of
 // the poster named on the line below it. The progress position is reported
 // before each line is read, once for every change of its value.
+//
+// A paste of kParseInPartsLines lines or more is read in two halves at once
+// (FillArrayInTwoParts), with the same result: the same table, posters in the
+// same order, the same messages in the same order.
 HighestPost FillArrayButtonClick(const TextLines& lines, TPosterTable& table,
                                  const ShowMessageFn& showMessage, const ProgressFn& progress);
+
+inline constexpr std::size_t kParseInPartsLines = 100000;
+
+// Reads lines [0, splitAt) here and [splitAt, end) on a second thread, then
+// joins the two in the order of the lines. Messages and progress are reported
+// from this thread; the messages once both parts are read.
+HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
+                                const ShowMessageFn& showMessage, const ProgressFn& progress,
+                                std::size_t splitAt);
 
 // The header without its view count: cut at "(views", then trimmed.
 std::string CleanViewsMarker(std::string_view text);

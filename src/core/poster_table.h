@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,12 @@
 #include "name_index.h"
 
 namespace quorvex {
+
+// Reads a views text as the table counts it: trimmed, then a whole number that
+// fits 32 bits. When it is not, says "error in UpdateArray: viewstr=" and the
+// text as given, and returns nothing.
+std::optional<std::int32_t> ReadViewsText(std::string_view viewsText,
+                                          const ShowMessageFn& showMessage);
 
 // One poster. Posts and views are 64-bit so that a busy forum never overflows them.
 struct TPostrecord {
@@ -56,7 +63,10 @@ class TPosterTable {
   Result UpdateArray(std::string_view name, std::string_view viewsText,
                      const ShowMessageFn& showMessage);
   // The same with the view count already read.
-  Result CountPost(std::string_view name, std::int64_t views);
+  Result CountPost(std::string_view name, std::int64_t views) { return AddPosts(name, 1, views); }
+  // Counts `posts` posts with `views` views in all for the poster, as that many
+  // calls of CountPost would (a new poster takes the next slot).
+  Result AddPosts(std::string_view name, std::int64_t posts, std::int64_t views);
 
   int PosterCount() const { return count_; }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/number_format.h"
@@ -309,6 +312,81 @@ TEST(PageParser, AViewsMarkerWhoseBlankEndsTheLineIsNoMarker) {
   ASSERT_EQ(parse.table.PosterCount(), 1);
   EXPECT_EQ(parse.table[0].Name, "bo");
   EXPECT_TRUE(parse.messages.empty());
+}
+
+// A parse in two parts at once must be the parse in one, wherever the split.
+struct Outcome {
+  std::vector<std::tuple<std::string, std::int64_t, std::int64_t>> records;
+  HighestPost highest;
+  std::vector<std::string> messages;
+  std::vector<int> progress;
+
+  bool operator==(const Outcome& other) const {
+    return records == other.records && highest.HighestPostViews == other.highest.HighestPostViews &&
+           highest.HighestPostHeader == other.highest.HighestPostHeader &&
+           highest.HighestPostPoster == other.highest.HighestPostPoster &&
+           messages == other.messages;
+  }
+};
+
+Outcome ParseWith(const TextLines& lines, std::optional<std::size_t> splitAt) {
+  Outcome outcome;
+  TPosterTable table;
+  const ShowMessageFn say = [&](const std::string& m) { outcome.messages.push_back(m); };
+  const ProgressFn progress = [&](int p) { outcome.progress.push_back(p); };
+  outcome.highest = splitAt ? FillArrayInTwoParts(lines, table, say, progress, *splitAt)
+                            : FillArrayButtonClick(lines, table, say, progress);
+  for (const TPostrecord& record : table) {
+    outcome.records.emplace_back(record.Name, record.Posts, record.Views);
+  }
+  return outcome;
+}
+
+TEST(PageParser, TwoPartsAtOnceParseAsOneWhereverTheSplit) {
+  std::mt19937 random(9);
+  std::uniform_int_distribution<int> views(0, 99);
+  std::uniform_int_distribution<int> who(0, 11);
+  for (int round = 0; round < 40; ++round) {
+    std::string text = "Forum\n";
+    for (int post = 0; post < 12; ++post) {
+      const int v = views(random);
+      text += v % 9 == 0 ? "Odd (views: x" + std::to_string(v) + ")\n"
+                         : "Topic (views: " + std::to_string(v) + ")\n";
+      text += "poster" + std::to_string(who(random)) + (v % 7 == 0 ? "\\par" : "") + " - x\n";
+    }
+    const TextLines lines(text);
+    const Outcome whole = ParseWith(lines, std::nullopt);
+    for (std::size_t split = 0; split <= lines.Count(); ++split) {
+      const Outcome parts = ParseWith(lines, split);
+      ASSERT_TRUE(parts == whole) << "split at line " << split << " of\n" << text;
+      ASSERT_FALSE(parts.progress.empty());
+      EXPECT_EQ(parts.progress.back(), 100);
+      EXPECT_TRUE(std::is_sorted(parts.progress.begin(), parts.progress.end()));
+    }
+  }
+}
+
+TEST(PageParser, TwoPartsLeaveOutWhatOneLeavesOutOfAFullTable) {
+  // 5,100 posters, some of them again after the table has filled.
+  std::vector<std::pair<std::string, std::vector<int>>> posts;
+  for (int p = 0; p < 5100; ++p) posts.push_back({"p" + std::to_string(p), {1}});
+  for (int p = 4990; p < 5050; ++p) posts.push_back({"p" + std::to_string(p), {2}});
+  std::string text = "Forum\n";
+  for (const auto& [name, list] : posts) {
+    for (const int v : list)
+      text += "A post (views: " + std::to_string(v) + ")\n" + name + " - x\n";
+  }
+  const TextLines lines(text);
+  const Outcome whole = ParseWith(lines, std::nullopt);
+  ASSERT_EQ(whole.records.size(), 5000u);
+  ASSERT_EQ(whole.messages.size(), 1u);
+  EXPECT_EQ(
+      whole.messages[0],
+      "The poster table is full (5000 posters): 150 posts of 100 further posters were left out.");
+  for (const std::size_t split : {std::size_t{1}, std::size_t{5000}, std::size_t{9999},
+                                  std::size_t{10001}, lines.Count() / 2, lines.Count() - 3}) {
+    EXPECT_TRUE(ParseWith(lines, split) == whole) << "split at line " << split;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,218 @@
+#include "post_reader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "byte_search.h"
+#include "number_format.h"
+#include "utf8.h"
+
+namespace quorvex {
+namespace {
+
+// How often a run that reports to no tracker publishes how far it has come
+// (a power of two).
+constexpr std::size_t kPublishEvery = 4096;
+static_assert((kPublishEvery & (kPublishEvery - 1)) == 0);
+
+constexpr std::string_view kViewsMarker = "(views: ";
+constexpr std::string_view kParMark = "\\par";
+
+// Deletes the first RTF paragraph mark; with `andNextChar` the character after
+// it goes too (pasted RTF puts a blank or line character there).
+std::string RemoveParMark(std::string_view text, bool andNextChar) {
+  std::string result(text);
+  const std::size_t at = result.find(kParMark);
+  if (at == std::string::npos) return result;
+  std::size_t end = at + kParMark.size();
+  if (andNextChar && end < result.size()) DecodeAt(result, end);
+  result.erase(at, end - at);
+  return result;
+}
+
+// Where the last character of a text starts.
+std::size_t LastCharStart(std::string_view text) {
+  if (!text.empty() && static_cast<unsigned char>(text.back()) < 0x80U) return text.size() - 1;
+  return PrevCharStart(text, text.size());
+}
+
+// The count after "(views: ", up to but not including the line's last character
+// (normally the closing parenthesis).
+std::string_view ViewsText(std::string_view header, std::size_t marker) {
+  const std::size_t start = marker + kViewsMarker.size();
+  const std::size_t end = LastCharStart(header);
+  if (start >= end) return {};
+  return header.substr(start, end - start);
+}
+
+// Everything before the first "-" except the one character just before it.
+std::string_view PosterName(std::string_view nameLine) {
+  if (nameLine.empty()) return {};
+  const auto* dash = static_cast<const char*>(std::memchr(nameLine.data(), '-', nameLine.size()));
+  if (dash == nullptr) return {};
+  const auto at = static_cast<std::size_t>(dash - nameLine.data());
+  const std::size_t cut = at > 0 && static_cast<unsigned char>(nameLine[at - 1]) < 0x80U
+                              ? at - 1
+                              : PrevCharStart(nameLine, at);
+  return nameLine.substr(0, cut);
+}
+
+// A line with its first "\par" mark removed (with the character after it);
+// the bytes are copied only when the mark is there, which needs a backslash.
+class ParFree {
+ public:
+  ParFree(std::string_view line, bool mayHaveMark) : view_(line) {
+    if (!mayHaveMark || FindText(line, kParMark) == std::string_view::npos) return;
+    copy_ = RemoveParMark(line, true);
+    view_ = copy_;
+  }
+  ParFree(const ParFree&) = delete;
+  ParFree& operator=(const ParFree&) = delete;
+  std::string_view view() const { return view_; }
+
+ private:
+  std::string copy_;
+  std::string_view view_;
+};
+
+// A views text of up to nine plain digits reads the same trimmed or not, so
+// one reading serves both of the parser's readings; anything else is read the
+// long way.
+std::optional<std::int32_t> ReadPlainDigits(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  std::int32_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// Whether "(views: " stands at `at` in the line: its eight bytes compared as one number.
+bool IsViewsMarkerAt(std::string_view line, std::size_t at) {
+  static_assert(kViewsMarker.size() == sizeof(std::uint64_t));
+  if (at + sizeof(std::uint64_t) > line.size()) return false;
+  std::uint64_t here = 0;
+  std::uint64_t marker = 0;
+  std::memcpy(&here, line.data() + at, sizeof here);
+  std::memcpy(&marker, kViewsMarker.data(), sizeof marker);
+  return here == marker;
+}
+
+// What a line holds of the two bytes that matter to the parser.
+struct LineMarks {
+  bool backslash = false;                      // it may hold an RTF mark
+  std::size_t views = std::string_view::npos;  // where its first "(views: " starts
+};
+
+// Walks the '(' and '\\' bytes of the whole text in order: the only bytes that
+// can start a view count or an RTF mark. Lines without either, most of them,
+// are passed over by comparing two numbers.
+class MarkScanner {
+ public:
+  // Starts at `from`, the start of the first line to be read.
+  MarkScanner(std::string_view text, std::size_t from) : text_(text), next_(Next(from)) {}
+
+  // Whether the next mark lies before `offset`.
+  bool Before(std::size_t offset) const { return next_ < offset; }
+
+  // The marks of `line`, which ends (with its line break) at `lineEnd`.
+  LineMarks Take(std::string_view line, std::size_t lineEnd) {
+    LineMarks marks;
+    const auto lineStart = static_cast<std::size_t>(line.data() - text_.data());
+    for (; next_ < lineEnd; next_ = Next(next_ + 1)) {
+      if (text_[next_] == '\\') {
+        marks.backslash = true;
+      } else if (marks.views == std::string_view::npos &&
+                 IsViewsMarkerAt(line, next_ - lineStart)) {
+        marks.views = next_ - lineStart;
+      }
+    }
+    return marks;
+  }
+
+ private:
+  std::size_t Next(std::size_t from) const { return FindEitherByte(text_, from, '(', '\\'); }
+
+  std::string_view text_;
+  std::size_t next_;
+};
+
+// Where "(views: " starts in the trimmed line, given where it starts in the
+// whole line; npos when trimming cut into it (its blank ended the line).
+std::size_t ViewsMarkerIn(std::string_view line, std::string_view trimmed, std::size_t inLine) {
+  const auto lead = static_cast<std::size_t>(trimmed.data() - line.data());
+  if (inLine == std::string_view::npos || inLine < lead) return std::string_view::npos;
+  const std::size_t at = inLine - lead;
+  if (at + kViewsMarker.size() > trimmed.size()) return std::string_view::npos;
+  return at;
+}
+
+}  // namespace
+
+void ProgressTracker::Report(std::size_t i) {
+  if (m_ == 0) {
+    // One line: no position to compute, so every line says so.
+    updateTrackBar(static_cast<long long>(i), 0, progress_, showMessage_);
+    return;
+  }
+  const std::size_t position = 100 * i / m_;
+  updateTrackBar(static_cast<long long>(i), static_cast<long long>(m_), progress_, showMessage_);
+  // The first line whose position is one higher: ceil((position + 1) x m / 100).
+  nextChange_ = ((position + 1) * m_ + 99) / 100;
+}
+
+HighestPost ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
+                      PostCounter& counter, const ShowMessageFn& showMessage,
+                      const RunProgress& progress) {
+  HighestPost highest;
+  const std::size_t n = lines.Count();
+  MarkScanner marks(lines.Text(), lines.LineStart(from));
+  for (std::size_t i = from; i < to; ++i) {
+    if (progress.tracker != nullptr) {
+      const std::size_t others =
+          progress.othersDone != nullptr ? progress.othersDone->load(std::memory_order_relaxed) : 0;
+      progress.tracker->BeforeLine(i + others);
+    } else if (progress.done != nullptr && ((i - from) & (kPublishEvery - 1)) == 0) {
+      progress.done->store(i - from, std::memory_order_relaxed);
+    }
+    if (!marks.Before(lines.LineStart(i + 1))) continue;
+    const std::string_view line = lines[i];
+    const LineMarks found = marks.Take(line, lines.LineStart(i + 1));
+    const std::string_view trimmed = Trim(line);
+    // A line with an RTF mark is cleaned (a copy) before it is read; any
+    // other line is read where it lies.
+    const ParFree header(trimmed, found.backslash);
+    const std::size_t marker = found.backslash ? FindText(header.view(), kViewsMarker)
+                                               : ViewsMarkerIn(line, trimmed, found.views);
+    if (marker == std::string_view::npos) continue;
+
+    const std::string_view viewsText = ViewsText(header.view(), marker);
+    const std::string_view nameSource = i + 1 < n ? lines[i + 1] : std::string_view();
+    const ParFree nameLine(nameSource, marks.Before(lines.LineStart(std::min(i + 2, n))));
+    const std::string_view name = PosterName(nameLine.view());
+
+    // The post is counted with the trimmed reading; the most-viewed post is
+    // found with a second reading that does not trim.
+    std::optional<std::int32_t> views = ReadPlainDigits(viewsText);
+    if (views) {
+      counter.Count(name, *views);
+    } else {
+      counter.CountText(name, viewsText, showMessage);
+      views = ParseInt32(viewsText, true);
+    }
+    if (!views) {
+      if (showMessage) showMessage("error in val in : FillArrayButtonClick ");
+    } else if (*views > highest.HighestPostViews) {
+      highest.HighestPostViews = *views;
+      highest.HighestPostHeader = std::string(header.view());
+      highest.HighestPostPoster = std::string(name);
+    }
+  }
+  if (progress.done != nullptr) progress.done->store(to - from, std::memory_order_relaxed);
+  return highest;
+}
+
+}  // namespace quorvex

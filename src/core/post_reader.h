@@ -1,0 +1,65 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "messages.h"
+#include "page_parser.h"
+#include "text_lines.h"
+
+namespace quorvex {
+
+// Where the posts that a run of lines holds are counted: the poster table
+// itself, or a part's own tally when two parts of a big paste are read at once.
+class PostCounter {
+ public:
+  virtual ~PostCounter() = default;
+  // A post whose view count has been read already.
+  virtual void Count(std::string_view name, std::int32_t views) = 0;
+  // A post whose views text is read the long way: trimmed, and refused with
+  // the message "error in UpdateArray: viewstr=" when it is no whole number.
+  virtual void CountText(std::string_view name, std::string_view viewsText,
+                         const ShowMessageFn& showMessage) = 0;
+};
+
+// Reports the progress position 100 x i / m before line i, but calls out only
+// when the position changes: a division and a call per line would cost more
+// than the parse itself on a big paste.
+class ProgressTracker {
+ public:
+  ProgressTracker(std::size_t lines, const ProgressFn& progress, const ShowMessageFn& showMessage)
+      : m_(lines == 0 ? 0 : lines - 1), progress_(progress), showMessage_(showMessage) {}
+
+  void BeforeLine(std::size_t i) {
+    if (i < nextChange_) return;
+    Report(i);
+  }
+
+ private:
+  void Report(std::size_t i);
+
+  std::size_t m_;
+  std::size_t nextChange_ = 0;
+  const ProgressFn& progress_;
+  const ShowMessageFn& showMessage_;
+};
+
+// How a run of lines tells how far it has come: through the tracker (which
+// also hears how far another run has come), or by publishing its own count.
+struct RunProgress {
+  ProgressTracker* tracker = nullptr;
+  const std::atomic<std::size_t>* othersDone = nullptr;
+  std::atomic<std::size_t>* done = nullptr;
+};
+
+// Reads the view-count lines among lines [from, to) of the text, each with the
+// line below it (which may lie at or beyond `to`), counts every post, and
+// returns the most-viewed post of the run. Messages go to `showMessage` in the
+// order of the lines.
+HighestPost ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
+                      PostCounter& counter, const ShowMessageFn& showMessage,
+                      const RunProgress& progress);
+
+}  // namespace quorvex
