@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "utf8.h"
@@ -26,6 +27,56 @@ struct Decimal {
 
   std::string_view Digits() const { return {digits.data(), count}; }
 };
+
+// Rounds |v| to `digits` significant digits with one floating-point scaling,
+// when that decides the answer for sure: the scaled value carries a relative
+// error of at most 2^-53, so unless it lies that close to a half-way point its
+// nearest whole number is the nearest of the exact value. Nothing otherwise
+// (a value at or near a tie, or out of the range of exact powers of ten); the
+// exact rounding below decides those.
+std::optional<Decimal> RoundQuickly(double magnitude, int digits) {
+  constexpr int kMaxQuickDigits = 15;
+  constexpr int kMaxExactPower = 22;
+  static constexpr std::array<double, kMaxExactPower + 1> kPow10 = {
+      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (digits > kMaxQuickDigits || !(magnitude >= 1e-300) || magnitude > 1e300) return std::nullopt;
+  int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int scale = digits - 1 - exponent;
+    if (scale > kMaxExactPower || -scale > kMaxExactPower) return std::nullopt;
+    const double scaled = scale >= 0 ? magnitude * kPow10[static_cast<std::size_t>(scale)]
+                                     : magnitude / kPow10[static_cast<std::size_t>(-scale)];
+    const double low = kPow10[static_cast<std::size_t>(digits - 1)];
+    // log10 may miss by one next to a power of ten: aim again.
+    if (scaled < low) {
+      --exponent;
+      continue;
+    }
+    if (scaled >= low * 10) {
+      ++exponent;
+      continue;
+    }
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) <= scaled * 0x1p-51) return std::nullopt;
+    auto rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1U : 0U);
+    if (rounded == static_cast<std::uint64_t>(low * 10)) {
+      rounded /= 10;
+      ++exponent;
+    }
+    Decimal result;
+    std::array<char, 24> text{};
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), rounded);
+    for (const char* c = text.data(); c != end && result.count < result.digits.size(); ++c) {
+      result.digits[result.count++] = *c;
+    }
+    while (result.count > 1 && result.digits[result.count - 1] == '0') --result.count;
+    result.exponent = exponent + 1;
+    return result;
+  }
+  return std::nullopt;
+}
 
 // to_chars rounds the double's exact binary value to `digits` significant
 // digits as printf("%.*e") does, an exact half to the even digit, and carries
@@ -125,7 +176,9 @@ std::string FormatGeneral(double value, int digits, int exponentWidth) {
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
   const int p = std::clamp(digits, 1, kMaxDigits);
-  const Decimal d = RoundToDigits(std::fabs(value), p);
+  const double magnitude = std::fabs(value);
+  const std::optional<Decimal> quick = RoundQuickly(magnitude, p);
+  const Decimal d = quick ? *quick : RoundToDigits(magnitude, p);
   std::string out;
   out.reserve(static_cast<std::size_t>(p) + 12);
   if (value < 0) out += '-';

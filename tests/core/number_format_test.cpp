@@ -242,5 +242,25 @@ TEST(NumberFormatTest, FormatGeneralRoundsAsPrintfDoes) {
   }
 }
 
+// Values at and next to the half-way points between p-digit numbers, and next
+// to powers of ten, where a quick rounding could go wrong.
+TEST(NumberFormatTest, FormatGeneralRoundsTiesAndNearTiesAsPrintfDoes) {
+  for (int p = 1; p <= 6; ++p) {
+    for (int k = -8; k <= 8; ++k) {
+      for (int n = 1; n < 2000; n += 7) {
+        const double tie = (n + 0.5) * std::pow(10.0, k);
+        const double power = std::pow(10.0, k + p);
+        for (const double base : {tie, power}) {
+          for (const double v : {std::nextafter(base, 0.0), base, std::nextafter(base, 1e300)}) {
+            const std::optional<double> back = ParseReal(FormatGeneral(v, p, 4));
+            ASSERT_TRUE(back.has_value());
+            ASSERT_EQ(PrintfDigits(*back, p), PrintfDigits(v, p)) << v << " at " << p << " digits";
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvex
