@@ -16,6 +16,32 @@ std::uint64_t Fold(std::uint64_t x, std::uint64_t y) {
   return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
 }
 
+// Whether two runs of `n` bytes are equal; names are short, so up to sixteen
+// bytes are compared as two overlapping words without a call.
+bool SameBytes(const char* a, const char* b, std::size_t n) {
+  if (n > 16) return std::memcmp(a, b, n) == 0;
+  if (n >= 8) {
+    std::uint64_t a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+    std::memcpy(&a1, a, 8);
+    std::memcpy(&b1, b, 8);
+    std::memcpy(&a2, a + n - 8, 8);
+    std::memcpy(&b2, b + n - 8, 8);
+    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+  }
+  if (n >= 4) {
+    std::uint32_t a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+    std::memcpy(&a1, a, 4);
+    std::memcpy(&b1, b, 4);
+    std::memcpy(&a2, a + n - 4, 4);
+    std::memcpy(&b2, b + n - 4, 4);
+    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 NameIndex::NameIndex(int capacity) {
@@ -41,8 +67,7 @@ int NameIndex::Find(std::string_view name) const {
     if (entry.hash != static_cast<std::uint32_t>(hash)) continue;
     const Span& span = spans_[static_cast<std::size_t>(entry.slot)];
     if (span.length == name.size() &&
-        (span.length == 0 ||
-         std::memcmp(names_.data() + span.offset, name.data(), span.length) == 0)) {
+        SameBytes(names_.data() + span.offset, name.data(), span.length)) {
       return entry.slot;
     }
   }
