@@ -16,26 +16,24 @@ std::uint64_t Fold(std::uint64_t x, std::uint64_t y) {
   return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
 }
 
+// Whether the first and the last sizeof(Word) bytes of two runs of `n` bytes
+// are equal (which covers every byte when n is at most twice that).
+template <typename Word>
+bool SameEnds(const char* a, const char* b, std::size_t n) {
+  Word headA = 0, headB = 0, tailA = 0, tailB = 0;
+  std::memcpy(&headA, a, sizeof(Word));
+  std::memcpy(&headB, b, sizeof(Word));
+  std::memcpy(&tailA, a + n - sizeof(Word), sizeof(Word));
+  std::memcpy(&tailB, b + n - sizeof(Word), sizeof(Word));
+  return ((headA ^ headB) | (tailA ^ tailB)) == 0;
+}
+
 // Whether two runs of `n` bytes are equal; names are short, so up to sixteen
 // bytes are compared as two overlapping words without a call.
 bool SameBytes(const char* a, const char* b, std::size_t n) {
   if (n > 16) return std::memcmp(a, b, n) == 0;
-  if (n >= 8) {
-    std::uint64_t a1 = 0, a2 = 0, b1 = 0, b2 = 0;
-    std::memcpy(&a1, a, 8);
-    std::memcpy(&b1, b, 8);
-    std::memcpy(&a2, a + n - 8, 8);
-    std::memcpy(&b2, b + n - 8, 8);
-    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
-  }
-  if (n >= 4) {
-    std::uint32_t a1 = 0, a2 = 0, b1 = 0, b2 = 0;
-    std::memcpy(&a1, a, 4);
-    std::memcpy(&b1, b, 4);
-    std::memcpy(&a2, a + n - 4, 4);
-    std::memcpy(&b2, b + n - 4, 4);
-    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
-  }
+  if (n >= 8) return SameEnds<std::uint64_t>(a, b, n);
+  if (n >= 4) return SameEnds<std::uint32_t>(a, b, n);
   for (std::size_t i = 0; i < n; ++i) {
     if (a[i] != b[i]) return false;
   }
