@@ -16,7 +16,7 @@
 #include "core/page_parser.h"
 #include "core/text_file.h"
 #include "core/text_lines.h"
-#include "mainwindow/main_window_logic.h"
+#include "program/program.h"
 #include "page_generator.h"
 
 namespace {
@@ -92,7 +92,7 @@ struct Session {
   }
   quorvex::PageEditor editor;
   quorvex::NullDesktop desktop;
-  quorvex::MainWindowLogic logic;
+  quorvex::Program logic;
 };
 
 // The whole pipeline as the user's click runs it: parse, statistics, post

@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
 
   QElapsedTimer timer;
   timer.start();
-  if (!form.Logic().LoadFile(argv[1])) return 1;
+  if (!form.Logic().MainWindow().LoadFile(argv[1])) return 1;
   Settle(form);
   Report("Load the file into the editor", Millis(timer));
 

@@ -8,7 +8,7 @@
 
 #include "controls/null_desktop.h"
 #include "controls/page_editor.h"
-#include "mainwindow/main_window_logic.h"
+#include "program/program.h"
 
 namespace quorvex {
 namespace {
@@ -135,11 +135,11 @@ int RunCommand(const Invocation& invocation, const std::string& programDir, std:
                std::ostream& out, std::ostream& err) {
   StreamDesktop desktop(err);
   PageEditor editor;
-  MainWindowLogic logic(editor, desktop, programDir);
+  Program logic(editor, desktop, programDir);
   logic.FormCreate();
 
-  const bool loaded = invocation.file == "-" ? logic.LoadStream(in, invocation.file)
-                                             : logic.LoadFile(invocation.file);
+  const bool loaded = invocation.file == "-" ? logic.MainWindow().LoadStream(in, invocation.file)
+                                             : logic.MainWindow().LoadFile(invocation.file);
   if (!loaded) return 1;
   const bool made = logic.MakeListButtonClick();
   desktop.Flush();

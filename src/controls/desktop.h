@@ -28,6 +28,12 @@ class Desktop {
   virtual std::string ClipboardText() = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
 
+  // Where "Make HTML Table" saves the table for the test browser, given the
+  // program's folder (ending with a path separator): the file testfile.htm there.
+  virtual std::string TestFileLocation(const std::string& programDir) {
+    return programDir + "testfile.htm";
+  }
+
   // A command is about to read or write a big file (true) or is done (false):
   // the window shows that it is busy. Nothing to show elsewhere.
   virtual void SetBusy(bool /*busy*/) {}

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+
+#include "controls/observable.h"
 
 namespace quorvex {
 
 // A bar gauge or progress bar: value in a range, shown or hidden.
-class Gauge {
+class Gauge : public Observable {
  public:
-  using Observer = std::function<void()>;
-
   std::int64_t Value() const { return value_; }
   std::int64_t Minimum() const { return minimum_; }
   std::int64_t Maximum() const { return maximum_; }
@@ -20,18 +19,11 @@ class Gauge {
   void SetMaximum(std::int64_t maximum);
   void SetVisible(bool visible);
 
-  void SetObserver(Observer observer) { observer_ = std::move(observer); }
-
  private:
-  void Notify() {
-    if (observer_) observer_();
-  }
-
   std::int64_t value_ = 0;
   std::int64_t minimum_ = 0;
   std::int64_t maximum_ = 100;
   bool visible_ = false;
-  Observer observer_;
 };
 
 }  // namespace quorvex

@@ -1,34 +1,29 @@
 #pragma once
 
-#include <functional>
-#include <utility>
+#include "controls/observable.h"
 
 namespace quorvex {
 
 // A panel that the logic shows, hides and brings to the front.
-class Panel {
+class Panel : public Observable {
  public:
-  using Observer = std::function<void()>;
-
   bool Visible() const { return visible_; }
   void Show() { Set(true); }
   void Hide() { Set(false); }
   // Showing a panel always brings it to the front of its window.
   void BringToFrontAndShow() {
     visible_ = true;
-    if (observer_) observer_();
+    Notify();
   }
-  void SetObserver(Observer observer) { observer_ = std::move(observer); }
 
  private:
   void Set(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;
-    if (observer_) observer_();
+    Notify();
   }
 
   bool visible_ = false;
-  Observer observer_;
 };
 
 }  // namespace quorvex

@@ -34,8 +34,4 @@ void TextPane::SetFontFamily(std::string family) {
   Notify();
 }
 
-void TextPane::Notify() {
-  if (observer_) observer_();
-}
-
 }  // namespace quorvex

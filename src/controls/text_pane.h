@@ -1,16 +1,15 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "controls/observable.h"
 
 namespace quorvex {
 
 // A multi-line text pane the program fills (output panes, the command line's editor).
-class TextPane {
+class TextPane : public Observable {
  public:
-  using Observer = std::function<void()>;
-
   const std::vector<std::string>& Lines() const { return lines_; }
   std::size_t Count() const { return lines_.size(); }
   // The whole text, lines joined by '\n'.
@@ -23,14 +22,9 @@ class TextPane {
   const std::string& FontFamily() const { return fontFamily_; }
   void SetFontFamily(std::string family);
 
-  void SetObserver(Observer observer) { observer_ = std::move(observer); }
-
  private:
-  void Notify();
-
   std::vector<std::string> lines_;
   std::string fontFamily_;
-  Observer observer_;
 };
 
 }  // namespace quorvex

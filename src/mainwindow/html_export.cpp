@@ -27,7 +27,9 @@ std::string TotalsRow(std::int64_t totalPosts, std::int64_t totalViews) {
          std::to_string(totalViews) + "</td><td><< Total Views</td><td>&nbsp;</td><tr>";
 }
 
-bool IsBlank(std::string_view field) { return Trim(field).empty(); }
+bool IsBlank(std::string_view field) {
+  return Trim(field).empty();
+}
 
 bool HasBlankField(std::string_view postsLine) {
   for (int field = 1; field <= 4; ++field) {
@@ -43,11 +45,20 @@ std::string HtmlEscape(std::string_view text) {
   out.reserve(text.size());
   for (const char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -105,6 +116,8 @@ void HtmlExport::MakeHtmlButtonClick() {
   testBrowser_.ShowAndOpen(testFilePath_);
 }
 
-void HtmlExport::CopyCodeButtonClick() { desktop_.SetClipboardText(controls_.Memo2.Text()); }
+void HtmlExport::CopyCodeButtonClick() {
+  desktop_.SetClipboardText(controls_.Memo2.Text());
+}
 
 }  // namespace quorvex

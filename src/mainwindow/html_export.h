@@ -20,8 +20,7 @@ std::string HtmlPosterRow(std::string_view postsLine);
 // "Make HTML Table" and "Copy HTML Code to Clipboard".
 class HtmlExport {
  public:
-  HtmlExport(PosterData& data, MainControls& controls, Desktop& desktop,
-             BrowserPanel& testBrowser);
+  HtmlExport(PosterData& data, MainControls& controls, Desktop& desktop, BrowserPanel& testBrowser);
 
   // Where the table is saved for the test browser.
   void SetTestFilePath(std::string path) { testFilePath_ = std::move(path); }

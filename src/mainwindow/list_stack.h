@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
-#include <functional>
+#include <cstddef>
+
+#include "controls/observable.h"
 
 namespace quorvex {
 
@@ -9,10 +11,8 @@ namespace quorvex {
 // the frontmost visible one is what the user sees.
 enum class StackedList { PostList = 0, MostPopularList = 1, ViewsPerPostListBox = 2 };
 
-class ListStack {
+class ListStack : public Observable {
  public:
-  using Observer = std::function<void()>;
-
   ListStack();
 
   // Brings the list in front of the others and shows it.
@@ -22,17 +22,11 @@ class ListStack {
   // The list the user sees: the frontmost visible one.
   StackedList Front() const;
 
-  void SetObserver(Observer observer) { observer_ = std::move(observer); }
-
  private:
   static std::size_t Index(StackedList list) { return static_cast<std::size_t>(list); }
-  void Notify() {
-    if (observer_) observer_();
-  }
 
   std::array<StackedList, 3> order_;  // back to front
   std::array<bool, 3> visible_{true, false, false};
-  Observer observer_;
 };
 
 }  // namespace quorvex

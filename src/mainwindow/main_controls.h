@@ -16,8 +16,6 @@ namespace quorvex {
 // these models and forwards the user's actions to the logic objects.
 struct MainControls {
   TextList PostList{5};
-  TextList OrigList{5};
-  TextList TempListBox{0};
   TextList MostPopularList{2};
   TextList ViewsPerPostListBox{3};
   ListStack Lists;  // which of the stacked lists is in front

@@ -1,15 +1,10 @@
 #include "mainwindow/main_window_logic.h"
 
-#include "core/page_parser.h"
-#include "core/statistics.h"
 #include "core/text_file.h"
 #include "core/text_lines.h"
 
 namespace quorvex {
 namespace {
-
-// Fewer lines than this cannot hold a post and its poster line.
-constexpr std::size_t kMinimumEditorLines = 3;
 
 // Tells the desktop that a command is busy with a file for as long as it lives.
 class BusyScope {
@@ -25,73 +20,17 @@ class BusyScope {
 
 }  // namespace
 
-MainWindowLogic::MainWindowLogic(PageEditor& editor, Desktop& desktop, std::string programDir)
+MainWindowLogic::MainWindowLogic(PageEditor& editor, Desktop& desktop,
+                                 const std::string& programDir, PosterData& data,
+                                 MainControls& controls, TextList& origList,
+                                 BrowserPanel& testBrowser)
     : editor_(editor),
       desktop_(desktop),
-      programDir_(std::move(programDir)),
-      postList_(data_, controls_),
-      percent_(data_, controls_, desktop_),
-      popularity_(data_, controls_),
-      html_(data_, controls_, desktop_, testBrowser_) {}
-
-void MainWindowLogic::FormCreate() {
-  data_.PosterTable.clearArray();
-  editor_.Clear();
-  TextList& postList = controls_.PostList;
-  postList.SetSections(PostListLayoutSections());
-  postList.SetSorted(true);
-  data_.TotalPosts = 0;
-  data_.TotalViews = 0;
-  html_.SetTestFilePath(programDir_ + "testfile.htm");
-  postList_.SaveHeaderLayout();
-  // Both lists report header clicks; either way the click acts on the post list.
-  const auto headerClick = [this](const HeaderSection& section) {
-    postList_.PostListHeaderSectionClick(section);
-  };
-  postList.SetHeaderClickHandler(headerClick);
-  controls_.OrigList.SetSections(PostListLayoutSections());
-  controls_.OrigList.SetHeaderClickHandler(headerClick);
-  controls_.MostPopularList.SetSections({{"Interest", 180}, {"Name", 240}});
-  controls_.ViewsPerPostListBox.SetSections({{"Views per Post", 180}, {"Name", 200}, {"Rank", 60}});
-}
-
-bool MainWindowLogic::MakeListButtonClick() {
-  if (!BeginMakeList()) return false;
-  Gauge& progressBar = controls_.ProgressBar;
-  ParsePages([this](const std::string& message) { ShowMessage(message); },
-             [&progressBar](int position) { progressBar.SetValue(position); });
-  FinishMakeList();
-  return true;
-}
-
-bool MainWindowLogic::BeginMakeList() {
-  if (editor_.Lines().Count() < kMinimumEditorLines) {
-    ShowMessage("First you must paste in some forum pages!");
-    return false;
-  }
-  Gauge& progressBar = controls_.ProgressBar;
-  progressBar.SetValue(0);
-  progressBar.SetVisible(true);
-  return true;
-}
-
-void MainWindowLogic::ParsePages(const ShowMessageFn& showMessage, const ProgressFn& progress) {
-  data_.Highest = FillArrayButtonClick(editor_.Lines(), data_.PosterTable, showMessage, progress);
-}
-
-void MainWindowLogic::FinishMakeList() {
-  Gauge& progressBar = controls_.ProgressBar;
-  const Totals totals = PercentButtonClick(data_.PosterTable);
-  data_.TotalPosts = totals.TotalPosts;
-  data_.TotalViews = totals.TotalViews;
-  postList_.BuildPostLists();
-  postList_.RestoreOriginalList1Click();
-  popularity_.SeeMostPopular1Click();
-  popularity_.MostPopular2SeeViewsperPost1Click();
-  controls_.Lists.BringToFront(StackedList::PostList);
-  progressBar.SetVisible(false);
-  percent_.ShowTop501Click();
-}
+      programDir_(programDir),
+      data_(data),
+      controls_(controls),
+      origList_(origList),
+      testBrowser_(testBrowser) {}
 
 void MainWindowLogic::PasteForumPagesButtonClick() {
   editor_.PasteAtEnd(desktop_.ClipboardText());
@@ -119,7 +58,7 @@ bool MainWindowLogic::LoadStream(std::istream& in, const std::string& name) {
 
 bool MainWindowLogic::ShowLoaded(std::optional<ByteBuffer> text, const std::string& name) {
   if (!text) {
-    ShowMessage("Could not load file " + name);
+    desktop_.ShowMessage("Could not load file " + name);
     return false;
   }
   // The loaded bytes become the editor's text as they are: CR LF, LF and CR
@@ -133,7 +72,7 @@ void MainWindowLogic::Savethisdataas1Click() {
   if (!path) return;
   const BusyScope busy(desktop_);
   if (!WriteTextFile(*path, CrLfText(editor_.Lines()))) {
-    ShowMessage("Could not save file as: " + *path);
+    desktop_.ShowMessage("Could not save file as: " + *path);
   }
 }
 
@@ -141,7 +80,7 @@ void MainWindowLogic::ClearAllButtonClick() {
   controls_.Memo2.Clear();
   editor_.Clear();
   controls_.PostList.Clear();
-  controls_.OrigList.Clear();
+  origList_.Clear();
   data_.PosterTable.clearArray();
 }
 

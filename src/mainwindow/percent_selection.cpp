@@ -93,17 +93,24 @@ void PercentSelection::SelectCumulative(double threshold, Direction direction) {
   Findpercentageforselectedposters1Click();
 }
 
-void PercentSelection::ShowTop501Click() { SelectCumulative(50, Direction::Top); }
+void PercentSelection::ShowTop501Click() {
+  SelectCumulative(50, Direction::Top);
+}
 
-void PercentSelection::Showbottom501Click() { SelectCumulative(50, Direction::Bottom); }
+void PercentSelection::Showbottom501Click() {
+  SelectCumulative(50, Direction::Bottom);
+}
 
-void PercentSelection::ShowTopANYPercent1Click() { AskThresholdAndSelect(Direction::Top); }
+void PercentSelection::ShowTopANYPercent1Click() {
+  AskThresholdAndSelect(Direction::Top);
+}
 
-void PercentSelection::ShowbottomANYPercent1Click() { AskThresholdAndSelect(Direction::Bottom); }
+void PercentSelection::ShowbottomANYPercent1Click() {
+  AskThresholdAndSelect(Direction::Bottom);
+}
 
 void PercentSelection::AskThresholdAndSelect(Direction direction) {
-  const auto text =
-      desktop_.InputQuery("Enter Percentage", "Enter the percentage to show: ", "");
+  const auto text = desktop_.InputQuery("Enter Percentage", "Enter the percentage to show: ", "");
   if (!text) return;
   const auto threshold = ParseReal(*text);
   if (!threshold) {

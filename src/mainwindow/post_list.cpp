@@ -54,8 +54,8 @@ std::string PostsLayoutForm(std::string_view line, bool viewsLayout) {
   return JoinFields(Fieldn(3, line), Fieldn(2, line), views, Fieldn(4, line), Fieldn(5, line));
 }
 
-PostListLogic::PostListLogic(PosterData& data, MainControls& controls)
-    : data_(data), controls_(controls) {}
+PostListLogic::PostListLogic(PosterData& data, MainControls& controls, TextList& origList)
+    : data_(data), controls_(controls), origList_(origList) {}
 
 void PostListLogic::SaveHeaderLayout() {
   savedHeaders_.clear();
@@ -65,7 +65,7 @@ void PostListLogic::SaveHeaderLayout() {
 
 void PostListLogic::BuildPostLists() {
   TextList& postList = controls_.PostList;
-  TextList& origList = controls_.OrigList;
+  TextList& origList = origList_;
   TPosterTable& table = data_.PosterTable;
 
   postList.BeginUpdate();
@@ -98,7 +98,7 @@ void PostListLogic::BuildPostLists() {
 
 void PostListLogic::ApplyViewsOrdering() {
   TextList& postList = controls_.PostList;
-  const TextList& origList = controls_.OrigList;
+  const TextList& origList = origList_;
   postList.BeginUpdate();
   postList.SetSorted(false);
   std::vector<std::string> lines;
@@ -115,7 +115,7 @@ void PostListLogic::ApplyViewsOrdering() {
 void PostListLogic::RestoreOriginalList1Click() {
   TextList& postList = controls_.PostList;
   postList.BeginUpdate();
-  postList.Assign(controls_.OrigList);
+  postList.Assign(origList_);
   SetHeaderOrder(1, 2, 3, 4, 5);
   postList.EndUpdate();
 }

@@ -28,7 +28,8 @@ std::string PostsLayoutForm(std::string_view line, bool viewsLayout);
 // views ordering, restore, reversal and the header clicks.
 class PostListLogic {
  public:
-  PostListLogic(PosterData& data, MainControls& controls);
+  // OrigList is the program's shared list of the posts-layout lines in posts order.
+  PostListLogic(PosterData& data, MainControls& controls, TextList& origList);
 
   // Saves the post list's header sections as laid out; run once at start-up.
   void SaveHeaderLayout();
@@ -51,6 +52,7 @@ class PostListLogic {
  private:
   PosterData& data_;
   MainControls& controls_;
+  TextList& origList_;
   std::vector<HeaderSection> savedHeaders_;  // HeaderTexts and HeaderWidths
 };
 

@@ -21,7 +21,6 @@
 #include "ui/output_pane.h"
 #include "ui/page_editor_view.h"
 #include "ui/test_browser_widget.h"
-#include "ui/test_file_location.h"
 
 namespace quorvex {
 namespace {
@@ -93,7 +92,6 @@ TForm1::TForm1(Desktop& desktop, const std::string& programDir, QWidget* parent)
   WatchLabelAndStack();
 
   logic_.FormCreate();
-  UseWritableTestFile();
   ShowFrontList();
 }
 
@@ -137,10 +135,11 @@ QPushButton* TForm1::AddButton(const char* name, const char* caption, const QRec
 }
 
 void TForm1::BuildTopRow() {
-  auto* paste = AddButton("PasteForumPagesButton", "1. Paste Forum Pages Here",
-                          QRect(8, 8, 201, 25), [this] { logic_.PasteForumPagesButtonClick(); });
+  auto* paste =
+      AddButton("PasteForumPagesButton", "1. Paste Forum Pages Here", QRect(8, 8, 201, 25),
+                [this] { logic_.MainWindow().PasteForumPagesButtonClick(); });
   auto* load = AddButton("LoadListButton", "(1. Or Load)", QRect(216, 8, 97, 25),
-                         [this] { logic_.LoadListButtonClick(); });
+                         [this] { logic_.MainWindow().LoadListButtonClick(); });
   auto* make =
       AddButton("MakeListButton", "2. MAKE LIST", QRect(320, 8, 105, 25), [this] { MakeList(); });
   auto* seeAll = AddButton("SeeAllDataButton", "3. See ALL Data", QRect(432, 8, 121, 25), [] {});
@@ -162,9 +161,9 @@ void TForm1::BuildMemo1Popup() {
   auto* menu = new QMenu(memo1_);
   menu->setObjectName(QStringLiteral("Memo1Popup"));
   AddMenuItem(*menu, "Savethisdataas1", "Save this data as...",
-              [this] { logic_.Savethisdataas1Click(); });
+              [this] { logic_.MainWindow().Savethisdataas1Click(); });
   AddMenuItem(*menu, "Loadadatafile1", "Load a file of COPIED FORUM PAGES",
-              [this] { logic_.Loadadatafile1Click(); });
+              [this] { logic_.MainWindow().Loadadatafile1Click(); });
   memo1_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(memo1_, &QWidget::customContextMenuRequested, menu,
           [this, menu](const QPoint& at) { menu->popup(memo1_->viewport()->mapToGlobal(at)); });
@@ -198,10 +197,11 @@ void TForm1::BuildBottomRow() {
       AddButton("CopyCodeButton", "Copy HTML Code to Clipboard", QRect(712, 664, 185, 25),
                 [this] { logic_.Html().CopyCodeButtonClick(); });
   auto* clearAll = AddButton("ClearAllButton", "Clear All", QRect(904, 664, 65, 25),
-                             [this] { logic_.ClearAllButtonClick(); });
+                             [this] { logic_.MainWindow().ClearAllButtonClick(); });
   auto* exitButton = AddButton("ExitButton", "Exit", QRect(976, 664, 33, 25), [this] { close(); });
   FlowFromRight({makeHtml, copyCode, clearAll, exitButton}, kRightEdge);
-  AddButton("HelpButton", "Help", QRect(968, 16, 43, 25), [this] { logic_.HelpButtonClick(); });
+  AddButton("HelpButton", "Help", QRect(968, 16, 43, 25),
+            [this] { logic_.MainWindow().HelpButtonClick(); });
 }
 
 void TForm1::BuildPanels() {
@@ -213,11 +213,11 @@ void TForm1::BuildPanels() {
   helpPanel_ = new HelpPanelWidget(logic_.Controls().HelpPanel, central_);
   helpPanel_->setGeometry(184, 176, 553, 353);
   connect(&helpPanel_->CloseButton(), &QPushButton::clicked, this,
-          [this] { Run([this] { logic_.CloseHelpButtonClick(); }); });
+          [this] { Run([this] { logic_.MainWindow().CloseHelpButtonClick(); }); });
 
   browserPanel_ = new TestBrowserWidget(logic_.TestBrowser(), central_);
   connect(&browserPanel_->CloseButton(), &QPushButton::clicked, this,
-          [this] { Run([this] { logic_.CloseBrowserButtonClick(); }); });
+          [this] { Run([this] { logic_.MainWindow().CloseBrowserButtonClick(); }); });
 }
 
 void TForm1::WatchLabelAndStack() {
@@ -255,10 +255,6 @@ void TForm1::ParseInBackground() {
       },
       [&progressBar](int position) { progressBar.SetValue(position); });
   for (const std::string& message : messages) desktop_.ShowMessage(message);
-}
-
-void TForm1::UseWritableTestFile() {
-  logic_.Html().SetTestFilePath(TestFileLocation(logic_.ProgramDir()));
 }
 
 }  // namespace quorvex

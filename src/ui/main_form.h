@@ -6,7 +6,7 @@
 
 #include "controls/desktop.h"
 #include "controls/page_editor.h"
-#include "mainwindow/main_window_logic.h"
+#include "program/program.h"
 
 class QLabel;
 class QMenu;
@@ -33,7 +33,7 @@ class TForm1 : public QMainWindow {
   TForm1(Desktop& desktop, const std::string& programDir, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  MainWindowLogic& Logic() { return logic_; }
+  Program& Logic() { return logic_; }
 
   // An editor of at least this many lines is parsed away from the event loop,
   // with the window painting and the progress bar moving meanwhile.
@@ -54,7 +54,6 @@ class TForm1 : public QMainWindow {
   void BuildMemo1Popup();
   void WatchLabelAndStack();
   void ShowFrontList();
-  void UseWritableTestFile();
   // "2. MAKE LIST": the logic's pipeline, its parse in the background when the editor is big.
   void MakeList();
   void ParseInBackground();
@@ -71,7 +70,7 @@ class TForm1 : public QMainWindow {
   PageEditor editor_;
   QWidget* central_;
   PageEditorView* memo1_;
-  MainWindowLogic logic_;
+  Program logic_;
 
   OutputPane* memo2_ = nullptr;
   QLabel* selectedPercentLabel_ = nullptr;

@@ -29,7 +29,7 @@ TextListView* TForm1::AddListView(const char* name, TextList& list) {
 void TForm1::BuildLists() {
   MainControls& controls = logic_.Controls();
   // OrigList lies under the post list and is never shown.
-  origList_ = AddListView("OrigList", controls.OrigList);
+  origList_ = AddListView("OrigList", logic_.OrigList());
   origList_->hide();
 
   viewsPerPostList_ = AddListView("ViewsPerPostListBox", controls.ViewsPerPostListBox);

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QString>
 
 namespace quorvex {
@@ -59,6 +62,14 @@ std::string QtDesktop::ClipboardText() {
 
 void QtDesktop::SetClipboardText(const std::string& text) {
   QGuiApplication::clipboard()->setText(ToQString(text));
+}
+
+std::string QtDesktop::TestFileLocation(const std::string& programDir) {
+  const QFileInfo folder(ToQString(programDir));
+  if (folder.isDir() && folder.isWritable()) return programDir + "testfile.htm";
+  const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QDir().mkpath(dataDir);
+  return QDir(dataDir).filePath(QStringLiteral("testfile.htm")).toStdString();
 }
 
 void QtDesktop::SetBusy(bool busy) {

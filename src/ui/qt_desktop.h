@@ -18,6 +18,9 @@ class QtDesktop : public Desktop {
   std::optional<std::string> SaveFileDialog(const std::string& folder) override;
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& text) override;
+  // The program's folder when it can be written, else the user's application
+  // data folder (made when missing).
+  std::string TestFileLocation(const std::string& programDir) override;
   // A busy cursor, and the window drawn again where a closed dialog stood.
   void SetBusy(bool busy) override;
 };

@@ -17,7 +17,7 @@ int RunWindow(int argc, char** argv, const std::string& programDir,
 
   QtDesktop desktop;
   TForm1 form(desktop, programDir);
-  if (!fileToLoad.empty()) form.Logic().LoadFile(fileToLoad);
+  if (!fileToLoad.empty()) form.Logic().MainWindow().LoadFile(fileToLoad);
   form.show();
   return QApplication::exec();
 }

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
 
   SilentDesktop desktop;
   quorvex::TForm1 form(desktop, QDir::tempPath().toStdString() + "/");
-  if (!form.Logic().LoadFile(pagesFile)) return 1;
+  if (!form.Logic().MainWindow().LoadFile(pagesFile)) return 1;
   form.Logic().MakeListButtonClick();
   form.show();
   QCoreApplication::processEvents();

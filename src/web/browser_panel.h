@@ -1,18 +1,17 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <utility>
+
+#include "controls/observable.h"
 
 namespace quorvex {
 
 // A browser panel as the logic drives it: shown or hidden, and the address its
 // browser was last asked to open. The window creates the real browser view the
 // first time the panel opens an address.
-class BrowserPanel {
+class BrowserPanel : public Observable {
  public:
-  using Observer = std::function<void()>;
-
   bool Visible() const { return visible_; }
   const std::string& Address() const { return address_; }
   // How many times an address was opened; the view reloads on every request.
@@ -31,17 +30,11 @@ class BrowserPanel {
     visible_ = false;
     Notify();
   }
-  void SetObserver(Observer observer) { observer_ = std::move(observer); }
 
  private:
-  void Notify() {
-    if (observer_) observer_();
-  }
-
   bool visible_ = false;
   std::string address_;
   int openCount_ = 0;
-  Observer observer_;
 };
 
 }  // namespace quorvex

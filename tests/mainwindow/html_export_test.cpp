@@ -81,7 +81,7 @@ TEST_F(HtmlExportTest, EmptyListKeepsTheTotalsOfTheLastMakeList) {
                    "<tr><td>0&nbsp;&nbsp;</td><td><< Total Posts</td><td>0</td><td><< Total "
                    "Views</td><td>&nbsp;</td><tr></table>"}));
   MakeThreePosters();
-  logic.ClearAllButtonClick();
+  logic.MainWindow().ClearAllButtonClick();
   logic.Html().FillMemo2();
   EXPECT_EQ(logic.Controls().Memo2.Lines(), (Lines{kStart + kEnd}));
 }

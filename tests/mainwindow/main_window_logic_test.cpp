@@ -1,4 +1,4 @@
-#include "mainwindow/main_window_logic.h"
+#include "program/program.h"
 
 #include <gtest/gtest.h>
 
@@ -75,16 +75,16 @@ TEST_F(MainWindowTest, PasteAddsBelowAndPagesAtOnceEqualPagesOneByOne) {
   const std::string page1 = testing::PagesText({{"ann", {3, 4}}, {"bob", {1}}});
   const std::string page2 = testing::PagesText({{"bob", {9}}, {"cy", {2}}});
   desktop.clipboard = page1 + page2;
-  logic.PasteForumPagesButtonClick();
+  logic.MainWindow().PasteForumPagesButtonClick();
   EXPECT_EQ(editor.Text(), "\n" + page1 + page2);
   ASSERT_TRUE(logic.MakeListButtonClick());
   const Lines atOnce = PostList().Lines();
 
-  logic.ClearAllButtonClick();
+  logic.MainWindow().ClearAllButtonClick();
   desktop.clipboard = page1;
-  logic.PasteForumPagesButtonClick();
+  logic.MainWindow().PasteForumPagesButtonClick();
   desktop.clipboard = page2;
-  logic.PasteForumPagesButtonClick();
+  logic.MainWindow().PasteForumPagesButtonClick();
   ASSERT_TRUE(logic.MakeListButtonClick());
   EXPECT_EQ(PostList().Lines(), atOnce);
 }
@@ -94,17 +94,17 @@ TEST_F(MainWindowTest, LoadReplacesTheEditorAndFailureKeepsIt) {
   WriteBytes(path, "\xEF\xBB\xBFline one\r\nCaf\xE9 (views: 1)\rname - x\n");  // not UTF-8
   editor.SetText("old text");
   desktop.openAnswers.push_back(path);
-  logic.LoadListButtonClick();
+  logic.MainWindow().LoadListButtonClick();
   EXPECT_EQ(desktop.dialogFolders, Lines{"/nonexistent-program-dir/"});
   EXPECT_EQ(editor.Text(), "\xC3\xAF\xC2\xBB\xC2\xBFline one\nCaf\xC3\xA9 (views: 1)\nname - x\n");
 
   desktop.openAnswers.push_back(std::string("/no/such/file.txt"));
-  logic.Loadadatafile1Click();
+  logic.MainWindow().Loadadatafile1Click();
   EXPECT_EQ(desktop.messages, Lines{"Could not load file /no/such/file.txt"});
   EXPECT_EQ(editor.Text().substr(0, 6), "\xC3\xAF\xC2\xBB\xC2\xBF");
 
   desktop.openAnswers.push_back(std::nullopt);
-  logic.Loadadatafile1Click();
+  logic.MainWindow().Loadadatafile1Click();
   EXPECT_EQ(desktop.messages.size(), 1u);
   std::filesystem::remove(path);
 }
@@ -112,11 +112,11 @@ TEST_F(MainWindowTest, LoadReplacesTheEditorAndFailureKeepsIt) {
 TEST_F(MainWindowTest, LoadingAndSavingShowBusyUntilDoneEvenWhenTheyFail) {
   const std::string path = TempPath("busy.txt");
   WriteBytes(path, "a\nb\nc\n");
-  ASSERT_TRUE(logic.LoadFile(path));
+  ASSERT_TRUE(logic.MainWindow().LoadFile(path));
   EXPECT_EQ(desktop.busyCalls, (std::vector<bool>{true, false}));
-  EXPECT_FALSE(logic.LoadFile("/no/such/file.txt"));
+  EXPECT_FALSE(logic.MainWindow().LoadFile("/no/such/file.txt"));
   desktop.saveAnswers.push_back(std::string("/no/such/folder/out.txt"));
-  logic.Savethisdataas1Click();
+  logic.MainWindow().Savethisdataas1Click();
   EXPECT_EQ(desktop.busyCalls, (std::vector<bool>{true, false, true, false, true, false}));
   std::filesystem::remove(path);
 }
@@ -125,12 +125,12 @@ TEST_F(MainWindowTest, SaveWritesCrLfLinesAndReportsFailure) {
   const std::string path = TempPath("save.txt");
   editor.SetText("first\nsecond\r\nthird\n");
   desktop.saveAnswers.push_back(path);
-  logic.Savethisdataas1Click();
+  logic.MainWindow().Savethisdataas1Click();
   std::ifstream in(path, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
             "first\r\nsecond\r\nthird\r\n");
   desktop.saveAnswers.push_back(std::string("/no/such/folder/out.txt"));
-  logic.Savethisdataas1Click();
+  logic.MainWindow().Savethisdataas1Click();
   EXPECT_EQ(desktop.messages, Lines{"Could not save file as: /no/such/folder/out.txt"});
   std::filesystem::remove(path);
 }
@@ -138,11 +138,11 @@ TEST_F(MainWindowTest, SaveWritesCrLfLinesAndReportsFailure) {
 TEST_F(MainWindowTest, ClearAllEmptiesTheInputsButKeepsTotalsAndPopularityLists) {
   MakeThreePosters();
   logic.Html().FillMemo2();
-  logic.ClearAllButtonClick();
+  logic.MainWindow().ClearAllButtonClick();
   EXPECT_EQ(editor.Text(), "");
   EXPECT_TRUE(logic.Controls().Memo2.Lines().empty());
   EXPECT_TRUE(PostList().Empty());
-  EXPECT_TRUE(logic.Controls().OrigList.Empty());
+  EXPECT_TRUE(logic.OrigList().Empty());
   EXPECT_EQ(logic.Data().PosterTable.PosterCount(), 0);
   EXPECT_EQ(logic.Data().TotalPosts, 18);
   EXPECT_EQ(logic.Controls().ViewsPerPostListBox.Count(), 3u);
@@ -151,12 +151,12 @@ TEST_F(MainWindowTest, ClearAllEmptiesTheInputsButKeepsTotalsAndPopularityLists)
 }
 
 TEST_F(MainWindowTest, HelpAndTestBrowserPanels) {
-  logic.HelpButtonClick();
+  logic.MainWindow().HelpButtonClick();
   EXPECT_TRUE(logic.Controls().HelpPanel.Visible());
-  logic.CloseHelpButtonClick();
+  logic.MainWindow().CloseHelpButtonClick();
   EXPECT_FALSE(logic.Controls().HelpPanel.Visible());
   logic.TestBrowser().ShowAndOpen("/tmp/x.htm");
-  logic.CloseBrowserButtonClick();
+  logic.MainWindow().CloseBrowserButtonClick();
   EXPECT_FALSE(logic.TestBrowser().Visible());
 }
 

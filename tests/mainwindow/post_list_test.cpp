@@ -31,7 +31,7 @@ using PostListTest = LogicTest;
 TEST_F(PostListTest, MakeListShowsThePostsOrderWithEqualCountsInDescendingNameOrder) {
   MakeThreePosters();
   EXPECT_EQ(PostList().Lines(), kPostsOrder);
-  EXPECT_EQ(logic.Controls().OrigList.Lines(), kPostsOrder);
+  EXPECT_EQ(logic.OrigList().Lines(), kPostsOrder);
   EXPECT_EQ(Captions(PostList()), kPostsHeaders);
   EXPECT_FALSE(PostList().Sorted());
   EXPECT_EQ(logic.Data().TotalPosts, 18);
@@ -102,7 +102,7 @@ TEST_F(PostListTest, CountsWiderThanTheirPaddingSortAsText) {
 TEST_F(PostListTest, EmptyTableGivesEmptyListsUnderThePostsHeaders) {
   MakeList("no\nposts\nhere\n");
   EXPECT_TRUE(PostList().Empty());
-  EXPECT_TRUE(logic.Controls().OrigList.Empty());
+  EXPECT_TRUE(logic.OrigList().Empty());
   EXPECT_EQ(Captions(PostList()), kPostsHeaders);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "controls/page_editor.h"
-#include "mainwindow/main_window_logic.h"
+#include "program/program.h"
 #include "support/fake_desktop.h"
 
 namespace quorvex::testing {
@@ -59,7 +59,7 @@ class LogicTest : public ::testing::Test {
 
   PageEditor editor;
   FakeDesktop desktop;
-  MainWindowLogic logic;
+  Program logic;
 };
 
 }  // namespace quorvex::testing

@@ -15,7 +15,7 @@
 #include "ui/gauge_bar.h"
 #include "ui/help_panel_widget.h"
 #include "ui/output_pane.h"
-#include "ui/test_file_location.h"
+#include "ui/qt_desktop.h"
 
 namespace quorvex {
 namespace {
@@ -87,10 +87,11 @@ TEST(TestFileLocationTest, TheProgramFolderWhenItCanBeWrittenElseTheDataFolder) 
   const QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const std::string programDir = folder.path().toStdString() + "/";
-  EXPECT_EQ(TestFileLocation(programDir), programDir + "testfile.htm");
+  QtDesktop desktop;
+  EXPECT_EQ(desktop.TestFileLocation(programDir), programDir + "testfile.htm");
 
   const std::string missing = folder.path().toStdString() + "/missing/";
-  const QString fallback = QString::fromStdString(TestFileLocation(missing));
+  const QString fallback = QString::fromStdString(desktop.TestFileLocation(missing));
   const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   EXPECT_EQ(fallback, QDir(dataDir).filePath(QStringLiteral("testfile.htm")));
   EXPECT_TRUE(QFileInfo(dataDir).isDir());

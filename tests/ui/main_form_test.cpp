@@ -277,7 +277,7 @@ TEST_F(MainFormTest, ABigPasteIsParsedInTheBackgroundIntoTheSameList) {
 
   PageEditor editor;
   FakeDesktop alone;
-  MainWindowLogic logic(editor, alone, "/nonexistent/");
+  Program logic(editor, alone, "/nonexistent/");
   logic.FormCreate();
   editor.SetText(text);
   ASSERT_TRUE(logic.MakeListButtonClick());

@@ -1,0 +1,81 @@
+#include "program/program.h"
+
+#include "core/statistics.h"
+
+namespace quorvex {
+namespace {
+
+// Fewer lines than this cannot hold a post and its poster line.
+constexpr std::size_t kMinimumEditorLines = 3;
+
+}  // namespace
+
+Program::Program(PageEditor& editor, Desktop& desktop, std::string programDir)
+    : editor_(editor),
+      desktop_(desktop),
+      programDir_(std::move(programDir)),
+      mainWindow_(editor_, desktop_, programDir_, data_, controls_, origList_, testBrowser_),
+      postList_(data_, controls_, origList_),
+      percent_(data_, controls_, desktop_),
+      popularity_(data_, controls_),
+      html_(data_, controls_, desktop_, testBrowser_) {}
+
+void Program::FormCreate() {
+  data_.PosterTable.clearArray();
+  editor_.Clear();
+  TextList& postList = controls_.PostList;
+  postList.SetSections(PostListLayoutSections());
+  postList.SetSorted(true);
+  data_.TotalPosts = 0;
+  data_.TotalViews = 0;
+  html_.SetTestFilePath(desktop_.TestFileLocation(programDir_));
+  postList_.SaveHeaderLayout();
+  // Both lists report header clicks; either way the click acts on the post list.
+  const auto headerClick = [this](const HeaderSection& section) {
+    postList_.PostListHeaderSectionClick(section);
+  };
+  postList.SetHeaderClickHandler(headerClick);
+  origList_.SetSections(PostListLayoutSections());
+  origList_.SetHeaderClickHandler(headerClick);
+  controls_.MostPopularList.SetSections({{"Interest", 180}, {"Name", 240}});
+  controls_.ViewsPerPostListBox.SetSections({{"Views per Post", 180}, {"Name", 200}, {"Rank", 60}});
+}
+
+bool Program::MakeListButtonClick() {
+  if (!BeginMakeList()) return false;
+  Gauge& progressBar = controls_.ProgressBar;
+  ParsePages([this](const std::string& message) { desktop_.ShowMessage(message); },
+             [&progressBar](int position) { progressBar.SetValue(position); });
+  FinishMakeList();
+  return true;
+}
+
+bool Program::BeginMakeList() {
+  if (editor_.Lines().Count() < kMinimumEditorLines) {
+    desktop_.ShowMessage("First you must paste in some forum pages!");
+    return false;
+  }
+  Gauge& progressBar = controls_.ProgressBar;
+  progressBar.SetValue(0);
+  progressBar.SetVisible(true);
+  return true;
+}
+
+void Program::ParsePages(const ShowMessageFn& showMessage, const ProgressFn& progress) {
+  data_.Highest = FillArrayButtonClick(editor_.Lines(), data_.PosterTable, showMessage, progress);
+}
+
+void Program::FinishMakeList() {
+  const Totals totals = PercentButtonClick(data_.PosterTable);
+  data_.TotalPosts = totals.TotalPosts;
+  data_.TotalViews = totals.TotalViews;
+  postList_.BuildPostLists();
+  postList_.RestoreOriginalList1Click();
+  popularity_.SeeMostPopular1Click();
+  popularity_.MostPopular2SeeViewsperPost1Click();
+  controls_.Lists.BringToFront(StackedList::PostList);
+  controls_.ProgressBar.SetVisible(false);
+  percent_.ShowTop501Click();
+}
+
+}  // namespace quorvex

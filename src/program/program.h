@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "controls/desktop.h"
+#include "controls/page_editor.h"
+#include "controls/text_list.h"
+#include "core/messages.h"
+#include "core/page_parser.h"
+#include "core/poster_data.h"
+#include "mainwindow/html_export.h"
+#include "mainwindow/main_controls.h"
+#include "mainwindow/main_window_logic.h"
+#include "mainwindow/percent_selection.h"
+#include "mainwindow/popularity.h"
+#include "mainwindow/post_list.h"
+#include "web/browser_panel.h"
+
+namespace quorvex {
+
+// The program as a whole, above its subsystems: the poster data and the lists
+// they share, the page editor and the desktop it is given, every subsystem,
+// start-up and the Make List pipeline. The window and the command line both
+// drive this one object; each subsystem sees only what it is handed, so none
+// depends on another beside it.
+class Program {
+ public:
+  // `programDir` ends with a path separator.
+  Program(PageEditor& editor, Desktop& desktop, std::string programDir);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Start-up, once, before the window shows.
+  void FormCreate();
+
+  // "2. MAKE LIST"; false when the guard refused an editor of fewer than 3 lines.
+  bool MakeListButtonClick();
+  // Make List in its three steps, for a window that parses away from its event
+  // loop: the guard (false when it refused), the parse, and the stages after it.
+  // ParsePages only reads the editor's lines and writes the poster table; it
+  // sends its messages and progress where it is told, from whichever thread
+  // runs it. Nothing may change the editor between the three steps.
+  bool BeginMakeList();
+  void ParsePages(const ShowMessageFn& showMessage, const ProgressFn& progress);
+  void FinishMakeList();
+
+  PageEditor& Editor() { return editor_; }
+  const std::string& ProgramDir() const { return programDir_; }
+  PosterData& Data() { return data_; }
+  // The hidden lists that several subsystems read: the posts-layout lines in
+  // posts order, and a scratch list.
+  TextList& OrigList() { return origList_; }
+  TextList& TempListBox() { return tempListBox_; }
+  MainControls& Controls() { return controls_; }
+  BrowserPanel& TestBrowser() { return testBrowser_; }
+
+  MainWindowLogic& MainWindow() { return mainWindow_; }
+  PostListLogic& PostList() { return postList_; }
+  PercentSelection& Percent() { return percent_; }
+  PopularityLists& Popularity() { return popularity_; }
+  HtmlExport& Html() { return html_; }
+
+ private:
+  PageEditor& editor_;
+  Desktop& desktop_;
+  std::string programDir_;
+  PosterData data_;
+  TextList origList_{5};
+  TextList tempListBox_{0};
+  MainControls controls_;
+  BrowserPanel testBrowser_;
+  MainWindowLogic mainWindow_;
+  PostListLogic postList_;
+  PercentSelection percent_;
+  PopularityLists popularity_;
+  HtmlExport html_;
+};
+
+}  // namespace quorvex
