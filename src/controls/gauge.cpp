@@ -22,6 +22,18 @@ void Gauge::SetMaximum(std::int64_t maximum) {
   Notify();
 }
 
+void Gauge::SetBarColor(Rgb color) {
+  if (color == barColor_) return;
+  barColor_ = color;
+  Notify();
+}
+
+void Gauge::SetBackgroundColor(Rgb color) {
+  if (color == backgroundColor_) return;
+  backgroundColor_ = color;
+  Notify();
+}
+
 void Gauge::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;

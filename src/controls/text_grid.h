@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/color.h"
+
+namespace quorvex {
+
+// The string grid that the logic drives (the all-data screen's grid): text
+// cells by column and row, row 0 a fixed header row, a current cell that the
+// program can move, a selection event raised before the current cell moves,
+// caption clicks, double-clicks and a per-cell background colour rule. The
+// window only draws it and forwards the user's clicks and keys.
+//
+// Columns and rows count from 0; row 0 holds the captions. The current row is
+// always a row below the header while there is one, and 0 when the grid has
+// only its header row: the current cell never lies outside the grid.
+class TextGrid {
+ public:
+  enum class Change {
+    Cells,    // the text of cells (and with it, perhaps, their colours)
+    Current,  // the current cell moved
+    Layout,   // the row count or the column widths
+    Repaint,  // nothing but the colours may have changed
+  };
+  using Observer = std::function<void(Change)>;
+  using SelectHandler = std::function<void(int column, int row)>;
+  using ColorRule = std::function<Rgb(int column, int row)>;
+
+  TextGrid(int columns, int rows);
+
+  int ColumnCount() const { return columns_; }
+  int RowCount() const { return rows_; }
+  // Keeps the cells of the rows that remain; new rows are empty.
+  void SetRowCount(int rows);
+
+  // Cells outside the grid read as empty and ignore writes.
+  const std::string& Cell(int column, int row) const;
+  void SetCell(int column, int row, std::string text);
+  // Every cell of the grid empty, the header row's too.
+  void ClearCells();
+
+  int CurrentColumn() const { return currentColumn_; }
+  int CurrentRow() const { return currentRow_; }
+  // Moves the current cell (a row below the header). The selection handler is
+  // called first, with the cell it moves to, when the cell really changes.
+  void SetCurrent(int column, int row);
+  void SetCurrentRow(int row) { SetCurrent(currentColumn_, row); }
+  void SetCurrentColumn(int column) { SetCurrent(column, currentRow_); }
+  void SetSelectHandler(SelectHandler handler) { select_ = std::move(handler); }
+
+  int ColumnWidth(int column) const;
+  void SetColumnWidth(int column, int width);
+  // The grid's whole width in pixels, as its owner sets it.
+  int Width() const { return width_; }
+  void SetWidth(int width);
+
+  // The background of a cell: the colour rule's answer, or the base colour.
+  Rgb CellColor(int column, int row) const;
+  void SetColorRule(ColorRule rule) { colorRule_ = std::move(rule); }
+  Rgb BaseColor() const { return baseColor_; }
+  void SetBaseColor(Rgb color) { baseColor_ = color; }
+  // Asks the view to draw the grid again (its colours may have changed).
+  void Repaint() { Notify(Change::Repaint); }
+
+  // The window reports a click on the caption of a column, and a double-click.
+  void SetCaptionClickHandler(std::function<void(int column)> handler);
+  void CaptionClick(int column);
+  void SetDoubleClickHandler(std::function<void()> handler);
+  void DoubleClick();
+
+  // Notifications for the view; BeginUpdate/EndUpdate fold a batch into one.
+  void SetObserver(Observer observer) { observer_ = std::move(observer); }
+  void BeginUpdate();
+  void EndUpdate();
+
+ private:
+  std::size_t Index(int column, int row) const;
+  void Notify(Change change);
+
+  int columns_;
+  int rows_;
+  std::vector<std::string> cells_;  // row by row
+  std::vector<int> widths_;
+  int width_ = 0;
+  int currentColumn_ = 0;
+  int currentRow_ = 0;
+  Rgb baseColor_{0xFFFBF0};
+  ColorRule colorRule_;
+  SelectHandler select_;
+  std::function<void(int)> captionClick_;
+  std::function<void()> doubleClick_;
+  Observer observer_;
+  int updateDepth_ = 0;
+  bool pendingCells_ = false;
+  bool pendingCurrent_ = false;
+  bool pendingLayout_ = false;
+  bool pendingRepaint_ = false;
+};
+
+}  // namespace quorvex

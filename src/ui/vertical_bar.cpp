@@ -1,0 +1,7 @@
+#include "ui/vertical_bar.h"
+
+namespace quorvex {
+
+VerticalBar::VerticalBar(Gauge& gauge, QWidget* parent) : QWidget(parent), gauge_(gauge) {}
+
+}  // namespace quorvex
