@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "alldata/grid_csv.h"
 #include "controls/null_desktop.h"
 #include "controls/page_editor.h"
 #include "program/program.h"
@@ -43,7 +44,7 @@ class StreamDesktop : public NullDesktop {
 };
 
 bool IsCommand(const std::string& word) {
-  return word == "list" || word == "html" || word == "popular" || word == "vpp";
+  return word == "list" || word == "html" || word == "popular" || word == "vpp" || word == "csv";
 }
 
 Invocation UsageError(std::string message) {
@@ -123,6 +124,8 @@ std::string UsageText() {
          "  quorvex html FILE           print the HTML table of the post list\n"
          "  quorvex popular FILE        print the Most Popular 1 list (View % vs. Post %)\n"
          "  quorvex vpp FILE            print the Most Popular 2 list (views per post)\n"
+         "  quorvex csv FILE            print every poster of the all-data grid as CSV:\n"
+         "                              the grid's values and the six ranks\n"
          "  quorvex --help              show this text\n"
          "\n"
          "FILE holds pasted forum index pages; - reads them from standard input.\n"
@@ -156,6 +159,12 @@ int RunCommand(const Invocation& invocation, const std::string& programDir, std:
     PrintLines(controls.MostPopularList.Lines(), out);
   } else if (invocation.command == "vpp") {
     PrintLines(controls.ViewsPerPostListBox.Lines(), out);
+  } else if (invocation.command == "csv") {
+    AllDataLogic& allData = logic.AllData();
+    allData.SeeAllDataButtonClick();
+    desktop.Flush();
+    const std::string csv = GridCsv(allData.Controls().StringGrid1, logic.Data().PosterTable);
+    out.write(csv.data(), static_cast<std::streamsize>(csv.size()));
   }
   out.flush();
   return 0;

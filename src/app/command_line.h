@@ -11,7 +11,7 @@ namespace quorvex {
 struct Invocation {
   enum class Mode { Window, Command, Help, UsageError };
   Mode mode = Mode::Window;
-  std::string command;  // list, html, popular, vpp
+  std::string command;  // list, html, popular, vpp, csv
   bool byViews = false;
   std::string file;     // "-" is standard input
   std::string error;    // for UsageError

@@ -12,6 +12,7 @@ void TPosterTable::clearArray() {
     (*this)[slot] = TPostrecord{};
   }
   count_ = 0;
+  ++generation_;
   index_.Clear();
 }
 
@@ -37,6 +38,7 @@ TPosterTable::Result TPosterTable::UpdateArray(std::string_view name, std::strin
 
 TPosterTable::Result TPosterTable::AddPosts(std::string_view name, std::int64_t posts,
                                             std::int64_t views) {
+  ++generation_;
   if (const auto found = IsInArray(name); found.found) {
     TPostrecord& record = (*this)[found.record - 1];
     record.Posts += posts;

@@ -69,6 +69,9 @@ class TPosterTable {
   Result AddPosts(std::string_view name, std::int64_t posts, std::int64_t views);
 
   int PosterCount() const { return count_; }
+  // Changes whenever the table is emptied or a post is counted, so that a
+  // reader can tell whether what it made from the table still holds.
+  std::uint64_t Generation() const { return generation_; }
 
   // Slot access, 0-based (record r lives in slot r - 1).
   TPostrecord& operator[](int slot) { return slots_[static_cast<std::size_t>(slot)]; }
@@ -82,6 +85,7 @@ class TPosterTable {
  private:
   std::unique_ptr<TPostrecord[]> slots_;
   int count_ = 0;
+  std::uint64_t generation_ = 0;
   NameIndex index_{kCapacity};
 };
 

@@ -18,7 +18,8 @@ Program::Program(PageEditor& editor, Desktop& desktop, std::string programDir)
       postList_(data_, controls_, origList_),
       percent_(data_, controls_, desktop_),
       popularity_(data_, controls_),
-      html_(data_, controls_, desktop_, testBrowser_) {}
+      html_(data_, controls_, desktop_, testBrowser_),
+      allData_(data_, origList_, tempListBox_, desktop_) {}
 
 void Program::FormCreate() {
   data_.PosterTable.clearArray();
@@ -39,6 +40,7 @@ void Program::FormCreate() {
   origList_.SetHeaderClickHandler(headerClick);
   controls_.MostPopularList.SetSections({{"Interest", 180}, {"Name", 240}});
   controls_.ViewsPerPostListBox.SetSections({{"Views per Post", 180}, {"Name", 200}, {"Rank", 60}});
+  allData_.FormCreate();
 }
 
 bool Program::MakeListButtonClick() {
@@ -70,12 +72,16 @@ void Program::FinishMakeList() {
   data_.TotalPosts = totals.TotalPosts;
   data_.TotalViews = totals.TotalViews;
   postList_.BuildPostLists();
+  allData_.PrepareNumPostsOrder();
   postList_.RestoreOriginalList1Click();
   popularity_.SeeMostPopular1Click();
   popularity_.MostPopular2SeeViewsperPost1Click();
   controls_.Lists.BringToFront(StackedList::PostList);
+  allData_.PrepareAlphaOrder();
+  allData_.SetGridRowCount();
   controls_.ProgressBar.SetVisible(false);
   percent_.ShowTop501Click();
+  allData_.SetIndicatorRanges();
 }
 
 }  // namespace quorvex

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "alldata/all_data_logic.h"
 #include "controls/desktop.h"
 #include "controls/page_editor.h"
 #include "controls/text_list.h"
@@ -59,6 +60,7 @@ class Program {
   PercentSelection& Percent() { return percent_; }
   PopularityLists& Popularity() { return popularity_; }
   HtmlExport& Html() { return html_; }
+  AllDataLogic& AllData() { return allData_; }
 
  private:
   PageEditor& editor_;
@@ -74,6 +76,7 @@ class Program {
   PercentSelection percent_;
   PopularityLists popularity_;
   HtmlExport html_;
+  AllDataLogic allData_;
 };
 
 }  // namespace quorvex

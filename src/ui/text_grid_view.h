@@ -1,24 +1,51 @@
 #pragma once
 
+#include <QModelIndex>
 #include <QTableView>
 
 #include "controls/text_grid.h"
+#include "ui/text_grid_model.h"
+
+class QEvent;
+class QMouseEvent;
 
 namespace quorvex {
 
 // The all-data screen's grid on screen: a table view over a TextGrid. Row 0 of
 // the grid is the header; the grid decides the order of its rows (the view
 // never sorts) and the colour of every cell.
+//
+// The grid's current cell is the only selection there is, and the view's
+// current index follows it both ways: the user's clicks and keys move the
+// grid's current cell (raising its selection event), and a move by the program
+// moves the view's current index and scrolls it into sight. The view never
+// paints a highlight of its own: the colour rule shows the current cell.
+// Column widths come from the grid; caption clicks and double-clicks on a cell
+// go to the grid.
 class TextGridView : public QTableView {
   Q_OBJECT
 
  public:
+  // The view creates its model over the grid and owns it.
   explicit TextGridView(TextGrid& grid, QWidget* parent = nullptr);
 
   TextGrid& Grid() { return grid_; }
+  TextGridModel& GridModel() { return model_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
+  void SetUpHeaders();
+  void ApplyColumnWidths();
+  void CopyViewCurrentToGrid(const QModelIndex& current);
+  void FollowGridCurrent();
+
   TextGrid& grid_;
+  TextGridModel& model_;
+  bool syncing_ = false;  // a current cell is being copied; ignore the echo
 };
 
 }  // namespace quorvex

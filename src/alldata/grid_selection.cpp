@@ -1,0 +1,103 @@
+#include "alldata/grid_selection.h"
+
+#include "alldata/indicator_bars.h"
+
+namespace quorvex {
+
+GridSelection::GridSelection(PosterData& data, AllDataControls& controls,
+                             PosterRankings& rankings, Desktop& desktop)
+    : data_(data), controls_(controls), rankings_(rankings), desktop_(desktop) {}
+
+void GridSelection::SetColors(Rgb currentNameCell, Rgb gridBase) {
+  currentNameCellColor_ = currentNameCell;
+  gridBaseColor_ = gridBase;
+}
+
+const TPostrecord* GridSelection::PosterNamed(const std::string& name) const {
+  const IsInArrayResult found = data_.PosterTable.IsInArray(name);
+  return found.found ? &data_.PosterTable[found.record - 1] : nullptr;
+}
+
+void GridSelection::StringGrid1SelectCell(int /*column*/, int row) {
+  TextGrid& grid = controls_.StringGrid1;
+  const std::string name = grid.Cell(0, row);
+  if (row > data_.PosterTable.PosterCount()) return;
+  const IsInArrayResult found = data_.PosterTable.IsInArray(name);
+  if (found.found) {
+    const TPostrecord& record = data_.PosterTable[found.record - 1];
+    controls_.PosterNameLabel.SetText(record.Name);
+    controls_.PosterDataLabel.SetText(std::to_string(record.Posts) + " posts, " +
+                                      std::to_string(record.Views) + " views");
+    rankings_.ShowPosterRankings(name, found.record);
+    ShowPosterOnBars(record, controls_);
+  }
+  grid.Repaint();
+}
+
+Rgb GridSelection::CellColor(int column, int row) const {
+  const TextGrid& grid = controls_.StringGrid1;
+  const std::string& name = grid.Cell(0, row);
+  const TPostrecord* poster = PosterNamed(name);
+  if (poster != nullptr && poster->Selected) return kSelectedColor;
+  if (trackingOn_ && name == trackedPoster_) return kTrackedColor;
+  if (row == grid.CurrentRow() && column == grid.CurrentColumn() && row > 0) {
+    return column == 0 ? currentNameCellColor_ : kCurrentCellColor;
+  }
+  return gridBaseColor_;
+}
+
+void GridSelection::StringGrid1DblClick() {
+  const std::string name = currentposter();
+  const IsInArrayResult found = data_.PosterTable.IsInArray(name);
+  if (found.found) {
+    TPostrecord& record = data_.PosterTable[found.record - 1];
+    record.Selected = !record.Selected;
+  } else {
+    desktop_.ShowMessage("Can't find record for " + name);
+  }
+  controls_.StringGrid1.Repaint();
+}
+
+void GridSelection::DeselectAll1Click() {
+  for (TPostrecord& record : data_.PosterTable) record.Selected = false;
+  controls_.StringGrid1.Repaint();
+}
+
+void GridSelection::racking1Click() {
+  trackingOn_ = !trackingOn_;
+  if (trackingOn_) {
+    controls_.TrackingItemCaption.SetText("Tracking OFF");
+    trackedPoster_ = currentposter();
+    desktop_.ShowMessage("Tracking ON, Tracking : " + trackedPoster_);
+  } else {
+    controls_.TrackingItemCaption.SetText("Tracking ON");
+  }
+}
+
+void GridSelection::TrackingButtonClick() {
+  trackedPoster_ = currentposter();
+  trackingOn_ = true;
+  controls_.TrackingItemCaption.SetText("Tracking OFF");
+  controls_.StringGrid1.Repaint();
+}
+
+void GridSelection::GoToPosterRow(const std::string& name) {
+  TextGrid& grid = controls_.StringGrid1;
+  for (int row = 1; row < grid.RowCount(); ++row) {
+    if (grid.Cell(0, row) == name) {
+      grid.SetCurrentRow(row);
+      return;
+    }
+  }
+}
+
+std::string GridSelection::currentposter() const {
+  const TextGrid& grid = controls_.StringGrid1;
+  return grid.Cell(0, grid.CurrentRow());
+}
+
+void GridSelection::GridPopupPopup() {
+  controls_.ShowHeadersItemCaption.SetText("Show headers for " + currentposter());
+}
+
+}  // namespace quorvex
