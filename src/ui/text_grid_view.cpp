@@ -98,6 +98,11 @@ void TextGridView::CopyViewCurrentToGrid(const QModelIndex& current) {
   FollowGridCurrent();
 }
 
+void TextGridView::reset() {
+  QTableView::reset();
+  FollowGridCurrent();
+}
+
 void TextGridView::FollowGridCurrent() {
   if (syncing_) return;
   const QScopedValueRollback<bool> guard(syncing_, true);

@@ -33,6 +33,8 @@ class TextGridView : public QTableView {
   TextGridModel& GridModel() { return model_; }
 
  protected:
+  // After the model's reset has cleared it, the current cell is the grid's again.
+  void reset() override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool viewportEvent(QEvent* event) override;
