@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/all_data_panel.h"
 #include "ui/background_run.h"
 #include "ui/gauge_bar.h"
 #include "ui/handler_guard.h"
@@ -142,9 +143,8 @@ void TForm1::BuildTopRow() {
                          [this] { logic_.MainWindow().LoadListButtonClick(); });
   auto* make =
       AddButton("MakeListButton", "2. MAKE LIST", QRect(320, 8, 105, 25), [this] { MakeList(); });
-  auto* seeAll = AddButton("SeeAllDataButton", "3. See ALL Data", QRect(432, 8, 121, 25), [] {});
-  seeAll->setEnabled(false);
-  seeAll->setToolTip(QStringLiteral("The all-data screen is not in this version yet"));
+  auto* seeAll = AddButton("SeeAllDataButton", "3. See ALL Data", QRect(432, 8, 121, 25),
+                           [this] { logic_.AllData().SeeAllDataButtonClick(); });
   const std::vector<QPushButton*> steps{paste, load, make, seeAll};
   for (QPushButton* button : steps) button->setFont(BoldFont(button->font(), 12));
   FlowFromLeft(steps, 8);
@@ -205,10 +205,8 @@ void TForm1::BuildBottomRow() {
 }
 
 void TForm1::BuildPanels() {
-  allDataPanel_ = new QWidget(central_);
-  Name(*allDataPanel_, "AllDataPanel");
+  allDataPanel_ = new AllDataPanel(logic_.AllData(), desktop_, central_);
   allDataPanel_->setGeometry(0, 0, kClientWidth, kClientHeight);
-  allDataPanel_->hide();
 
   helpPanel_ = new HelpPanelWidget(logic_.Controls().HelpPanel, central_);
   helpPanel_->setGeometry(184, 176, 553, 353);

@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace quorvex {
 
+class AllDataPanel;
 class GaugeBar;
 class HelpPanelWidget;
 class OutputPane;
@@ -81,7 +82,7 @@ class TForm1 : public QMainWindow {
   TextListView* viewsPerPostList_ = nullptr;
   HelpPanelWidget* helpPanel_ = nullptr;
   TestBrowserWidget* browserPanel_ = nullptr;
-  QWidget* allDataPanel_ = nullptr;
+  AllDataPanel* allDataPanel_ = nullptr;
 };
 
 }  // namespace quorvex

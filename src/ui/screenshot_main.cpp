@@ -1,7 +1,9 @@
-// quorvex_screenshot PAGES_FILE OUTPUT_PNG
+// quorvex_screenshot PAGES_FILE MAIN_PNG [ALL_DATA_PNG]
 //
 // Draws the main window after Make List on a file of pasted pages, without a
-// screen, and saves the picture. Messages go to standard error; no dialog opens.
+// screen, and saves the picture; with a second file, also the all-data screen
+// with its third row selected and its second poster marked. Messages go to
+// standard error; no dialog opens.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -25,8 +27,8 @@ class SilentDesktop : public quorvex::NullDesktop {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: quorvex_screenshot PAGES_FILE OUTPUT_PNG\n";
+  if (argc != 3 && argc != 4) {
+    std::cerr << "usage: quorvex_screenshot PAGES_FILE MAIN_PNG [ALL_DATA_PNG]\n";
     return 2;
   }
   const std::string pagesFile = argv[1];
@@ -45,6 +47,19 @@ int main(int argc, char** argv) {
   if (!form.grab().save(outputPng)) {
     std::cerr << "could not write " << argv[2] << '\n';
     return 1;
+  }
+  if (argc == 4) {
+    quorvex::AllDataLogic& allData = form.Logic().AllData();
+    allData.SeeAllDataButtonClick();
+    quorvex::TextGrid& grid = allData.Controls().StringGrid1;
+    grid.SetCurrentRow(2);
+    allData.Selection().StringGrid1DblClick();
+    grid.SetCurrentRow(3);
+    QCoreApplication::processEvents();
+    if (!form.grab().save(QString::fromLocal8Bit(argv[3]))) {
+      std::cerr << "could not write " << argv[3] << '\n';
+      return 1;
+    }
   }
   return 0;
 }
