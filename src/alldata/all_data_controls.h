@@ -57,7 +57,7 @@ inline constexpr std::array<const char*, kCategoryCount> kCategoryCaptions = {
     "Percent of Views", "Views per Post",  "Posts/Views Factor"};
 
 // The captions above the six bars, left to right.
-inline constexpr std::array<const char*, kBarCount> kBarCaptions = {
-    "Posts", "Views", "View %", "Post %", "V per P", "Pvs.V"};
+inline constexpr std::array<const char*, kBarCount> kBarCaptions = {"Posts",  "Views",   "View %",
+                                                                    "Post %", "V per P", "Pvs.V"};
 
 }  // namespace quorvex

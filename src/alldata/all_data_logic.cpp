@@ -43,7 +43,9 @@ void AllDataLogic::SetGridRowCount() {
   controls_.StringGrid1.SetRowCount(data_.PosterTable.PosterCount() + 1);
 }
 
-void AllDataLogic::SetIndicatorRanges() { quorvex::SetIndicatorRanges(data_.PosterTable, controls_); }
+void AllDataLogic::SetIndicatorRanges() {
+  quorvex::SetIndicatorRanges(data_.PosterTable, controls_);
+}
 
 void AllDataLogic::SeeAllDataButtonClick() {
   TextGrid& grid = controls_.StringGrid1;
@@ -65,7 +67,9 @@ void AllDataLogic::SeeAllDataButtonClick() {
   controls_.AllDataPanel.BringToFrontAndShow();
 }
 
-void AllDataLogic::CloseAlldataPanelButtonClick() { controls_.AllDataPanel.Hide(); }
+void AllDataLogic::CloseAlldataPanelButtonClick() {
+  controls_.AllDataPanel.Hide();
+}
 
 void AllDataLogic::StringGrid1CaptionClick(int column) {
   if (column < 0 || column >= AllDataControls::kColumns) return;

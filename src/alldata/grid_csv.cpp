@@ -27,7 +27,8 @@ std::string GridCsv(const TextGrid& grid, const TPosterTable& table) {
     const IsInArrayResult found = table.IsInArray(grid.Cell(0, row));
     for (std::size_t i = 0; i < kCategoryCount; ++i) {
       csv += ',';
-      if (found.found) csv += std::to_string(RankField(table[found.record - 1], static_cast<Category>(i)));
+      if (found.found)
+        csv += std::to_string(RankField(table[found.record - 1], static_cast<Category>(i)));
     }
     csv += '\n';
   }

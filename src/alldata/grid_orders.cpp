@@ -9,18 +9,27 @@
 namespace quorvex {
 namespace {
 
-constexpr std::array<const char*, 8> kCaptions = {
-    "Name",           "Number of Posts", "Number of Views",    "Percent of Posts",
-    "Percent of Views", "Views per Post", "Posts/Views Factor", "Rank"};
+constexpr std::array<const char*, 8> kCaptions = {"Name",
+                                                  "Number of Posts",
+                                                  "Number of Views",
+                                                  "Percent of Posts",
+                                                  "Percent of Views",
+                                                  "Views per Post",
+                                                  "Posts/Views Factor",
+                                                  "Rank"};
 
 constexpr int kNameColumnWidth = 120;
 constexpr int kGridWidthExtra = 30;
 
 // The grid writes its real values with three significant digits.
-std::string GridNumber(double value) { return FormatGeneral(value, 3, 7); }
+std::string GridNumber(double value) {
+  return FormatGeneral(value, 3, 7);
+}
 
 // Reads a post count as the grid's orders do: leading blanks, then a whole number.
-std::optional<std::int32_t> ReadCount(std::string_view field) { return ParseInt32(field, true); }
+std::optional<std::int32_t> ReadCount(std::string_view field) {
+  return ParseInt32(field, true);
+}
 
 // Keeps the grid's notifications for one order until it is written.
 class GridBatch {
@@ -219,14 +228,30 @@ void GridOrders::ShowPostsViewsSort() {
 
 void GridOrders::ShowOrder(GridColumn column) {
   switch (column) {
-    case GridColumn::Name: ShowAlphaSort(); break;
-    case GridColumn::Posts: ShowSortedByNumPosts(); break;
-    case GridColumn::Views: ShowSortedByNumViews(); break;
-    case GridColumn::PostPercent: ShowPostPercentSort(); break;
-    case GridColumn::ViewPercent: ShowViewPercentSort(); break;
-    case GridColumn::ViewsPerPost: ShowViewsPerPostSort(); break;
-    case GridColumn::PostsViews: ShowPostsViewsSort(); break;
-    case GridColumn::Rank: desktop_.ShowMessage("not implemented yet!"); break;
+    case GridColumn::Name:
+      ShowAlphaSort();
+      break;
+    case GridColumn::Posts:
+      ShowSortedByNumPosts();
+      break;
+    case GridColumn::Views:
+      ShowSortedByNumViews();
+      break;
+    case GridColumn::PostPercent:
+      ShowPostPercentSort();
+      break;
+    case GridColumn::ViewPercent:
+      ShowViewPercentSort();
+      break;
+    case GridColumn::ViewsPerPost:
+      ShowViewsPerPostSort();
+      break;
+    case GridColumn::PostsViews:
+      ShowPostsViewsSort();
+      break;
+    case GridColumn::Rank:
+      desktop_.ShowMessage("not implemented yet!");
+      break;
   }
 }
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "controls/desktop.h"
 #include "controls/text_grid.h"
@@ -14,7 +14,16 @@
 namespace quorvex {
 
 // The grid's columns and the order each caption click shows.
-enum class GridColumn { Name, Posts, Views, PostPercent, ViewPercent, ViewsPerPost, PostsViews, Rank };
+enum class GridColumn {
+  Name,
+  Posts,
+  Views,
+  PostPercent,
+  ViewPercent,
+  ViewsPerPost,
+  PostsViews,
+  Rank
+};
 
 // The all-data grid's rows and orders: writing a poster's row, the table
 // order, the seven caption orders, the rank column, and the two name-order

@@ -4,8 +4,8 @@
 
 namespace quorvex {
 
-GridSelection::GridSelection(PosterData& data, AllDataControls& controls,
-                             PosterRankings& rankings, Desktop& desktop)
+GridSelection::GridSelection(PosterData& data, AllDataControls& controls, PosterRankings& rankings,
+                             Desktop& desktop)
     : data_(data), controls_(controls), rankings_(rankings), desktop_(desktop) {}
 
 void GridSelection::SetColors(Rgb currentNameCell, Rgb gridBase) {

@@ -13,7 +13,9 @@ constexpr std::array<std::int32_t TPostrecord::*, kCategoryCount> kRankFields = 
     &TPostrecord::ViewPercentRank, &TPostrecord::ViewsPerPostRank, &TPostrecord::PostsViewsRank};
 
 // Rank values stand right-aligned in eight columns.
-std::string RankText(std::int64_t rank) { return leftSpacepad(std::to_string(rank), 8); }
+std::string RankText(std::int64_t rank) {
+  return leftSpacepad(std::to_string(rank), 8);
+}
 
 }  // namespace
 
@@ -31,12 +33,24 @@ PosterRankings::PosterRankings(PosterData& data, GridOrders& orders, TextGrid& g
 
 void PosterRankings::RankCategory(Category category) {
   switch (category) {
-    case Category::Posts: orders_.ShowSortedByNumPosts(); break;
-    case Category::Views: orders_.ShowSortedByNumViews(); break;
-    case Category::PostPercent: orders_.ShowPostPercentSort(); break;
-    case Category::ViewPercent: orders_.ShowViewPercentSort(); break;
-    case Category::ViewsPerPost: orders_.ShowViewsPerPostSort(); break;
-    case Category::PostsViews: orders_.ShowPostsViewsSort(); break;
+    case Category::Posts:
+      orders_.ShowSortedByNumPosts();
+      break;
+    case Category::Views:
+      orders_.ShowSortedByNumViews();
+      break;
+    case Category::PostPercent:
+      orders_.ShowPostPercentSort();
+      break;
+    case Category::ViewPercent:
+      orders_.ShowViewPercentSort();
+      break;
+    case Category::ViewsPerPost:
+      orders_.ShowViewsPerPostSort();
+      break;
+    case Category::PostsViews:
+      orders_.ShowPostsViewsSort();
+      break;
   }
   // Rows top to bottom: a poster's rank is the row it stands in.
   TPosterTable& table = data_.PosterTable;
@@ -78,9 +92,9 @@ std::int32_t PosterRankings::GetPostsViewsRanking(const std::string& name) const
 
 void PosterRankings::GetRankingsButtonClick() {
   const std::string& name = grid_.Cell(0, grid_.CurrentRow());
-  desktop_.ShowMessage("(Not yet implemented!)  " + name + "  VPP: " +
-                       std::to_string(GetViewPerPostRanking(name)) + "   Posts/Views: " +
-                       std::to_string(GetPostsViewsRanking(name)));
+  desktop_.ShowMessage("(Not yet implemented!)  " + name +
+                       "  VPP: " + std::to_string(GetViewPerPostRanking(name)) +
+                       "   Posts/Views: " + std::to_string(GetPostsViewsRanking(name)));
 }
 
 }  // namespace quorvex

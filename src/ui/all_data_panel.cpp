@@ -49,7 +49,9 @@ QFont Bold(QFont font, int pixelSize) {
   return font;
 }
 
-QColor ToQColor(Rgb color) { return QColor(color.Red(), color.Green(), color.Blue()); }
+QColor ToQColor(Rgb color) {
+  return QColor(color.Red(), color.Green(), color.Blue());
+}
 
 void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
   QPalette palette = widget.palette();
@@ -81,7 +83,9 @@ AllDataPanel::~AllDataPanel() {
   controls.ShowHeadersItemCaption.SetObserver({});
 }
 
-void AllDataPanel::Run(const std::function<void()>& handler) { RunHandler(desktop_, handler); }
+void AllDataPanel::Run(const std::function<void()>& handler) {
+  RunHandler(desktop_, handler);
+}
 
 void AllDataPanel::BuildGrid() {
   AllDataControls& controls = logic_.Controls();
@@ -102,7 +106,8 @@ void AllDataPanel::BuildGrid() {
 void AllDataPanel::PlaceGridAndPane() {
   const int width = std::max(logic_.Controls().StringGrid1.Width(), kRightColumn - 2 * kMargin);
   grid_->setGeometry(kMargin, kMargin, width, kGridHeight);
-  memo_->setGeometry(kMargin, kMargin * 2 + kGridHeight, width, kPanelHeight - kGridHeight - kMargin * 3);
+  memo_->setGeometry(kMargin, kMargin * 2 + kGridHeight, width,
+                     kPanelHeight - kGridHeight - kMargin * 3);
 }
 
 void AllDataPanel::BuildBars() {
@@ -112,7 +117,7 @@ void AllDataPanel::BuildBars() {
   caption->setFont(Bold(caption->font(), 13));
   caption->setGeometry(kRightColumn, kMargin, kRightWidth, 20);
   static constexpr const char* kBarNames[kBarCount] = {
-      "LeftIndicator", "RightIndicator", "ViewPercentIndicator",
+      "LeftIndicator",        "RightIndicator",       "ViewPercentIndicator",
       "PostPercentIndicator", "ViewPerPostIndicator", "PostsViewsIndicator"};
   for (std::size_t i = 0; i < kBarCount; ++i) {
     const int left = kRightColumn + static_cast<int>(i) * kBarPitch;
@@ -199,12 +204,14 @@ void AllDataPanel::BuildButtons() {
   const int top = 520;
   auto* tracking = AddButton("TrackingButton", "Tracking", QRect(kRightColumn, top, 112, 25),
                              [&selection] { selection.TrackingButtonClick(); });
-  tracking->setToolTip(QStringLiteral("Keeps the selected poster within the grid view during sorts"));
+  tracking->setToolTip(
+      QStringLiteral("Keeps the selected poster within the grid view during sorts"));
   AddButton("GetRankingsButton", "Get Rankings", QRect(kRightColumn + 120, top, 112, 25),
             [this] { logic_.Rankings().GetRankingsButtonClick(); });
   // The grid file and the report arrive with the reports; present, not yet working.
   for (QPushButton* later :
-       {AddButton("SaveGridButton", "Save this Grid", QRect(kRightColumn, top + 32, 112, 25), [] {}),
+       {AddButton("SaveGridButton", "Save this Grid", QRect(kRightColumn, top + 32, 112, 25),
+                  [] {}),
         AddButton("LoadGridButton", "Load a Grid", QRect(kRightColumn + 120, top + 32, 112, 25),
                   [] {}),
         AddButton("ReportButton", "Report top:", QRect(kRightColumn, top + 64, 112, 25), [] {})}) {
@@ -229,14 +236,12 @@ void AllDataPanel::BuildGridPopup() {
   gridPopup_->setObjectName(QStringLiteral("GridPopup"));
   QAction* tracking = gridPopup_->addAction(QString());
   tracking->setObjectName(QStringLiteral("racking1"));
-  connect(tracking, &QAction::triggered, this, [this, &selection] {
-    Run([&selection] { selection.racking1Click(); });
-  });
+  connect(tracking, &QAction::triggered, this,
+          [this, &selection] { Run([&selection] { selection.racking1Click(); }); });
   QAction* deselect = gridPopup_->addAction(QStringLiteral("Deselect All"));
   deselect->setObjectName(QStringLiteral("DeselectAll1"));
-  connect(deselect, &QAction::triggered, this, [this, &selection] {
-    Run([&selection] { selection.DeselectAll1Click(); });
-  });
+  connect(deselect, &QAction::triggered, this,
+          [this, &selection] { Run([&selection] { selection.DeselectAll1Click(); }); });
   // The selected-poster statistics and the headers arrive with the reports.
   for (const char* later : {"Output Stats for Selected Posters", "Summarize Selected"}) {
     gridPopup_->addAction(QString::fromLatin1(later))->setEnabled(false);

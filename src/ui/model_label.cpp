@@ -10,8 +10,12 @@ ModelLabel::ModelLabel(Label& label, QWidget* parent) : QLabel(parent), label_(l
   Refresh();
 }
 
-ModelLabel::~ModelLabel() { label_.SetObserver({}); }
+ModelLabel::~ModelLabel() {
+  label_.SetObserver({});
+}
 
-void ModelLabel::Refresh() { setText(QString::fromStdString(label_.Text())); }
+void ModelLabel::Refresh() {
+  setText(QString::fromStdString(label_.Text()));
+}
 
 }  // namespace quorvex

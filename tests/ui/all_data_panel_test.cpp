@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "main_form_fixture.h"
+#include "ui/text_grid_view.h"
+
+namespace quorvex::testing {
+namespace {
+
+// The all-data screen of the real window, opened on the three posters.
+class AllDataPanelTest : public MainFormTest {
+ protected:
+  void Open(const std::string& pages = ThreePostersText()) {
+    PasteAndMakeList(pages);
+    Click("SeeAllDataButton");
+  }
+
+  TextGridView& Grid() { return Find<TextGridView>("StringGrid1"); }
+  const QAbstractItemModel& GridModel() { return *Grid().model(); }
+  QString Text(int column, int modelRow) {
+    return GridModel().index(modelRow, column).data().toString();
+  }
+  QColor Background(int column, int modelRow) {
+    return GridModel().index(modelRow, column).data(Qt::BackgroundRole).value<QColor>();
+  }
+  QStringList Column(int column) {
+    QStringList cells;
+    for (int row = 0; row < GridModel().rowCount(); ++row) cells << Text(column, row);
+    return cells;
+  }
+  QString Label(const char* name) { return Find<QLabel>(name).text(); }
+
+  void ClickCaption(int section) {
+    QHeaderView* header = Grid().horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+  }
+  QPoint CellCentre(int column, int modelRow) {
+    return Grid().visualRect(GridModel().index(modelRow, column)).center();
+  }
+  void ClickCell(int column, int modelRow) {
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, CellCentre(column, modelRow));
+  }
+  void DoubleClickCell(int column, int modelRow) {
+    QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {}, CellCentre(column, modelRow));
+  }
+  int CurrentModelRow() { return Grid().currentIndex().row(); }
+  Gauge& Bar(quorvex::Bar bar) { return form.Logic().AllData().Controls().BarOf(bar); }
+};
+
+TEST_F(AllDataPanelTest, OpensOverTheWindowInPostsOrderWithTheFirstPostersRanks) {
+  Open();
+  EXPECT_TRUE(Find<QWidget>("AllDataPanel").isVisible());
+  EXPECT_EQ(Column(0), (QStringList{"Alice", "Carol", "bob"}));
+  EXPECT_EQ(Column(7), (QStringList{"", "", ""}));
+  EXPECT_EQ(GridModel().headerData(3, Qt::Horizontal).toString(),
+            QStringLiteral("Percent of Posts"));
+  EXPECT_EQ(Text(3, 0), QStringLiteral("66.7"));
+  EXPECT_EQ(Text(6, 2), QStringLiteral("-14"));
+  EXPECT_EQ(Label("PosterRanksLabel"), QStringLiteral("Alice's rankings"));
+  EXPECT_EQ(Label("NumPostsRankLabel2"), QStringLiteral("       1"));
+  EXPECT_EQ(Label("PostersCountLabel"), QStringLiteral("(Average Ranking out of 3)"));
+  EXPECT_FALSE(Find<QLabel>("HighLonePostDataLabel").isVisible());
+  EXPECT_EQ(Label("HighLonePostDataLabel"), QStringLiteral("None  0"));
+}
+
+TEST_F(AllDataPanelTest, EachCaptionOrdersTheRowsAndNumbersThem) {
+  struct Case {
+    int caption;
+    QStringList names;
+  };
+  Open();
+  for (const Case& c : std::vector<Case>{{0, {"Alice", "bob", "Carol"}},
+                                         {1, {"Alice", "Carol", "bob"}},
+                                         {2, {"Alice", "Carol", "bob"}},
+                                         {3, {"Alice", "Carol", "bob"}},
+                                         {4, {"Alice", "Carol", "bob"}},
+                                         {5, {"Carol", "Alice", "bob"}},
+                                         {6, {"Carol", "bob", "Alice"}}}) {
+    ClickCaption(c.caption);
+    EXPECT_EQ(Column(0), c.names) << "caption " << c.caption;
+    EXPECT_EQ(Column(7), (QStringList{"1", "2", "3"})) << "caption " << c.caption;
+  }
+  ClickCaption(7);
+  EXPECT_EQ(desktop.messages, std::vector<std::string>{"not implemented yet!"});
+  EXPECT_EQ(Column(0), (QStringList{"Carol", "bob", "Alice"}));
+}
+
+TEST_F(AllDataPanelTest, ASelectedRowShowsItsPosterOnTheLabelsBarsAndRanks) {
+  Open();
+  ClickCell(2, 1);  // Carol
+  EXPECT_EQ(Label("PosterNameLabel"), QStringLiteral("Carol"));
+  EXPECT_EQ(Label("PosterDataLabel"), QStringLiteral("3 posts, 2050 views"));
+  EXPECT_EQ(Label("PosterRanksLabel"), QStringLiteral("Carol's rankings"));
+  EXPECT_EQ(Label("ViewsPerPostRankLabel2"), QStringLiteral("       1"));
+  EXPECT_EQ(Label("TotalRankinsLabel"), QStringLiteral("       1"));  // (2+2+2+2+1+1)/6
+  EXPECT_EQ(Bar(Bar::Posts).Value(), 3);
+  EXPECT_EQ(Bar(Bar::Posts).Maximum(), 12);
+  EXPECT_EQ(Bar(Bar::Posts).BarColor(), Rgb(0xFFC300));  // band 3 / (12 / 12): position 3
+  EXPECT_EQ(Bar(Bar::Views).Value(), 2050);
+  EXPECT_EQ(Bar(Bar::PostsViews).Value(), 199405);
+  EXPECT_EQ(Bar(Bar::PostsViews).BarColor(), Rgb(0x008000));  // the largest factor: green
+  EXPECT_EQ(Background(2, 1), QColor(0xF5, 0xBC, 0x04));      // the current cell
+  EXPECT_EQ(Background(1, 1), QColor(0xFF, 0xFB, 0xF0));
+}
+
+TEST_F(AllDataPanelTest, ADoubleClickMarksThePosterAndASecondUnmarksIt) {
+  Open();
+  DoubleClickCell(1, 2);  // bob
+  for (int column = 0; column < 8; ++column) {
+    EXPECT_EQ(Background(column, 2), QColor(0xF3, 0xA2, 0xA2)) << column;
+  }
+  ClickCaption(0);  // the mark follows bob to his row in the name order
+  EXPECT_EQ(Text(0, 1), QStringLiteral("bob"));
+  EXPECT_EQ(Background(3, 1), QColor(0xF3, 0xA2, 0xA2));
+  EXPECT_EQ(Background(3, 2), QColor(0xFF, 0xFB, 0xF0));
+  DoubleClickCell(1, 1);
+  EXPECT_EQ(Background(3, 1), QColor(0xFF, 0xFB, 0xF0));
+}
+
+TEST_F(AllDataPanelTest, TrackingKeepsThePostersRowCurrentAcrossASort) {
+  Open();
+  ClickCell(1, 2);  // bob
+  Click("TrackingButton");
+  EXPECT_EQ(Background(4, 2), QColor(0xFF, 0xFF, 0xB3));
+  ClickCaption(0);  // names: Alice, bob, Carol
+  EXPECT_EQ(CurrentModelRow(), 1);
+  EXPECT_EQ(Label("PosterNameLabel"), QStringLiteral("bob"));
+  QMenu& popup = Find<QMenu>("GridPopup");
+  emit popup.aboutToShow();
+  EXPECT_EQ(Action("racking1").text(), QStringLiteral("Tracking OFF"));
+  EXPECT_EQ(Action("ShowHeadersforPoster2").text(), QStringLiteral("Show headers for bob"));
+}
+
+TEST_F(AllDataPanelTest, ClosesAndOpensAgainOnANewList) {
+  Open();
+  Click("CloseAlldataPanelButton");
+  EXPECT_FALSE(Find<QWidget>("AllDataPanel").isVisible());
+  Click("ClearAllButton");
+  Open(PagesText({{"Dora", {5, 5}}, {"Eve", {9}}}));
+  EXPECT_TRUE(Find<QWidget>("AllDataPanel").isVisible());
+  EXPECT_EQ(Column(0), (QStringList{"Dora", "Eve"}));
+  EXPECT_EQ(Label("PostersCountLabel"), QStringLiteral("(Average Ranking out of 2)"));
+  EXPECT_EQ(Label("HighLonePostDataLabel"), QStringLiteral("Eve  9"));
+}
+
+TEST_F(AllDataPanelTest, AnEmptyListOpensAnEmptyGrid) {
+  Open("no posts here\njust lines\nof text\n");
+  EXPECT_TRUE(Find<QWidget>("AllDataPanel").isVisible());
+  EXPECT_EQ(GridModel().rowCount(), 0);
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+}  // namespace
+}  // namespace quorvex::testing
