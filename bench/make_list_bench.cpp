@@ -113,6 +113,14 @@ void BM_ViewsOrderAndHtml(benchmark::State& state) {
   SetPosts(state);
 }
 
+// Opening the all-data screen after Make List: seven orders, six rankings.
+void BM_OpenAllData(benchmark::State& state) {
+  Session session(Pages(state));
+  session.logic.MakeListButtonClick();
+  for (auto _ : state) session.logic.AllData().SeeAllDataButtonClick();
+  SetPosts(state);
+}
+
 // Typing one character in the middle of a big paste, and taking it back.
 void BM_TypeInTheMiddle(benchmark::State& state) {
   quorvex::PageEditor editor;
@@ -148,6 +156,7 @@ BENCHMARK(BM_IndexLines)->Apply(PostsAndPosters);
 BENCHMARK(BM_Parse)->Apply(PostsAndPosters);
 BENCHMARK(BM_MakeList)->Apply(PostsAndPosters);
 BENCHMARK(BM_ViewsOrderAndHtml)->Apply(PostsAndPosters);
+BENCHMARK(BM_OpenAllData)->Apply(PostsAndPosters);
 BENCHMARK(BM_TypeInTheMiddle)->Apply(PostsAndPosters);
 BENCHMARK(BM_LongLineMakeList)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,9 @@
 // window_bench PAGES_FILE: the window's figures as a user meets them, drawn
 // offscreen (or on the display QT_QPA_PLATFORM names). Times loading the file
 // into the page editor, the click on "2. MAKE LIST" until the post list shows
-// its rows, "Make HTML Table" (clicked a second after the list, as a user
-// would) until the test browser has rendered the table, and "Clear All".
+// its rows, opening the all-data screen and its slowest caption click, "Make
+// HTML Table" (clicked a second after the list, as a user would) until the
+// test browser has rendered the table, and "Clear All".
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -115,6 +117,21 @@ int main(int argc, char** argv) {
   const double makeList = Millis(timer);
   Report("Make List until the post list shows", makeList);
   std::printf("%-40s %10d\n", "  post list rows", RowsOf(form, "PostList"));
+
+  timer.restart();
+  Click(form, "SeeAllDataButton");
+  Settle(form);
+  Report("Open the all-data screen", Millis(timer));
+  double slowest = 0;
+  for (int column = 0; column < 7; ++column) {
+    timer.restart();
+    form.Logic().AllData().Controls().StringGrid1.CaptionClick(column);
+    Settle(form);
+    slowest = std::max(slowest, Millis(timer));
+  }
+  Report("  slowest caption click (7 orders)", slowest);
+  Click(form, "CloseAlldataPanelButton");
+  Settle(form);
 
   // A user looks at the list for a moment before asking for the table.
   QTest::qWait(kPauseBeforeTableMs);

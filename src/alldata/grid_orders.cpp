@@ -65,6 +65,7 @@ void GridOrders::SetArrayDataHeaders() {
 void GridOrders::FillGridRow(int row, const TPostrecord& record) {
   const GridBatch batch(grid_);
   WriteRow(row, record);
+  NoteRowSlot(row, -1);  // a copy: its slot is the name's to tell
   SetArrayDataHeaders();
 }
 
@@ -79,12 +80,33 @@ GridOrders::RowTexts GridOrders::MakeRowTexts(const TPostrecord& record) const {
 }
 
 void GridOrders::WriteRow(int row, const TPostrecord& record) {
-  const RowTexts texts = MakeRowTexts(record);
-  for (std::size_t column = 0; column < texts.size(); ++column) {
-    grid_.SetCell(static_cast<int>(column), row, texts[column]);
-  }
-  grid_.SetCell(7, row, std::string());
+  PutRow(row, MakeRowTexts(record));
+}
+
+// The seven cells of a poster and an empty rank.
+void GridOrders::PutRow(int row, const RowTexts& t) {
+  grid_.SetRowTexts(row, {t[0], t[1], t[2], t[3], t[4], t[5], t[6], std::string_view()});
   rowWritten_ = true;
+}
+
+void GridOrders::NoteRowSlot(int row, int slot) {
+  const auto at = static_cast<std::size_t>(row);
+  if (rowSlots_.size() <= at) rowSlots_.resize(at + 1, -1);
+  rowSlots_[at] = slot;
+}
+
+int GridOrders::PosterInRow(int row) const {
+  const std::string& name = grid_.Cell(0, row);
+  const TPosterTable& table = data_.PosterTable;
+  // The slot last written into the row, when the row still shows that poster;
+  // else the name is looked up (the row may have been written otherwise).
+  const auto at = static_cast<std::size_t>(row);
+  if (at < rowSlots_.size()) {
+    const int slot = rowSlots_[at];
+    if (slot >= 0 && slot < table.PosterCount() && table[slot].Name == name) return slot;
+  }
+  const IsInArrayResult found = table.IsInArray(name);
+  return found.found ? found.record - 1 : -1;
 }
 
 void GridOrders::PrepareRowTexts() {
@@ -102,13 +124,11 @@ void GridOrders::WriteSlot(int row, int slot) {
                     static_cast<std::size_t>(slot) < rowTexts_.size();
   if (!made) {
     WriteRow(row, table[slot]);
+    NoteRowSlot(row, slot);
     return;
   }
-  const RowTexts& texts = rowTexts_[static_cast<std::size_t>(slot)];
-  for (std::size_t column = 0; column < texts.size(); ++column) {
-    grid_.SetCell(static_cast<int>(column), row, texts[column]);
-  }
-  grid_.SetCell(7, row, std::string());
+  PutRow(row, rowTexts_[static_cast<std::size_t>(slot)]);
+  NoteRowSlot(row, slot);
   rowWritten_ = true;
 }
 

@@ -57,6 +57,9 @@ class GridOrders {
   // Rows 1 to PosterCount get their row number in the Rank column.
   void FillInSimpleRankNumbers();
 
+  // The table slot of the poster whose name row `row` shows, or -1.
+  int PosterInRow(int row) const;
+
   // Make List's stages for the orders.
   void MakeAlphabetizedList();
   void SetNumPostsRanking();
@@ -74,6 +77,8 @@ class GridOrders {
   bool PlaceName(std::string_view name, int row);
   void WriteRow(int row, const TPostrecord& record);
   void WriteSlot(int row, int slot);
+  void NoteRowSlot(int row, int slot);
+  void PutRow(int row, const RowTexts& texts);
 
   // One order's writing: the grid told once, the captions written once.
   class OrderScope {
@@ -99,6 +104,7 @@ class GridOrders {
   Desktop& desktop_;
   bool rowWritten_ = false;
   std::vector<RowTexts> rowTexts_;
+  std::vector<int> rowSlots_;  // by grid row: the slot last written there
   std::uint64_t rowTextsGeneration_ = 0;
   bool rowTextsMade_ = false;
 };

@@ -55,8 +55,8 @@ void PosterRankings::RankCategory(Category category) {
   // Rows top to bottom: a poster's rank is the row it stands in.
   TPosterTable& table = data_.PosterTable;
   for (int row = 1; row < grid_.RowCount(); ++row) {
-    const IsInArrayResult found = table.IsInArray(grid_.Cell(0, row));
-    if (found.found) RankField(table[found.record - 1], category) = row;
+    const int slot = orders_.PosterInRow(row);
+    if (slot >= 0) RankField(table[slot], category) = row;
   }
 }
 

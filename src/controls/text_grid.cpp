@@ -47,6 +47,22 @@ void TextGrid::SetCell(int column, int row, std::string text) {
   Notify(Change::Cells);
 }
 
+void TextGrid::SetCellText(int column, int row, std::string_view text) {
+  if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return;
+  cells_[Index(column, row)].assign(text);
+  Notify(Change::Cells);
+}
+
+void TextGrid::SetRowTexts(int row, std::initializer_list<std::string_view> texts) {
+  if (row < 0 || row >= rows_) return;
+  int column = 0;
+  for (const std::string_view text : texts) {
+    if (column >= columns_) break;
+    cells_[Index(column++, row)].assign(text);
+  }
+  Notify(Change::Cells);
+}
+
 void TextGrid::ClearCells() {
   for (std::string& cell : cells_) cell.clear();
   Notify(Change::Cells);
@@ -98,7 +114,9 @@ void TextGrid::DoubleClick() {
   if (doubleClick_) doubleClick_();
 }
 
-void TextGrid::BeginUpdate() { ++updateDepth_; }
+void TextGrid::BeginUpdate() {
+  ++updateDepth_;
+}
 
 void TextGrid::EndUpdate() {
   if (updateDepth_ == 0 || --updateDepth_ > 0) return;
@@ -115,10 +133,18 @@ void TextGrid::EndUpdate() {
 void TextGrid::Notify(Change change) {
   if (updateDepth_ > 0) {
     switch (change) {
-      case Change::Cells: pendingCells_ = true; break;
-      case Change::Current: pendingCurrent_ = true; break;
-      case Change::Layout: pendingLayout_ = true; break;
-      case Change::Repaint: pendingRepaint_ = true; break;
+      case Change::Cells:
+        pendingCells_ = true;
+        break;
+      case Change::Current:
+        pendingCurrent_ = true;
+        break;
+      case Change::Layout:
+        pendingLayout_ = true;
+        break;
+      case Change::Repaint:
+        pendingRepaint_ = true;
+        break;
     }
     return;
   }

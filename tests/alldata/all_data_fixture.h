@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,14 +10,31 @@
 #include "alldata/grid_orders.h"
 #include "support/logic_fixture.h"
 
+namespace quorvex {
+
+// Colours print as #RRGGBB in failure messages.
+inline std::ostream& operator<<(std::ostream& out, Rgb color) {
+  const char* digits = "0123456789ABCDEF";
+  out << '#';
+  for (int shift = 20; shift >= 0; shift -= 4) out << digits[(color.value >> shift) & 0xFU];
+  return out;
+}
+
+}  // namespace quorvex
+
 namespace quorvex::testing {
 
 using Lines = std::vector<std::string>;
 
 // The captions of the grid's header row, left to right.
-inline const Lines kGridCaptions = {"Name",           "Number of Posts",  "Number of Views",
-                                    "Percent of Posts", "Percent of Views", "Views per Post",
-                                    "Posts/Views Factor", "Rank"};
+inline const Lines kGridCaptions = {"Name",
+                                    "Number of Posts",
+                                    "Number of Views",
+                                    "Percent of Posts",
+                                    "Percent of Views",
+                                    "Views per Post",
+                                    "Posts/Views Factor",
+                                    "Rank"};
 
 // The program with the all-data screen at hand: the grid read back as columns
 // and rows, captions clicked as the window reports them.
@@ -68,13 +86,14 @@ class AllDataTest : public LogicTest {
   // The six rank value labels, top to bottom.
   Lines RankLabelTexts() {
     Lines texts;
-    for (const Label& label : Screen().RankLabels) texts.push_back(label.Text());
+    for (const quorvex::Label& label : Screen().RankLabels) texts.push_back(label.Text());
     return texts;
   }
   // The valid entries of a name-order list: 0 to PosterCount - 1.
   Lines Valid(const NameOrderList& list) {
     const auto count = static_cast<std::size_t>(logic.Data().PosterTable.PosterCount());
-    return Lines(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(std::min(count, list.size())));
+    return Lines(list.begin(),
+                 list.begin() + static_cast<std::ptrdiff_t>(std::min(count, list.size())));
   }
 
   // Counts the grid's requests to be drawn again with nothing but colours changed.

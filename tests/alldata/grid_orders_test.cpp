@@ -109,6 +109,18 @@ TEST_F(GridOrdersTest, PercentagesSortByTheirDecimalPaddedText) {
   EXPECT_EQ(Names(), (Lines{"five", "big", "twelve"}));
 }
 
+TEST_F(GridOrdersTest, APercentInScientificNotationSortsByItsText) {
+  // 1 of 10000000 views is 1E-0005 percent, keyed 01E-0005.0: above 00000100.0.
+  MakeList(PagesText({{"big", {9999999}}, {"tiny", {1}}}));
+  ASSERT_EQ(logic.OrigList().Lines(),
+            (Lines{"    1;tiny;1;50;1E-0005", "    1;big;9999999;50;100"}));
+  Open();
+  ClickCaption(GridColumn::ViewPercent);
+  EXPECT_EQ(Names(), (Lines{"tiny", "big"}));
+  ClickCaption(GridColumn::Views);
+  EXPECT_EQ(Names(), (Lines{"big", "tiny"}));
+}
+
 TEST_F(GridOrdersTest, PercentagesWithTheSameTextTieWhateverTheirValues) {
   // 12346 and 12347 of 100000 views both read 12.35 in the post list.
   MakeList(PagesText({{"big", {75307}}, {"Bee", {12346}}, {"ant", {12347}}}));
@@ -135,20 +147,27 @@ TEST_F(GridOrdersTest, ANameNotFoundLeavesTheRowsAsEachOrderSays) {
   };
   const std::vector<Case> cases = {
       // The row stays empty.
-      {GridColumn::Name, [](Program& p) { p.Data().AlphaOrder[1] = "ghost"; },
-       {"Alice", "", "Carol"}, {}},
+      {GridColumn::Name,
+       [](Program& p) { p.Data().AlphaOrder[1] = "ghost"; },
+       {"Alice", "", "Carol"},
+       {}},
       // The row keeps what it held.
-      {GridColumn::Posts, [](Program& p) { p.Data().NumPostsOrder[1] = "ghost"; },
-       {"Alice", "bob", "bob"}, {}},
+      {GridColumn::Posts,
+       [](Program& p) { p.Data().NumPostsOrder[1] = "ghost"; },
+       {"Alice", "bob", "bob"},
+       {}},
       {GridColumn::Views, ghostInOrigList, {"Alice", "bob", "bob"}, {}},
       // The names found fill the rows in turn; the last row keeps what it held.
       {GridColumn::PostPercent, ghostInOrigList, {"Alice", "bob", "Carol"}, {}},
       {GridColumn::ViewPercent, ghostInOrigList, {"Alice", "bob", "Carol"}, {}},
-      {GridColumn::ViewsPerPost, [](Program& p) { p.Data().ViewsPerPostOrder[0] = "ghost"; },
+      {GridColumn::ViewsPerPost,
+       [](Program& p) { p.Data().ViewsPerPostOrder[0] = "ghost"; },
        {"Alice", "bob", "Carol"},
        {"error: \"ghost\" (from ViewPerPostRanking) is not in array"}},
-      {GridColumn::PostsViews, [](Program& p) { p.Data().PostsViewsOrder[0] = "ghost"; },
-       {"bob", "Alice", "Carol"}, {}},
+      {GridColumn::PostsViews,
+       [](Program& p) { p.Data().PostsViewsOrder[0] = "ghost"; },
+       {"bob", "Alice", "Carol"},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::kGridCaptions[static_cast<std::size_t>(c.column)]);
@@ -178,6 +197,16 @@ TEST_F(GridOrdersTest, NameOrderWithoutPostersEmptiesTheWholeGridCaptionsInclude
   ClickCaption(GridColumn::Name);
   ASSERT_EQ(Grid().RowCount(), 4);
   for (int row = 0; row < 4; ++row) EXPECT_EQ(Row(row), Lines(8, "")) << "row " << row;
+}
+
+TEST_F(GridOrdersTest, NameOrderThatFindsNoPosterLeavesTheCaptionsCleared) {
+  MakeThreePosters();
+  Open();
+  for (std::string& name : logic.Data().AlphaOrder) name = "ghost";
+  ClickCaption(GridColumn::Name);
+  EXPECT_EQ(Row(0), Lines(8, ""));
+  EXPECT_EQ(Names(), Lines(3, ""));
+  EXPECT_EQ(Column(7), (Lines{"1", "2", "3"}));
 }
 
 TEST_F(GridOrdersTest, RankColumnIsEmptyAfterOpeningAndNumberedAfterEveryCaption) {

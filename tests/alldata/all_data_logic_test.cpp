@@ -1,0 +1,217 @@
+#include "alldata/all_data_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "all_data_fixture.h"
+
+namespace quorvex {
+namespace {
+
+using testing::Lines;
+using testing::PagesText;
+using AllDataLogicTest = testing::AllDataTest;
+
+std::string NoPosters() {
+  return "no\nposts\nhere\n";
+}
+
+TEST_F(AllDataLogicTest, OpeningShowsThePostersInPostsOrderWithTheFirstOnesRanks) {
+  MakeThreePosters();
+  ASSERT_FALSE(Screen().AllDataPanel.Visible());
+  Open();
+  EXPECT_TRUE(Screen().AllDataPanel.Visible());
+  EXPECT_EQ(Row(0), testing::kGridCaptions);
+  EXPECT_EQ(Names(), (Lines{"Alice", "Carol", "bob"}));
+  EXPECT_EQ(Column(7), Lines(3, ""));
+  EXPECT_EQ(Grid().CurrentRow(), 1);
+  EXPECT_EQ(Grid().CurrentColumn(), 0);
+  EXPECT_EQ(Screen().PosterRanksLabel.Text(), "Alice's rankings");
+  EXPECT_EQ(RankLabelTexts(),
+            (Lines{"       1", "       1", "       1", "       1", "       2", "       3"}));
+  EXPECT_EQ(Screen().TotalRankinsLabel.Text(), "       1");
+  EXPECT_EQ(Screen().PostersCountLabel.Text(), "(Average Ranking out of 3)");
+  EXPECT_EQ(Screen().HighLonePostDataLabel.Text(), "None  0");
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(AllDataLogicTest, TheCountLabelGivesTheNumberOfPosterRows) {
+  MakeList(PagesText(
+      {{"a", {1}}, {"b", {2}}, {"c", {3}}, {"d", {4}}, {"e", {5}}, {"f", {6}}, {"g", {7}}}));
+  Open();
+  EXPECT_EQ(Screen().PostersCountLabel.Text(), "(Average Ranking out of 7)");
+}
+
+TEST_F(AllDataLogicTest, OpeningShowsTheOldRowOnePosterOnlyWhenItsFirstMoveMovesTheCell) {
+  struct Case {
+    int column, row;  // the current cell before opening
+    std::string name, data;
+    std::int64_t postsBar;
+  };
+  const std::vector<Case> cases = {
+      {0, 1, "unchanged", "unchanged", -1},  // no move: nothing shown
+      {3, 1, "Carol", "3 posts, 2050 views", 3},
+      {0, 2, "Carol", "3 posts, 2050 views", 3},
+      {4, 3, "Carol", "3 posts, 2050 views", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "from " << c.column << "," << c.row);
+    MakeThreePosters();
+    Open();
+    ClickCaption(GridColumn::PostsViews);  // Carol, bob, Alice
+    Select(c.row, c.column);
+    Screen().PosterNameLabel.SetText("unchanged");
+    Screen().PosterDataLabel.SetText("unchanged");
+    Screen().BarOf(Bar::Posts).SetValue(-1);
+    Open();  // Alice, Carol, bob
+    EXPECT_EQ(Screen().PosterNameLabel.Text(), c.name);
+    EXPECT_EQ(Screen().PosterDataLabel.Text(), c.data);
+    EXPECT_EQ(Screen().BarOf(Bar::Posts).Value(), c.postsBar);
+    // The rank block shows the new row 1.
+    EXPECT_EQ(Screen().PosterRanksLabel.Text(), "Alice's rankings");
+    EXPECT_EQ(RankLabelTexts()[0], "       1");
+    EXPECT_EQ(Grid().CurrentColumn(), 0);
+    EXPECT_EQ(Grid().CurrentRow(), 1);
+  }
+}
+
+TEST_F(AllDataLogicTest, HighLonePostIsTheMostViewedOfTheOnePostPosters) {
+  struct Case {
+    const char* what;
+    std::string pages;
+    std::string name;
+    int views;
+  };
+  const std::vector<Case> cases = {
+      {"no one-post poster", PagesText({{"a", {5, 5}}, {"b", {1, 2}}}), "None", 0},
+      {"one-post posters with 0 views", PagesText({{"a", {0}}, {"b", {0}}, {"c", {4, 4}}}), "None",
+       0},
+      {"more posts count for nothing",
+       PagesText({{"lone", {7}}, {"two", {100, 100}}, {"other", {12}}}), "other", 12},
+      {"0 views lose to any", PagesText({{"zero", {0}}, {"five", {5}}}), "five", 5},
+      // Equal: the higher row of the posts order, Zed above amy.
+      {"equal views", PagesText({{"amy", {30}}, {"Zed", {30}}, {"big", {1, 1, 1}}}), "Zed", 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeList(c.pages);
+    Open();
+    EXPECT_EQ(AllData().HighLone().name, c.name);
+    EXPECT_EQ(AllData().HighLone().views, c.views);
+    EXPECT_EQ(Screen().HighLonePostDataLabel.Text(), c.name + "  " + std::to_string(c.views));
+  }
+}
+
+TEST_F(AllDataLogicTest, ATableWithoutPostersOpensAnEmptyScreen) {
+  MakeList(NoPosters());
+  Open();
+  EXPECT_TRUE(Screen().AllDataPanel.Visible());
+  EXPECT_EQ(Grid().RowCount(), 1);
+  EXPECT_EQ(Row(0), testing::kGridCaptions);
+  EXPECT_EQ(Grid().CurrentRow(), 0);
+  EXPECT_EQ(Screen().PostersCountLabel.Text(), "(Average Ranking out of 0)");
+  EXPECT_EQ(Screen().HighLonePostDataLabel.Text(), "None  0");
+  EXPECT_EQ(Screen().PosterRanksLabel.Text(), "Poster Name");
+  EXPECT_TRUE(desktop.messages.empty());
+  for (int column = 7; column >= 0; --column) {
+    Grid().CaptionClick(column);
+    EXPECT_EQ(Grid().CurrentRow(), 0) << column;
+    EXPECT_EQ(Grid().RowCount(), 1) << column;
+  }
+  EXPECT_EQ(desktop.messages, (Lines{"not implemented yet!"}));
+}
+
+TEST_F(AllDataLogicTest, BeforeAnyMakeListTheScreenOpensOnItsEmptyRows) {
+  Open();
+  EXPECT_TRUE(Screen().AllDataPanel.Visible());
+  EXPECT_EQ(Grid().RowCount(), 100);
+  EXPECT_EQ(Row(0), testing::kGridCaptions);
+  EXPECT_EQ(Names(), Lines(99, ""));
+  EXPECT_EQ(Screen().PostersCountLabel.Text(), "(Average Ranking out of 99)");
+  EXPECT_EQ(Screen().HighLonePostDataLabel.Text(), "None  0");
+  EXPECT_EQ(Screen().PosterRanksLabel.Text(), "Poster Name");
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(AllDataLogicTest, LongNamesAreFoundInEveryOrder) {
+  // Both longer than thirty characters and alike in their first thirty.
+  const std::string one = "A poster whose name runs on and on";
+  const std::string two = "A poster whose name runs on and on again";
+  MakeList(PagesText({{one, {1, 1, 1, 1}}, {"short", {5, 5, 5}}, {two, {40, 2}}}));
+  Lines all = {one, "short", two};
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(Valid(logic.Data().AlphaOrder), (Lines{one, two, "short"}));
+  EXPECT_EQ(Valid(logic.Data().NumPostsOrder), (Lines{one, "short", two}));
+  Open();
+  EXPECT_EQ(Names(), (Lines{one, "short", two}));
+  EXPECT_EQ(Screen().PosterRanksLabel.Text(), one + "'s rankings");
+  for (int column = 0; column < 7; ++column) {
+    SCOPED_TRACE(testing::kGridCaptions[static_cast<std::size_t>(column)]);
+    Grid().CaptionClick(column);
+    Lines names = Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, all);
+  }
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(AllDataLogicTest, AfterClearAllOpeningFindsNoPosterAndLeavesTheLastRows) {
+  MakeList(PagesText({{"Alice", {5, 5}}, {"lone", {9}}, {"Bea", {2, 2, 2}}}));
+  Open();                           // Bea, Alice, lone
+  ClickCaption(GridColumn::Views);  // Alice 10, lone 9, Bea 6
+  const Lines rows[] = {Row(1), Row(2), Row(3)};
+  ClearAll();
+  Screen().AllDataPanel.Hide();
+  Open();
+  EXPECT_TRUE(Screen().AllDataPanel.Visible());
+  EXPECT_EQ(Row(0), testing::kGridCaptions);
+  EXPECT_EQ(Row(1), rows[0]);
+  EXPECT_EQ(Row(2), rows[1]);
+  EXPECT_EQ(Row(3), rows[2]);
+  EXPECT_EQ(Names(), (Lines{"Alice", "lone", "Bea"}));
+  EXPECT_EQ(Screen().PosterRanksLabel.Text(), "Bea's rankings");  // from the last opening
+  EXPECT_EQ(Screen().PostersCountLabel.Text(), "(Average Ranking out of 3)");
+  // The high lone post reads the rows that stayed.
+  EXPECT_EQ(Screen().HighLonePostDataLabel.Text(), "lone  9");
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(AllDataLogicTest, ASecondMakeListGivesTheNextOpeningItsOwnPosters) {
+  MakeThreePosters();
+  Open();
+  Grid().DoubleClick();  // marks Alice
+  ASSERT_TRUE(Poster("Alice").Selected);
+  MakeList(PagesText({{"Zoe", {1}}, {"Alice", {2, 2}}}));
+  EXPECT_EQ(Grid().RowCount(), 3);
+  Open();
+  EXPECT_EQ(Names(), (Lines{"Alice", "Zoe"}));
+  EXPECT_EQ(Row(2), (Lines{"Zoe", "1", "1", "33.3", "20", "1", "-13.3", ""}));
+  EXPECT_EQ(Screen().PosterRanksLabel.Text(), "Alice's rankings");
+  EXPECT_EQ(Screen().PostersCountLabel.Text(), "(Average Ranking out of 2)");
+  EXPECT_EQ(Screen().HighLonePostDataLabel.Text(), "Zoe  1");
+  // Both posters changed table slots since the first list.
+  EXPECT_EQ(Ranks("Alice"), (std::vector<int>{1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(Ranks("Zoe"), (std::vector<int>{2, 2, 2, 2, 2, 2}));
+  // The new parse cleared the mark.
+  EXPECT_FALSE(Poster("Alice").Selected);
+  EXPECT_EQ(Grid().CellColor(3, 1), Rgb(0xFFFBF0));
+}
+
+TEST_F(AllDataLogicTest, ClosingHidesTheScreenAndKeepsEverythingElse) {
+  MakeThreePosters();
+  Open();
+  ClickCaption(GridColumn::Name);
+  Select(2, 3);
+  const Lines names = Names();
+  AllData().CloseAlldataPanelButtonClick();
+  EXPECT_FALSE(Screen().AllDataPanel.Visible());
+  EXPECT_EQ(Names(), names);
+  EXPECT_EQ(Column(7), (Lines{"1", "2", "3"}));
+  EXPECT_EQ(Grid().CurrentRow(), 2);
+  EXPECT_EQ(Grid().CurrentColumn(), 3);
+  EXPECT_EQ(Screen().PosterNameLabel.Text(), "bob");
+}
+
+}  // namespace
+}  // namespace quorvex

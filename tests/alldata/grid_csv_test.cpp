@@ -1,0 +1,73 @@
+#include "alldata/grid_csv.h"
+
+#include <gtest/gtest.h>
+
+#include "all_data_fixture.h"
+
+namespace quorvex {
+namespace {
+
+using testing::PagesText;
+
+const std::string kHeader =
+    "Name,Posts,Views,Post %,View %,Views per Post,Posts/Views Factor,Posts rank,Views rank,"
+    "Post % rank,View % rank,Views per Post rank,Posts/Views rank\n";
+
+class GridCsvTest : public testing::AllDataTest {
+ protected:
+  std::string Csv() { return GridCsv(Grid(), logic.Data().PosterTable); }
+};
+
+TEST_F(GridCsvTest, AGridWithoutPostersGivesTheHeaderRowAlone) {
+  EXPECT_EQ(Csv(), kHeader);  // 99 empty rows before any Make List
+  MakeList("no\nposts\nhere\n");
+  Open();
+  EXPECT_EQ(Csv(), kHeader);
+}
+
+TEST_F(GridCsvTest, RowsShowTheGridsCellsThenTheSixStoredRanksWithLineFeeds) {
+  MakeThreePosters();
+  Open();
+  const std::string csv = Csv();
+  EXPECT_EQ(csv, kHeader +
+                     "Alice,12,3400,66.7,60.7,283,-5.95,1,1,1,1,2,3\n"
+                     "Carol,3,2050,16.7,36.6,683,19.9,2,2,2,2,1,1\n"
+                     "bob,3,150,16.7,2.68,50,-14,3,3,3,3,3,2\n");
+  EXPECT_EQ(csv.find('\r'), std::string::npos);
+}
+
+TEST_F(GridCsvTest, RowsFollowTheGridsCurrentOrder) {
+  MakeThreePosters();
+  Open();
+  ClickCaption(GridColumn::Name);
+  EXPECT_EQ(Csv(), kHeader +
+                       "Alice,12,3400,66.7,60.7,283,-5.95,1,1,1,1,2,3\n"
+                       "bob,3,150,16.7,2.68,50,-14,3,3,3,3,3,2\n"
+                       "Carol,3,2050,16.7,36.6,683,19.9,2,2,2,2,1,1\n");
+}
+
+TEST(CsvField, QuotesOnlyFieldsThatNeedItAndDoublesTheirQuotes) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"plain", "plain"},
+      {"", ""},
+      {" spaced out ", " spaced out "},
+      {"Smith, J", "\"Smith, J\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"\"", "\"\"\"\""},
+      {"two\nlines", "\"two\nlines\""},
+      {"cr\rhere", "\"cr\rhere\""},
+      {"-5.95", "-5.95"},
+  };
+  for (const auto& [text, field] : cases) EXPECT_EQ(CsvField(text), field) << text;
+}
+
+TEST_F(GridCsvTest, NamesWithACommaOrAQuoteAreQuotedInTheirRows) {
+  MakeList(PagesText({{"Smith, J", {5, 5}}, {"Bob \"B\"", {5}}}));
+  Open();
+  EXPECT_EQ(Csv(), kHeader +
+                       "\"Smith, J\",2,10,66.7,66.7,5,0,1,1,1,1,1,1\n"
+                       "\"Bob \"\"B\"\"\",1,5,33.3,33.3,5,0,2,2,2,2,2,2\n");
+}
+
+}  // namespace
+}  // namespace quorvex
