@@ -31,6 +31,8 @@ void AllDataLogic::FormCreate() {
   TextGrid& grid = controls_.StringGrid1;
   orders_.SetGridColumnWidths(kGridColumnWidth);
   InitIndicators(controls_);
+  // The screen's output pane writes in a fixed-pitch font.
+  controls_.GridMemo.SetFontFamily("Courier");
   selection_.SetColors(kCurrentNameCellColor, grid.BaseColor());
   grid.SetSelectHandler(
       [this](int column, int row) { selection_.StringGrid1SelectCell(column, row); });
