@@ -56,7 +56,7 @@ void AllDataLogic::SeeAllDataButtonClick() {
   grid.SetCurrentColumn(0);
   orders_.PrepareRowTexts();
   orders_.ShowArrayDataOrder();
-  for (std::size_t i = 0; i < kCategoryCount; ++i) rankings_.RankCategory(static_cast<Category>(i));
+  RankAndReport();
   orders_.ShowSortedByNumPosts();
 
   const std::string& first = grid.Cell(0, 1);
@@ -67,6 +67,17 @@ void AllDataLogic::SeeAllDataButtonClick() {
   highLone_ = GetNumPostsStatistics();
   controls_.HighLonePostDataLabel.SetText(highLone_.name + "  " + std::to_string(highLone_.views));
   controls_.AllDataPanel.BringToFrontAndShow();
+}
+
+void AllDataLogic::RankAndReport() {
+  // The pane shows the report once, when it is whole.
+  const PaneUpdate batch(controls_.GridMemo);
+  if (report_ != nullptr) report_->BeginReport();
+  for (std::size_t i = 0; i < kCategoryCount; ++i) {
+    const auto category = static_cast<Category>(i);
+    rankings_.RankCategory(category);
+    if (report_ != nullptr) report_->CategoryRanked(category);
+  }
 }
 
 void AllDataLogic::CloseAlldataPanelButtonClick() {

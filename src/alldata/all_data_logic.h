@@ -19,6 +19,16 @@ struct HighLonePost {
   std::string name = "None";
 };
 
+// What the opening of the screen writes beside the grid (the rankings report):
+// told when the writing begins, and after each category's ranking step, while
+// the grid shows that category's order.
+class OpeningReport {
+ public:
+  virtual ~OpeningReport() = default;
+  virtual void BeginReport() = 0;
+  virtual void CategoryRanked(Category category) = 0;
+};
+
 // The all-data screen: its opening sequence, the caption clicks, the high
 // lone post, closing, its start-up and its stages of Make List. It owns the
 // screen's controls and the grid orders, rankings and selection.
@@ -40,6 +50,9 @@ class AllDataLogic {
   void SetGridRowCount();
   void SetIndicatorRanges();
 
+  // The report that every opening writes; none until it is set.
+  void SetReport(OpeningReport* report) { report_ = report; }
+
   // "3. See ALL Data".
   void SeeAllDataButtonClick();
   // "Close this Data Screen".
@@ -56,6 +69,9 @@ class AllDataLogic {
   GridSelection& Selection() { return selection_; }
 
  private:
+  // The six ranking steps, each followed by its block of the report.
+  void RankAndReport();
+
   PosterData& data_;
   Desktop& desktop_;
   AllDataControls controls_;
@@ -63,6 +79,7 @@ class AllDataLogic {
   PosterRankings rankings_;
   GridSelection selection_;
   HighLonePost highLone_;
+  OpeningReport* report_ = nullptr;
 };
 
 }  // namespace quorvex

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "controls/choice_dialog.h"
+
 namespace quorvex {
 
 // What the desktop supplies to the program's logic. The window implements it
@@ -23,6 +25,11 @@ class Desktop {
   // File dialogs opening in `folder`; nothing when the user cancels.
   virtual std::optional<std::string> OpenFileDialog(const std::string& folder) = 0;
   virtual std::optional<std::string> SaveFileDialog(const std::string& folder) = 0;
+
+  // Shows a choice dialog modally. On "Okay" the dialog's groups take the
+  // user's choices and the answer is true; "Cancel" or closing leaves them
+  // as they were and answers false.
+  virtual bool ExecuteChoiceDialog(ChoiceDialog& dialog) = 0;
 
   // The plain-text clipboard.
   virtual std::string ClipboardText() = 0;

@@ -137,8 +137,14 @@ void TextList::EndUpdate() {
   if (headers) Notify(Change::Headers);
 }
 
+int TextList::ItemIndex() const {
+  if (itemIndex_ >= 0 && static_cast<std::size_t>(itemIndex_) < lines_.size()) return itemIndex_;
+  return lines_.empty() ? -1 : 0;
+}
+
 void TextList::LinesChanged() {
   selected_.assign(lines_.size(), false);
+  itemIndex_ = -1;
   Notify(Change::Lines);
 }
 

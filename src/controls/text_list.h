@@ -54,6 +54,12 @@ class TextList {
   void ClearSelection();
   std::size_t SelectedCount() const;
 
+  // The focused line, the one the user last clicked: the first line while no
+  // line has been clicked since the lines last changed, -1 for an empty list.
+  int ItemIndex() const;
+  // The view reports a click; a line outside the list means no click.
+  void SetItemIndex(int index) { itemIndex_ = index; }
+
   int SectionCount() const { return static_cast<int>(sections_.size()); }
   // Sections are numbered from 0 here; the program's captions name them.
   const HeaderSection& Section(int k) const { return sections_[static_cast<std::size_t>(k)]; }
@@ -78,6 +84,7 @@ class TextList {
   std::vector<bool> selected_;
   std::vector<HeaderSection> sections_;
   bool sorted_ = false;
+  int itemIndex_ = -1;
   std::function<void(const HeaderSection&)> headerClick_;
   Observer observer_;
   int updateDepth_ = 0;

@@ -19,7 +19,8 @@ Program::Program(PageEditor& editor, Desktop& desktop, std::string programDir)
       percent_(data_, controls_, desktop_),
       popularity_(data_, controls_),
       html_(data_, controls_, desktop_, testBrowser_),
-      allData_(data_, origList_, tempListBox_, desktop_) {}
+      allData_(data_, origList_, tempListBox_, desktop_),
+      reports_(data_, editor_, desktop_, programDir_, controls_, allData_, tempListBox_) {}
 
 void Program::FormCreate() {
   data_.PosterTable.clearArray();
@@ -41,6 +42,7 @@ void Program::FormCreate() {
   controls_.MostPopularList.SetSections({{"Interest", 180}, {"Name", 240}});
   controls_.ViewsPerPostListBox.SetSections({{"Views per Post", 180}, {"Name", 200}, {"Rank", 60}});
   allData_.FormCreate();
+  reports_.FormCreate();
 }
 
 bool Program::MakeListButtonClick() {

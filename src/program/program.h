@@ -15,6 +15,7 @@
 #include "mainwindow/percent_selection.h"
 #include "mainwindow/popularity.h"
 #include "mainwindow/post_list.h"
+#include "reports/reports_logic.h"
 #include "web/browser_panel.h"
 
 namespace quorvex {
@@ -61,6 +62,7 @@ class Program {
   PopularityLists& Popularity() { return popularity_; }
   HtmlExport& Html() { return html_; }
   AllDataLogic& AllData() { return allData_; }
+  ReportsLogic& Reports() { return reports_; }
 
  private:
   PageEditor& editor_;
@@ -77,6 +79,7 @@ class Program {
   PopularityLists popularity_;
   HtmlExport html_;
   AllDataLogic allData_;
+  ReportsLogic reports_;
 };
 
 }  // namespace quorvex

@@ -1,26 +1,191 @@
 #include "ui/output_pane.h"
 
 #include <QFontDatabase>
+#include <QMouseEvent>
+#include <QPlainTextDocumentLayout>
 #include <QString>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <string>
+#include <vector>
+
+#include "core/utf8.h"
 
 namespace quorvex {
+namespace {
+
+// Sets a flag for as long as it lives.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = false; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+// Characters, not UTF-16 units: a character outside the basic plane counts once.
+std::size_t CharactersIn(QStringView text) {
+  std::size_t count = 0;
+  for (const QChar c : text) {
+    if (!c.isLowSurrogate()) ++count;
+  }
+  return count;
+}
+
+}  // namespace
 
 OutputPane::OutputPane(TextPane& pane, QWidget* parent)
     : QPlainTextEdit(parent), pane_(pane), baseFont_(font()) {
-  setReadOnly(true);
   setUndoRedoEnabled(false);
-  setLineWrapMode(QPlainTextEdit::NoWrap);
-  pane_.SetObserver([this] { Refresh(); });
-  Refresh();
+  pane_.SetScreen(this);
+  pane_.SetObserver([this](TextPane::Change change) { Show(change); });
+  connect(document(), &QTextDocument::contentsChange, this,
+          [this](int position, int /*removed*/, int added) { CopyEditToPane(position, added); });
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, &OutputPane::CopySelectionToPane);
+  connect(this, &QPlainTextEdit::selectionChanged, this, &OutputPane::CopySelectionToPane);
+  for (const auto change : {TextPane::Change::Font, TextPane::Change::WordWrap,
+                            TextPane::Change::Text, TextPane::Change::Bounds}) {
+    Show(change);
+  }
 }
 
 OutputPane::~OutputPane() {
   pane_.SetObserver({});
+  pane_.SetScreen(nullptr);
 }
 
-void OutputPane::Refresh() {
-  setFont(FontFor(pane_.FontFamily()));
-  setPlainText(QString::fromStdString(pane_.Text()));
+void OutputPane::Show(TextPane::Change change) {
+  switch (change) {
+    case TextPane::Change::Text:
+      ShowText();
+      break;
+    case TextPane::Change::Selection:
+      ShowSelection();
+      break;
+    case TextPane::Change::WordWrap:
+      setLineWrapMode(pane_.WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+      break;
+    case TextPane::Change::Bounds:
+      ShowBounds();
+      break;
+    case TextPane::Change::Font:
+      setFont(FontFor(pane_.FontFamily()));
+      break;
+  }
+}
+
+void OutputPane::ShowText() {
+  {
+    const FlagScope scope(syncing_);
+    setPlainText(QString::fromStdString(pane_.BlockText()));
+  }
+  ShowSelection();
+}
+
+void OutputPane::ShowSelection() {
+  const FlagScope scope(syncing_);
+  QTextCursor cursor(document());
+  cursor.setPosition(FromPane(pane_.Anchor()));
+  cursor.setPosition(FromPane(pane_.Caret()), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+  ensureCursorVisible();
+}
+
+void OutputPane::ShowBounds() {
+  const PaneRect bounds = pane_.Bounds();
+  // A pane the window has not laid out keeps its place.
+  if (bounds.width <= 0 || bounds.height <= 0) return;
+  setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+}
+
+// The blocks from the one that holds `position` to the one that ends the
+// inserted text now stand where the pane had as many blocks fewer or more
+// as the document's block count has changed.
+void OutputPane::CopyEditToPane(int position, int added) {
+  if (syncing_) return;
+  const QTextDocument& doc = *document();
+  const QTextBlock first = doc.findBlock(position);
+  QTextBlock last = doc.findBlock(position + added);
+  if (!last.isValid()) last = doc.lastBlock();
+  if (!first.isValid()) return;
+  std::vector<std::string> blocks;
+  for (QTextBlock block = first; block.isValid(); block = block.next()) {
+    blocks.push_back(block.text().toStdString());
+    if (block == last) break;
+  }
+  const auto firstNumber = static_cast<std::size_t>(first.blockNumber());
+  const long long grown = static_cast<long long>(doc.blockCount()) -
+                          static_cast<long long>(pane_.BlockCount());
+  const long long removed = static_cast<long long>(blocks.size()) - grown;
+  pane_.EditFromView(firstNumber, removed > 0 ? static_cast<std::size_t>(removed) : 0,
+                     std::move(blocks));
+}
+
+void OutputPane::CopySelectionToPane() {
+  if (syncing_) return;
+  const QTextCursor cursor = textCursor();
+  pane_.SelectFromView(ToPane(cursor.anchor()), ToPane(cursor.position()));
+}
+
+PanePosition OutputPane::ToPane(int position) const {
+  const QTextBlock block = document()->findBlock(position);
+  if (!block.isValid()) return {};
+  const QString text = block.text();
+  const auto column = static_cast<qsizetype>(position - block.position());
+  return {static_cast<std::size_t>(block.blockNumber()),
+          static_cast<std::size_t>(QStringView(text).left(column).toUtf8().size())};
+}
+
+int OutputPane::FromPane(PanePosition at) const {
+  const QTextBlock block = document()->findBlockByNumber(static_cast<int>(at.line));
+  if (!block.isValid()) return 0;
+  const std::string& line = pane_.Block(at.line);
+  const std::size_t column = std::min(at.column, line.size());
+  return block.position() +
+         static_cast<int>(QString::fromUtf8(line.data(), static_cast<qsizetype>(column)).size());
+}
+
+std::size_t OutputPane::ScreenLineLength(std::size_t line, std::size_t column) const {
+  const QTextBlock block = document()->findBlockByNumber(static_cast<int>(line));
+  if (!block.isValid()) return 0;
+  const QString text = block.text();
+  if (auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout())) {
+    layout->ensureBlockLayout(block);
+  }
+  const QTextLayout* lines = block.layout();
+  if (lines == nullptr || lines->lineCount() == 0) return CharactersIn(text);
+  const std::string& bytes = pane_.Block(line);
+  const auto at = static_cast<int>(
+      QString::fromUtf8(bytes.data(), static_cast<qsizetype>(std::min(column, bytes.size())))
+          .size());
+  QTextLine screenLine = lines->lineForTextPosition(at);
+  if (!screenLine.isValid()) screenLine = lines->lineAt(lines->lineCount() - 1);
+  return CharactersIn(QStringView(text).mid(screenLine.textStart(), screenLine.textLength()));
+}
+
+void OutputPane::mousePressEvent(QMouseEvent* event) {
+  QPlainTextEdit::mousePressEvent(event);
+  pressPosition_ = textCursor().position();
+}
+
+void OutputPane::mouseReleaseEvent(QMouseEvent* event) {
+  QPlainTextEdit::mouseReleaseEvent(event);
+  // The release that ends a double click is no click of its own.
+  const bool click = event->button() == Qt::LeftButton && !afterDoubleClick_ &&
+                     !textCursor().hasSelection() && textCursor().position() == pressPosition_;
+  afterDoubleClick_ = false;
+  if (click) emit paneClicked();
+}
+
+void OutputPane::mouseDoubleClickEvent(QMouseEvent* event) {
+  QPlainTextEdit::mouseDoubleClickEvent(event);
+  if (event->button() != Qt::LeftButton) return;
+  afterDoubleClick_ = true;
+  emit paneDoubleClicked();
 }
 
 QFont OutputPane::FontFor(const std::string& family) const {

@@ -5,24 +5,50 @@
 
 #include "controls/text_pane.h"
 
+class QMouseEvent;
+
 namespace quorvex {
 
-// A read-only text pane that shows a TextPane: the whole text set at once on
-// each change, in the pane's font family when the program chose one ("Courier"
-// means the system's fixed-pitch font).
-class OutputPane : public QPlainTextEdit {
+// An output pane: draws a TextPane and lets the user edit it. The program's
+// changes arrive as the pane's notifications (the whole text set at once);
+// the user's edits and caret moves go back into the pane as they happen, and
+// the pane asks this view where its lines break on the screen. The pane's
+// font family "Courier" means the system's fixed-pitch font.
+class OutputPane : public QPlainTextEdit, private PaneScreen {
   Q_OBJECT
 
  public:
   OutputPane(TextPane& pane, QWidget* parent = nullptr);
   ~OutputPane() override;
 
+  std::size_t ScreenLineLength(std::size_t line, std::size_t column) const override;
+
+ signals:
+  // A click that did not drag a selection, and a double click.
+  void paneClicked();
+  void paneDoubleClicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
  private:
-  void Refresh();
+  void Show(TextPane::Change change);
+  void ShowText();
+  void ShowSelection();
+  void ShowBounds();
+  void CopyEditToPane(int position, int added);
+  void CopySelectionToPane();
+  PanePosition ToPane(int position) const;
+  int FromPane(PanePosition at) const;
   QFont FontFor(const std::string& family) const;
 
   TextPane& pane_;
   QFont baseFont_;
+  bool syncing_ = false;  // the pane's change is being shown; ignore the echo
+  int pressPosition_ = -1;
+  bool afterDoubleClick_ = false;
 };
 
 }  // namespace quorvex

@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include "ui/choice_dialog_box.h"
+
 namespace quorvex {
 namespace {
 
@@ -54,6 +56,13 @@ std::optional<std::string> QtDesktop::OpenFileDialog(const std::string& folder) 
 std::optional<std::string> QtDesktop::SaveFileDialog(const std::string& folder) {
   return ChosenPath(
       QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), ToQString(folder)));
+}
+
+bool QtDesktop::ExecuteChoiceDialog(ChoiceDialog& dialog) {
+  ChoiceDialogBox box(dialog, QApplication::activeWindow());
+  if (box.exec() != QDialog::Accepted) return false;
+  box.CopyChoicesTo(dialog);
+  return true;
 }
 
 std::string QtDesktop::ClipboardText() {

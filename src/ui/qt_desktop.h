@@ -16,6 +16,7 @@ class QtDesktop : public Desktop {
                                         const std::string& initial) override;
   std::optional<std::string> OpenFileDialog(const std::string& folder) override;
   std::optional<std::string> SaveFileDialog(const std::string& folder) override;
+  bool ExecuteChoiceDialog(ChoiceDialog& dialog) override;
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& text) override;
   // The program's folder when it can be written, else the user's application

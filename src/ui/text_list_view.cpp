@@ -75,6 +75,11 @@ TextListView::TextListView(TextList& list, QWidget* parent)
           &TextListView::CopyListSelectionToView);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &TextListView::CopySelectionToList);
+  // The focused line is the one the user last clicked or moved to.
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            if (!syncing_) model_.List().SetItemIndex(current.isValid() ? current.row() : -1);
+          });
 }
 
 void TextListView::ApplySectionWidths() {

@@ -26,6 +26,19 @@ class FakeDesktop : public Desktop {
     dialogFolders.push_back(folder);
     return Next(saveAnswers);
   }
+  // Records the dialog as it opens; a scripted answer gives the chosen item of
+  // each group, nothing cancels (as does an empty script).
+  bool ExecuteChoiceDialog(ChoiceDialog& dialog) override {
+    dialogs.push_back(dialog);
+    if (choiceAnswers.empty()) return false;
+    const std::optional<std::vector<int>> answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    if (!answer) return false;
+    for (std::size_t g = 0; g < answer->size() && g < dialog.groups.size(); ++g) {
+      dialog.groups[g].itemIndex = (*answer)[g];
+    }
+    return true;
+  }
   std::string ClipboardText() override { return clipboard; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }
   void SetBusy(bool busy) override { busyCalls.push_back(busy); }
@@ -37,6 +50,8 @@ class FakeDesktop : public Desktop {
   std::vector<Query> queries;
   std::vector<std::string> dialogFolders;
   std::deque<std::optional<std::string>> inputAnswers, openAnswers, saveAnswers;
+  std::vector<ChoiceDialog> dialogs;
+  std::deque<std::optional<std::vector<int>>> choiceAnswers;
   std::string clipboard;
   std::vector<bool> busyCalls;
 

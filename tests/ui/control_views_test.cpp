@@ -43,13 +43,12 @@ TEST(GaugeBarTest, FollowsTheGaugesRangeValueAndVisibility) {
   EXPECT_FALSE(bar.isVisibleTo(nullptr));
 }
 
-TEST(OutputPaneTest, ShowsThePanesTextReadOnlyWithoutUndo) {
+TEST(OutputPaneTest, ShowsThePanesLinesEachEndedWithoutUndo) {
   TextPane pane;
   OutputPane view(pane);
   pane.SetLines({"first", "second"});
   pane.Append("third");
-  EXPECT_EQ(view.toPlainText(), QStringLiteral("first\nsecond\nthird"));
-  EXPECT_TRUE(view.isReadOnly());
+  EXPECT_EQ(view.toPlainText(), QStringLiteral("first\nsecond\nthird\n"));
   EXPECT_FALSE(view.isUndoRedoEnabled());
   pane.Clear();
   EXPECT_TRUE(view.toPlainText().isEmpty());

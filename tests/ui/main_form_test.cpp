@@ -224,8 +224,10 @@ TEST_F(MainFormTest, TheViewsPerPostListCopiesToTheOutputPaneAndCloses) {
   EXPECT_EQ(Column("ViewsPerPostListBox", 2), (QStringList{"1", "2", "3"}));
   Choose("CopytoOutputWindow1");
   auto& memo2 = Find<QPlainTextEdit>("Memo2");
+  // Three lines, each ended, so the caret can stand on an empty fourth.
   const QStringList lines = memo2.toPlainText().split(QLatin1Char('\n'));
-  ASSERT_EQ(lines.size(), 3);
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines[3], QString());
   EXPECT_EQ(lines[0], QStringLiteral("     683").leftJustified(20) +
                           QStringLiteral("Carol").leftJustified(30) + QStringLiteral("1"));
   const QFontMetrics metrics(memo2.font());

@@ -67,7 +67,7 @@ TEST_F(TestBrowserTest, TheTableShowsNamesAsTypedAndTheCodeGoesToTheClipboard) {
   const QString code = Find<QPlainTextEdit>("Memo2").toPlainText();
   EXPECT_TRUE(code.contains(QStringLiteral("Tom &amp; &lt;Jerry&gt;")));
   Click("CopyCodeButton");
-  EXPECT_EQ(QString::fromStdString(desktop.clipboard).trimmed(), code);
+  EXPECT_EQ(QString::fromStdString(desktop.clipboard).trimmed(), code.trimmed());
 
   Click("CloseBrowserButton");
   EXPECT_FALSE(Find<QWidget>("BrowserPanel").isVisible());

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "controls/desktop.h"
+#include "controls/text_grid.h"
+
+namespace quorvex {
+
+// The grid file: for every row from the caption row on, every cell's bytes
+// with a byte 0 after each cell but the row's last and a byte 1 ending the row.
+inline constexpr char kGridCellEnd = '\0';
+inline constexpr char kGridRowEnd = '\1';
+
+std::string GridFileBytes(const TextGrid& grid);
+
+// A grid file read back: its rows of cells, the caption row first.
+using GridRows = std::vector<std::vector<std::string>>;
+// Why a file is not a grid file the grid can take, as the user reads it.
+struct GridFileError {
+  std::string reason;
+};
+// Reads a grid file for a grid of `columns` columns and at most `maxRows` rows.
+std::variant<GridRows, GridFileError> ReadGridFile(std::string_view bytes, int columns,
+                                                   int maxRows);
+
+// "Save this Grid" and "Load a Grid".
+class GridFile {
+ public:
+  // The file dialogs open in `folder`.
+  GridFile(TextGrid& grid, Desktop& desktop, const std::string& folder);
+
+  void SaveGridButtonClick();
+  // A malformed file is reported and leaves the grid as it was.
+  void LoadGridButtonClick();
+
+ private:
+  TextGrid& grid_;
+  Desktop& desktop_;
+  const std::string& folder_;
+};
+
+}  // namespace quorvex

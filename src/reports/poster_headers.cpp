@@ -1,0 +1,75 @@
+#include "reports/poster_headers.h"
+
+#include <string>
+#include <utility>
+
+#include "core/byte_search.h"
+#include "core/page_parser.h"
+#include "core/text_fields.h"
+#include "core/utf8.h"
+#include "mainwindow/post_list.h"
+
+namespace quorvex {
+
+std::vector<std::string_view> FindHeaders(const TextLines& lines, std::string_view name) {
+  std::vector<std::string_view> headers;
+  // A line holds no line break, so a name with one matches nothing.
+  if (name.empty() || name.find_first_of("\r\n") != std::string_view::npos) return headers;
+  const std::string_view text = lines.Text();
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t at = FindText(text.substr(from), name);
+    if (at == std::string_view::npos) break;
+    const std::size_t line = lines.LineAt(from + at);
+    headers.push_back(line == 0 ? std::string_view() : lines[line - 1]);
+    // One entry per line, however often the name stands in it.
+    if (line + 1 > lines.Count()) break;
+    from = lines.LineStart(line + 1);
+  }
+  return headers;
+}
+
+PosterHeaders::PosterHeaders(const PageEditor& editor, MainControls& main, AllDataControls& screen)
+    : editor_(editor), main_(main), screen_(screen) {}
+
+void PosterHeaders::Showheadersforselectedposter1Click() {
+  const TextList& postList = main_.PostList;
+  const int current = postList.ItemIndex();
+  if (current < 0) return;
+  const std::string& line = postList.Line(static_cast<std::size_t>(current));
+  const std::string_view name = Fieldn(2, line);
+  const std::string_view views = Fieldn(ShowsViewsLayout(postList) ? 1 : 3, line);
+  const std::vector<std::string_view> headers = FindHeaders(editor_.Lines(), name);
+
+  std::vector<std::string> lines;
+  lines.reserve(headers.size() + 3);
+  lines.push_back("Posts by " + std::string(name));
+  lines.emplace_back();
+  for (std::size_t k = 0; k < headers.size(); ++k) {
+    std::string entry = std::to_string(k + 1);
+    entry += ".  ";
+    entry += headers[k];
+    lines.push_back(std::move(entry));
+  }
+  lines.push_back(std::string(name) + "'s total views: " + std::string(views));
+  main_.Memo2.SetLines(std::move(lines));
+}
+
+void PosterHeaders::GridMemoShowheaders(std::string_view name) {
+  if (main_.PostList.ItemIndex() < 0) return;
+  const TextGrid& grid = screen_.StringGrid1;
+  const std::string_view poster = Trim(name);
+  const std::vector<std::string_view> headers = FindHeaders(editor_.Lines(), poster);
+
+  std::vector<std::string> lines;
+  lines.reserve(headers.size() + 4);
+  lines.push_back("Posts by " + std::string(poster));
+  lines.emplace_back();
+  for (const std::string_view header : headers) lines.push_back(CleanRTFetc(header));
+  lines.emplace_back();
+  lines.push_back(std::string(poster) + " made " + std::to_string(headers.size()) +
+                  " posts and got " + grid.Cell(2, grid.CurrentRow()) + " views.");
+  screen_.GridMemo.SetLines(std::move(lines));
+}
+
+}  // namespace quorvex
