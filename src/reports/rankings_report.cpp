@@ -10,14 +10,14 @@ namespace quorvex {
 namespace {
 
 constexpr std::array<const char*, 20> kNumberWords = {
-    "one",    "two",     "three",    "four",     "five",    "six",     "seven",
-    "eight",  "nine",    "ten",      "eleven",   "twelve",  "thirteen", "fourteen",
+    "one",     "two",     "three",     "four",     "five",     "six",      "seven",
+    "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen", "fourteen",
     "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
 
 // The block titles of the six categories, each with its blank on either side.
 constexpr std::array<const char*, kCategoryCount> kBlockTitles = {
-    " POSTERS BY NUMBER OF POSTS ",       " POSTERS BY NUMBER OF VIEWS ",
-    " POSTERS BY PERCENT OF ALL POSTS ",  " POSTERS BY PERCENT OF ALL VIEWS ",
+    " POSTERS BY NUMBER OF POSTS ",          " POSTERS BY NUMBER OF VIEWS ",
+    " POSTERS BY PERCENT OF ALL POSTS ",     " POSTERS BY PERCENT OF ALL VIEWS ",
     " POSTERS BY NUMBER OF VIEWS PER POST ", " POSTERS BY POSTS/VIEWS FACTOR "};
 
 constexpr int kReportNameWidth = 25;
@@ -63,7 +63,8 @@ void RankingsReport::BeginReport() {
   pane.Append("There were " + std::to_string(data_.PosterTable.PosterCount()) +
               " different people posting.");
   pane.Append("");
-  pane.Append("The highest views for a single post was " + std::to_string(highest.HighestPostViews));
+  pane.Append("The highest views for a single post was " +
+              std::to_string(highest.HighestPostViews));
   pane.Append("Header: " + highest.HighestPostHeader);
   pane.Append("Posted by: " + highest.HighestPostPoster);
   pane.Append("");

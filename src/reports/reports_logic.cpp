@@ -3,8 +3,8 @@
 namespace quorvex {
 
 ReportsLogic::ReportsLogic(PosterData& data, const PageEditor& editor, Desktop& desktop,
-                           const std::string& programDir, MainControls& main,
-                           AllDataLogic& allData, TextList& workList)
+                           const std::string& programDir, MainControls& main, AllDataLogic& allData,
+                           TextList& workList)
     : allData_(allData),
       desktop_(desktop),
       report_(data, allData.Controls(), main.SelectedPercentLabel, controls_.TopTenSpinEdit),

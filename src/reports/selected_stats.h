@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "controls/choice_dialog.h"
 #include "controls/desktop.h"
@@ -13,6 +14,11 @@ namespace quorvex {
 // The seven orders of the statistics table, as the "Sort Order" dialog lists them.
 enum class StatOrder { Name, Posts, Views, PostPercent, ViewPercent, ViewsPerPost, PostsViews };
 inline constexpr int kStatOrderCount = 7;
+
+// What "Summarize Selected" writes when no poster is marked: there is nothing
+// to total, and an average over no posters has no value.
+inline constexpr std::string_view kNoPostersMarked =
+    "No posters are marked: double-click a name in the grid to mark a poster.";
 
 // The "Sort Order" dialog as start-up makes it: "Sort by Views per Post" chosen.
 ChoiceDialog MakeSortOrderDialog();

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPalette>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QString>
 #include <algorithm>
@@ -61,8 +62,9 @@ void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
 
 }  // namespace
 
-AllDataPanel::AllDataPanel(AllDataLogic& logic, Desktop& desktop, QWidget* parent)
-    : QWidget(parent), logic_(logic), desktop_(desktop) {
+AllDataPanel::AllDataPanel(AllDataLogic& logic, ReportsLogic& reports, Desktop& desktop,
+                           QWidget* parent)
+    : QWidget(parent), logic_(logic), reports_(reports), desktop_(desktop) {
   Name(*this, "AllDataPanel");
   Paint(*this, QPalette::Window, ToQColor(kAllDataPanelColor));
   setAutoFillBackground(true);
@@ -72,6 +74,8 @@ AllDataPanel::AllDataPanel(AllDataLogic& logic, Desktop& desktop, QWidget* paren
   BuildRankBlock();
   BuildButtons();
   BuildGridPopup();
+  BuildGridMemoPopup();
+  BuildIndicatorsPopup();
   logic_.Controls().AllDataPanel.SetObserver([this] { Refresh(); });
   Refresh();
 }
@@ -81,6 +85,10 @@ AllDataPanel::~AllDataPanel() {
   controls.AllDataPanel.SetObserver({});
   controls.TrackingItemCaption.SetObserver({});
   controls.ShowHeadersItemCaption.SetObserver({});
+  ReportControls& reportControls = reports_.Controls();
+  reportControls.TopTenSpinEdit.SetObserver({});
+  reportControls.WordwrapItemCaption.SetObserver({});
+  reportControls.ShowHeadersItemCaption.SetObserver({});
 }
 
 void AllDataPanel::Run(const std::function<void()>& handler) {
@@ -98,21 +106,33 @@ void AllDataPanel::BuildGrid() {
   grid_->horizontalHeader()->setFont(captionFont);
   memo_ = new OutputPane(controls.GridMemo, this);
   Name(*memo_, "GridMemo");
+  memo_->setAccessibleDescription(QStringLiteral("The report and other output"));
+  connect(memo_, &OutputPane::paneClicked, this,
+          [this] { Run([this] { reports_.GridMemoClick(); }); });
+  connect(memo_, &OutputPane::paneDoubleClicked, this,
+          [this] { Run([this] { reports_.GridMemoDblClick(); }); });
   PlaceGridAndPane();
 }
 
 // The grid is as wide as its columns make it (start-up sets them), the pane
-// under it as wide.
+// under it as wide. Expanded, the pane reaches up to the grid's top and covers it.
 void AllDataPanel::PlaceGridAndPane() {
   const int width = std::max(logic_.Controls().StringGrid1.Width(), kRightColumn - 2 * kMargin);
   grid_->setGeometry(kMargin, kMargin, width, kGridHeight);
-  memo_->setGeometry(kMargin, kMargin * 2 + kGridHeight, width,
-                     kPanelHeight - kGridHeight - kMargin * 3);
+  const int paneTop = kMargin * 2 + kGridHeight;
+  const int paneBottom = kPanelHeight - kMargin;
+  const PaneRect normal{kMargin, paneTop, width, paneBottom - paneTop};
+  const PaneRect expanded{kMargin, kMargin, width, paneBottom - kMargin};
+  TextPane& pane = logic_.Controls().GridMemo;
+  if (pane.NormalBounds() != normal || pane.ExpandedBounds() != expanded) {
+    pane.SetLayout(normal, expanded);
+  }
 }
 
 void AllDataPanel::BuildBars() {
   AllDataControls& controls = logic_.Controls();
   auto* caption = new QLabel(QStringLiteral("Posts and Views Data"), this);
+  dataCaption_ = caption;
   Name(*caption, "PostsAndViewsDataLabel");
   caption->setFont(Bold(caption->font(), 13));
   caption->setGeometry(kRightColumn, kMargin, kRightWidth, 20);
@@ -137,6 +157,7 @@ void AllDataPanel::BuildBars() {
 void AllDataPanel::BuildPosterLabels() {
   AllDataControls& controls = logic_.Controls();
   auto* name = new ModelLabel(controls.PosterNameLabel, this);
+  posterName_ = name;
   Name(*name, "PosterNameLabel");
   name->setFont(Bold(name->font(), 13));
   Paint(*name, QPalette::WindowText, Qt::red);
@@ -208,25 +229,46 @@ void AllDataPanel::BuildButtons() {
       QStringLiteral("Keeps the selected poster within the grid view during sorts"));
   AddButton("GetRankingsButton", "Get Rankings", QRect(kRightColumn + 120, top, 112, 25),
             [this] { logic_.Rankings().GetRankingsButtonClick(); });
-  // The grid file and the report arrive with the reports; present, not yet working.
-  for (QPushButton* later :
-       {AddButton("SaveGridButton", "Save this Grid", QRect(kRightColumn, top + 32, 112, 25),
-                  [] {}),
-        AddButton("LoadGridButton", "Load a Grid", QRect(kRightColumn + 120, top + 32, 112, 25),
-                  [] {}),
-        AddButton("ReportButton", "Report top:", QRect(kRightColumn, top + 64, 112, 25), [] {})}) {
-    later->setEnabled(false);
-    later->setToolTip(QStringLiteral("Not in this version yet"));
-  }
-  auto* spin = new QSpinBox(this);
-  Name(*spin, "TopTenSpinEdit");
-  spin->setRange(1, 50);
-  spin->setValue(10);
-  spin->setEnabled(false);
-  spin->setGeometry(kRightColumn + 120, top + 64, 60, 25);
+  AddButton("SaveGridButton", "Save this Grid", QRect(kRightColumn, top + 32, 112, 25), [this] {
+    reports_.SaveGridButtonClick();
+  })->setToolTip(QStringLiteral("Saves the grid's cells to a file"));
+  AddButton("LoadGridButton", "Load a Grid", QRect(kRightColumn + 120, top + 32, 112, 25), [this] {
+    reports_.LoadGridButtonClick();
+  })->setToolTip(QStringLiteral("Loads a saved grid"));
+  AddButton("ReportButton", "Report top:", QRect(kRightColumn, top + 64, 112, 25), [this] {
+    reports_.ReportButtonClick();
+  })->setToolTip(QStringLiteral("Writes the report again and enlarges or restores its pane"));
+  BuildSpinEdit(QRect(kRightColumn + 120, top + 64, 60, 25));
   AddButton("CloseAlldataPanelButton", "Close this Data Screen",
             QRect(kRightColumn, 712 - kMargin - 25, 232, 25),
             [this] { logic_.CloseAlldataPanelButtonClick(); });
+}
+
+// The spin box and its model follow each other; the user's changes reach the
+// logic through the model.
+void AllDataPanel::BuildSpinEdit(const QRect& place) {
+  SpinEdit& model = reports_.Controls().TopTenSpinEdit;
+  spin_ = new QSpinBox(this);
+  Name(*spin_, "TopTenSpinEdit");
+  spin_->setRange(model.Minimum(), model.Maximum());
+  spin_->setValue(model.Value());
+  spin_->setToolTip(QStringLiteral("How many posters each category of the report lists"));
+  spin_->setGeometry(place);
+  connect(spin_, &QSpinBox::valueChanged, this,
+          [this, &model](int value) { Run([&model, value] { model.SetValue(value); }); });
+  model.SetObserver([this, &model] {
+    const QSignalBlocker quiet(spin_);
+    spin_->setValue(model.Value());
+  });
+}
+
+QAction* AllDataPanel::AddMenuItem(QMenu& menu, const char* name, const char* caption,
+                                   std::function<void()> handler) {
+  QAction* action = menu.addAction(QString::fromLatin1(caption));
+  action->setObjectName(QString::fromLatin1(name));
+  connect(action, &QAction::triggered, this,
+          [this, handler = std::move(handler)] { Run(handler); });
+  return action;
 }
 
 void AllDataPanel::BuildGridPopup() {
@@ -242,13 +284,12 @@ void AllDataPanel::BuildGridPopup() {
   deselect->setObjectName(QStringLiteral("DeselectAll1"));
   connect(deselect, &QAction::triggered, this,
           [this, &selection] { Run([&selection] { selection.DeselectAll1Click(); }); });
-  // The selected-poster statistics and the headers arrive with the reports.
-  for (const char* later : {"Output Stats for Selected Posters", "Summarize Selected"}) {
-    gridPopup_->addAction(QString::fromLatin1(later))->setEnabled(false);
-  }
-  QAction* headers = gridPopup_->addAction(QString());
-  headers->setObjectName(QStringLiteral("ShowHeadersforPoster2"));
-  headers->setEnabled(false);
+  AddMenuItem(*gridPopup_, "OutputStatsforSelectedPosters1", "Output Stats for Selected Posters",
+              [this] { reports_.OutputStatsforSelectedPosters1Click(); });
+  AddMenuItem(*gridPopup_, "SummarizeSelected1", "Summarize Selected",
+              [this] { reports_.SummarizeSelected1Click(); });
+  QAction* headers = AddMenuItem(*gridPopup_, "ShowHeadersforPoster2", "",
+                                 [this] { reports_.ShowHeadersforPoster2Click(); });
   const auto showCaptions = [&controls, tracking, headers] {
     tracking->setText(QString::fromStdString(controls.TrackingItemCaption.Text()));
     headers->setText(QString::fromStdString(controls.ShowHeadersItemCaption.Text()));
@@ -261,6 +302,53 @@ void AllDataPanel::BuildGridPopup() {
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, gridPopup_,
           [this](const QPoint& at) { gridPopup_->popup(grid_->viewport()->mapToGlobal(at)); });
+}
+
+void AllDataPanel::BuildGridMemoPopup() {
+  ReportControls& controls = reports_.Controls();
+  gridMemoPopup_ = new QMenu(memo_);
+  gridMemoPopup_->setObjectName(QStringLiteral("GridMemoPopup"));
+  QAction* expand =
+      AddMenuItem(*gridMemoPopup_, "Expand1", "Expand", [this] { reports_.Expand1Click(); });
+  expand->setCheckable(true);
+  // The web search arrives with the browser panel.
+  AddMenuItem(*gridMemoPopup_, "SearchGoogle1", "Search Google", [] {})->setEnabled(false);
+  QAction* headers = AddMenuItem(*gridMemoPopup_, "ShowHeadersforPoster1", "",
+                                 [this] { reports_.ShowHeadersforPoster1Click(); });
+  AddMenuItem(*gridMemoPopup_, "SelectAllandCopy2", "Select All and Copy",
+              [this] { reports_.SelectAllandCopy2Click(); });
+  AddMenuItem(*gridMemoPopup_, "Save1", "Save", [this] { reports_.Save1Click(); });
+  AddMenuItem(*gridMemoPopup_, "Load1", "Load", [this] { reports_.Load1Click(); });
+  QAction* wordwrap =
+      AddMenuItem(*gridMemoPopup_, "WordwrapON1", "", [this] { reports_.WordwrapON1Click(); });
+  AddMenuItem(*gridMemoPopup_, "Clear1", "Clear", [this] { reports_.Clear1Click(); });
+  const auto showCaptions = [&controls, headers, wordwrap] {
+    headers->setText(QString::fromStdString(controls.ShowHeadersItemCaption.Text()));
+    wordwrap->setText(QString::fromStdString(controls.WordwrapItemCaption.Text()));
+  };
+  controls.ShowHeadersItemCaption.SetObserver(showCaptions);
+  controls.WordwrapItemCaption.SetObserver(showCaptions);
+  showCaptions();
+  connect(gridMemoPopup_, &QMenu::aboutToShow, this, [this, expand] {
+    expand->setChecked(logic_.Controls().GridMemo.Expanded());
+    Run([this] { reports_.GridMemoPopupPopup(); });
+  });
+  memo_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(memo_, &QWidget::customContextMenuRequested, gridMemoPopup_,
+          [this](const QPoint& at) { gridMemoPopup_->popup(memo_->viewport()->mapToGlobal(at)); });
+}
+
+// The menu of the caption "Posts and Views Data" and of the poster's name.
+void AllDataPanel::BuildIndicatorsPopup() {
+  indicatorsPopup_ = new QMenu(this);
+  indicatorsPopup_->setObjectName(QStringLiteral("IndicatorsPopup"));
+  AddMenuItem(*indicatorsPopup_, "Maketinyimage1", "Make tiny image",
+              [this] { reports_.Maketinyimage1Click(); });
+  for (QLabel* label : {dataCaption_, posterName_}) {
+    label->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(label, &QWidget::customContextMenuRequested, indicatorsPopup_,
+            [this, label](const QPoint& at) { indicatorsPopup_->popup(label->mapToGlobal(at)); });
+  }
 }
 
 void AllDataPanel::Refresh() {

@@ -5,10 +5,13 @@
 #include <functional>
 
 #include "alldata/all_data_logic.h"
+#include "reports/reports_logic.h"
 #include "controls/desktop.h"
 
+class QLabel;
 class QMenu;
 class QPushButton;
+class QSpinBox;
 
 namespace quorvex {
 
@@ -17,17 +20,22 @@ class TextGridView;
 
 // The all-data screen over the whole main window: the grid of every poster,
 // its output pane, the six bars with the current poster's name and counts,
-// the rank block, and the screen's buttons and the grid's pop-up menu. It
-// draws the logic's models and hands every click to the logic.
+// the rank block, the screen's buttons and the pop-up menus of the grid, the
+// pane and the poster labels. It draws the logic's models and hands every
+// click to the logic.
 class AllDataPanel : public QWidget {
   Q_OBJECT
 
  public:
-  AllDataPanel(AllDataLogic& logic, Desktop& desktop, QWidget* parent = nullptr);
+  AllDataPanel(AllDataLogic& logic, ReportsLogic& reports, Desktop& desktop,
+               QWidget* parent = nullptr);
   ~AllDataPanel() override;
 
   TextGridView& Grid() { return *grid_; }
   QMenu& GridPopup() { return *gridPopup_; }
+  QMenu& GridMemoPopup() { return *gridMemoPopup_; }
+  QMenu& IndicatorsPopup() { return *indicatorsPopup_; }
+  OutputPane& Pane() { return *memo_; }
 
  private:
   void BuildGrid();
@@ -36,7 +44,12 @@ class AllDataPanel : public QWidget {
   void BuildPosterLabels();
   void BuildRankBlock();
   void BuildButtons();
+  void BuildSpinEdit(const QRect& place);
   void BuildGridPopup();
+  void BuildGridMemoPopup();
+  void BuildIndicatorsPopup();
+  QAction* AddMenuItem(QMenu& menu, const char* name, const char* caption,
+                       std::function<void()> handler);
   void Refresh();
   QPushButton* AddButton(const char* name, const char* caption, const QRect& place,
                          std::function<void()> handler);
@@ -44,10 +57,17 @@ class AllDataPanel : public QWidget {
   void Run(const std::function<void()>& handler);
 
   AllDataLogic& logic_;
+  ReportsLogic& reports_;
   Desktop& desktop_;
   TextGridView* grid_ = nullptr;
   OutputPane* memo_ = nullptr;
   QMenu* gridPopup_ = nullptr;
+  QMenu* gridMemoPopup_ = nullptr;
+  QMenu* indicatorsPopup_ = nullptr;
+  QSpinBox* spin_ = nullptr;
+  // The caption "Posts and Views Data" and the poster name: the pictures' menu.
+  QLabel* dataCaption_ = nullptr;
+  QLabel* posterName_ = nullptr;
 };
 
 }  // namespace quorvex

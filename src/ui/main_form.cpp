@@ -21,6 +21,7 @@
 #include "ui/help_panel_widget.h"
 #include "ui/output_pane.h"
 #include "ui/page_editor_view.h"
+#include "ui/picture_window.h"
 #include "ui/test_browser_widget.h"
 
 namespace quorvex {
@@ -152,9 +153,28 @@ void TForm1::BuildTopRow() {
 
 void TForm1::BuildMemos() {
   BuildMemo1Popup();
-  memo2_ = new OutputPane(logic_.Controls().Memo2, central_);
+  TextPane& pane = logic_.Controls().Memo2;
+  memo2_ = new OutputPane(pane, central_);
   Name(*memo2_, "Memo2");
-  memo2_->setGeometry(8, 448, 553, 249);
+  // Expanded, the pane reaches up to the page editor's top and covers it.
+  pane.SetLayout({8, 448, 553, 249}, {8, 40, 553, 657});
+  BuildMemo2Popup();
+}
+
+void TForm1::BuildMemo2Popup() {
+  ReportsLogic& reports = logic_.Reports();
+  auto* menu = new QMenu(memo2_);
+  menu->setObjectName(QStringLiteral("Memo2Popup"));
+  AddMenuItem(*menu, "SelectAllandCopy1", "Select All and Copy",
+              [&reports] { reports.SelectAllandCopy1Click(); });
+  AddMenuItem(*menu, "Save2", "Save", [&reports] { reports.Save2Click(); });
+  QAction* expand = AddMenuItem(*menu, "Expand2", "Expand", [&reports] { reports.Expand2Click(); });
+  expand->setCheckable(true);
+  connect(menu, &QMenu::aboutToShow, this,
+          [this, expand] { expand->setChecked(logic_.Controls().Memo2.Expanded()); });
+  memo2_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(memo2_, &QWidget::customContextMenuRequested, menu,
+          [this, menu](const QPoint& at) { menu->popup(memo2_->viewport()->mapToGlobal(at)); });
 }
 
 void TForm1::BuildMemo1Popup() {
@@ -205,13 +225,15 @@ void TForm1::BuildBottomRow() {
 }
 
 void TForm1::BuildPanels() {
-  allDataPanel_ = new AllDataPanel(logic_.AllData(), desktop_, central_);
+  allDataPanel_ = new AllDataPanel(logic_.AllData(), logic_.Reports(), desktop_, central_);
   allDataPanel_->setGeometry(0, 0, kClientWidth, kClientHeight);
 
   helpPanel_ = new HelpPanelWidget(logic_.Controls().HelpPanel, central_);
   helpPanel_->setGeometry(184, 176, 553, 353);
   connect(&helpPanel_->CloseButton(), &QPushButton::clicked, this,
           [this] { Run([this] { logic_.MainWindow().CloseHelpButtonClick(); }); });
+
+  pictureWindow_ = new PictureWindow(logic_.Reports().Controls().PictureWindow, this);
 
   browserPanel_ = new TestBrowserWidget(logic_.TestBrowser(), central_);
   connect(&browserPanel_->CloseButton(), &QPushButton::clicked, this,

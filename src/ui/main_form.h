@@ -19,6 +19,7 @@ class GaugeBar;
 class HelpPanelWidget;
 class OutputPane;
 class PageEditorView;
+class PictureWindow;
 class TestBrowserWidget;
 class TextListView;
 
@@ -53,6 +54,7 @@ class TForm1 : public QMainWindow {
   void BuildPostListPopup();
   void BuildVppPopup();
   void BuildMemo1Popup();
+  void BuildMemo2Popup();
   void WatchLabelAndStack();
   void ShowFrontList();
   // "2. MAKE LIST": the logic's pipeline, its parse in the background when the editor is big.
@@ -83,6 +85,7 @@ class TForm1 : public QMainWindow {
   HelpPanelWidget* helpPanel_ = nullptr;
   TestBrowserWidget* browserPanel_ = nullptr;
   AllDataPanel* allDataPanel_ = nullptr;
+  PictureWindow* pictureWindow_ = nullptr;
 };
 
 }  // namespace quorvex

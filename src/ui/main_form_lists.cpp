@@ -76,9 +76,8 @@ void TForm1::BuildPostListPopup() {
               [this] { logic_.Popularity().SeeMostPopular1Click(); });
   AddMenuItem(*menu, "MostPopular2SeeViewsperPost1", "Most Popular 2 - See Views per Post",
               [this] { logic_.Popularity().MostPopular2SeeViewsperPost1Click(); });
-  // The poster's headers arrive with the all-data screen.
-  AddMenuItem(*menu, "Showheadersforselectedposter1", "Show headers for selected poster", [] {
-  })->setEnabled(false);
+  AddMenuItem(*menu, "Showheadersforselectedposter1", "Show headers for selected poster",
+              [this] { logic_.Reports().Showheadersforselectedposter1Click(); });
 
   postList_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(postList_, &QWidget::customContextMenuRequested, menu,

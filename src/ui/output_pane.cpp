@@ -118,8 +118,8 @@ void OutputPane::CopyEditToPane(int position, int added) {
     if (block == last) break;
   }
   const auto firstNumber = static_cast<std::size_t>(first.blockNumber());
-  const long long grown = static_cast<long long>(doc.blockCount()) -
-                          static_cast<long long>(pane_.BlockCount());
+  const long long grown =
+      static_cast<long long>(doc.blockCount()) - static_cast<long long>(pane_.BlockCount());
   const long long removed = static_cast<long long>(blocks.size()) - grown;
   pane_.EditFromView(firstNumber, removed > 0 ? static_cast<std::size_t>(removed) : 0,
                      std::move(blocks));

@@ -185,7 +185,7 @@ TEST_F(MainFormTest, ThePostListMenuHasItsElevenItemsInOrder) {
   EXPECT_EQ(menu.actions().at(0)->toolTip(),
             QStringLiteral("Use Ctrl-click or Shft-click to select posters"));
   EXPECT_FALSE(Action("N1").isEnabled());
-  EXPECT_FALSE(Action("Showheadersforselectedposter1").isEnabled());
+  EXPECT_TRUE(Action("Showheadersforselectedposter1").isEnabled());
   EXPECT_EQ(MenuCaptions(Find<QMenu>("Memo1Popup")),
             (QStringList{"Save this data as...", "Load a file of COPIED FORUM PAGES"}));
   EXPECT_EQ(MenuCaptions(Find<QMenu>("VPPPopup")), (QStringList{"Copy to Output Window", "Close"}));

@@ -1,0 +1,32 @@
+#include "ui/picture_window.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+
+namespace quorvex {
+
+PictureWindow::PictureWindow(Panel& panel, QWidget* parent)
+    : QWidget(parent, Qt::Window), panel_(panel) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Form2"));
+  setGeometry(162, 87, 792, 556);
+  auto* image = new QLabel(this);
+  image->setObjectName(QStringLiteral("MainPicImage"));
+  image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  image->setPixmap(QPixmap(QStringLiteral(":/quorvex/picture.png")));
+  image->setGeometry(408, 16, 361, 441);
+  panel_.SetObserver([this] { Refresh(); });
+  Refresh();
+}
+
+PictureWindow::~PictureWindow() {
+  panel_.SetObserver({});
+}
+
+void PictureWindow::Refresh() {
+  setVisible(panel_.Visible());
+  if (isVisible()) raise();
+}
+
+}  // namespace quorvex
