@@ -28,15 +28,10 @@ struct PaneRect {
 // What only the view of a pane knows: where its lines break on the screen.
 class PaneScreen {
  public:
+  virtual ~PaneScreen() = default;
   // How many characters the screen line holds that shows byte `column` of
   // line `line` (a line the pane has).
   virtual std::size_t ScreenLineLength(std::size_t line, std::size_t column) const = 0;
-
- protected:
-  PaneScreen() = default;
-  ~PaneScreen() = default;
-  PaneScreen(const PaneScreen&) = default;
-  PaneScreen& operator=(const PaneScreen&) = default;
 };
 
 // A multi-line text pane (the output panes): the program writes its lines,
