@@ -44,7 +44,24 @@ class StreamDesktop : public NullDesktop {
 };
 
 bool IsCommand(const std::string& word) {
-  return word == "list" || word == "html" || word == "popular" || word == "vpp" || word == "csv";
+  return word == "list" || word == "html" || word == "popular" || word == "vpp" || word == "csv" ||
+         word == "report";
+}
+
+// The report lists 1 to 50 posters per category, as its spin box allows.
+constexpr int kMinimumTop = 1;
+constexpr int kMaximumTop = 50;
+
+// A count for --top: a whole number from 1 to 50 written in plain digits.
+std::optional<int> ParseTop(const std::string& text) {
+  if (text.empty() || text.size() > 2) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value < kMinimumTop || value > kMaximumTop) return std::nullopt;
+  return value;
 }
 
 Invocation UsageError(std::string message) {
@@ -63,6 +80,13 @@ Invocation ParseCommand(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (arg == "--by-views" && invocation.command == "list") {
       invocation.byViews = true;
+    } else if (invocation.command == "report" && (arg == "--top" || arg.starts_with("--top="))) {
+      const bool joined = arg != "--top";
+      if (!joined && i + 1 == args.size()) return UsageError("--top needs a number from 1 to 50");
+      const std::string value = joined ? arg.substr(6) : args[++i];
+      const std::optional<int> top = ParseTop(value);
+      if (!top) return UsageError("--top takes a whole number from 1 to 50, not: " + value);
+      invocation.top = *top;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return UsageError("unknown option for " + invocation.command + ": " + arg);
     } else {
@@ -126,6 +150,10 @@ std::string UsageText() {
          "  quorvex vpp FILE            print the Most Popular 2 list (views per post)\n"
          "  quorvex csv FILE            print every poster of the all-data grid as CSV:\n"
          "                              the grid's values and the six ranks\n"
+         "  quorvex report [--top N] FILE\n"
+         "                              print the rankings report that opening the\n"
+         "                              all-data screen writes: the top N posters (1 to\n"
+         "                              50, 10 unless given) in each of six categories\n"
          "  quorvex --help              show this text\n"
          "\n"
          "FILE holds pasted forum index pages; - reads them from standard input.\n"
@@ -165,6 +193,12 @@ int RunCommand(const Invocation& invocation, const std::string& programDir, std:
     desktop.Flush();
     const std::string csv = GridCsv(allData.Controls().StringGrid1, logic.Data().PosterTable);
     out.write(csv.data(), static_cast<std::streamsize>(csv.size()));
+  } else if (invocation.command == "report") {
+    logic.Reports().Controls().TopTenSpinEdit.SetValue(invocation.top);
+    AllDataLogic& allData = logic.AllData();
+    allData.SeeAllDataButtonClick();
+    desktop.Flush();
+    PrintLines(allData.Controls().GridMemo.Lines(), out);
   }
   out.flush();
   return 0;

@@ -11,10 +11,11 @@ namespace quorvex {
 struct Invocation {
   enum class Mode { Window, Command, Help, UsageError };
   Mode mode = Mode::Window;
-  std::string command;  // list, html, popular, vpp, csv
+  std::string command;  // list, html, popular, vpp, csv, report
   bool byViews = false;
-  std::string file;     // "-" is standard input
-  std::string error;    // for UsageError
+  int top = 10;       // how many posters each block of the report lists
+  std::string file;   // "-" is standard input
+  std::string error;  // for UsageError
 };
 
 Invocation ParseInvocation(const std::vector<std::string>& args);

@@ -36,8 +36,9 @@ std::string Fixture(const std::string& name) {
 TEST(CommandLine, ListPrintsThePostListInEitherOrder) {
   const CommandRun posts = RunArgs({"list", Fixture("three-posters.txt")});
   EXPECT_EQ(posts.code, 0);
-  EXPECT_EQ(posts.out,
-            "   12;Alice;3400;66.67;60.71\n    3;Carol;2050;16.67;36.61\n    3;bob;150;16.67;2.679\n");
+  EXPECT_EQ(
+      posts.out,
+      "   12;Alice;3400;66.67;60.71\n    3;Carol;2050;16.67;36.61\n    3;bob;150;16.67;2.679\n");
   EXPECT_EQ(posts.err, "");
   const CommandRun views = RunArgs({"list", "--by-views", Fixture("three-posters.txt")});
   EXPECT_EQ(views.out,
@@ -113,7 +114,8 @@ TEST(CommandLine, InvocationTable) {
       {{"list", "a", "b"}, M::UsageError, "", "", false},
       {{"vpp", "--by-views", "f"}, M::UsageError, "", "", false},
       {{"--frobnicate"}, M::UsageError, "", "", false},
-      {{"report", "f"}, M::UsageError, "", "", false},
+      {{"report", "f"}, M::Command, "report", "f", false},
+      {{"report", "--by-views", "f"}, M::UsageError, "", "", false},
   };
   for (const Case& c : cases) {
     std::string label;
@@ -129,10 +131,63 @@ TEST(CommandLine, InvocationTable) {
   }
 }
 
+TEST(CommandLine, ReportTopTakesAWholeNumberFromOneToFifty) {
+  const struct {
+    std::vector<std::string> args;
+    int top;  // 0: a usage error
+  } cases[] = {
+      {{"report", "f"}, 10},
+      {{"report", "--top", "1", "f"}, 1},
+      {{"report", "f", "--top", "50"}, 50},
+      {{"report", "--top=21", "f"}, 21},
+      {{"report", "--top", "0", "f"}, 0},
+      {{"report", "--top", "51", "f"}, 0},
+      {{"report", "--top", "-3", "f"}, 0},
+      {{"report", "--top", "7.5", "f"}, 0},
+      {{"report", "--top", "", "f"}, 0},
+      {{"report", "--top=", "f"}, 0},
+      {{"report", "--top", "010", "f"}, 0},
+      {{"report", "f", "--top"}, 0},
+      {{"report", "--top", "5"}, 0},  // the count but no FILE
+      {{"list", "--top", "5", "f"}, 0},
+  };
+  for (const auto& c : cases) {
+    std::string label;
+    for (const std::string& a : c.args) label += a + " ";
+    SCOPED_TRACE(label);
+    const Invocation inv = ParseInvocation(c.args);
+    if (c.top == 0) {
+      EXPECT_EQ(inv.mode, Invocation::Mode::UsageError);
+      EXPECT_FALSE(inv.error.empty());
+    } else {
+      ASSERT_EQ(inv.mode, Invocation::Mode::Command);
+      EXPECT_EQ(inv.top, c.top);
+      EXPECT_EQ(inv.file, "f");
+    }
+  }
+}
+
+TEST(CommandLine, ReportPrintsTheReportOfTheOpenedScreen) {
+  const CommandRun run = RunArgs({"report", "--top", "2", Fixture("three-posters.txt")});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.err, "");
+  const std::string start =
+      "Report by Quorvex\nTop 2 Rankings in 6 Categories \n\n"
+      "There were a total of 18 posts, and 5600 views.\n";
+  EXPECT_EQ(run.out.substr(0, start.size()), start);
+  const std::string lastBlock =
+      "\n***** TOP TWO POSTERS BY POSTS/VIEWS FACTOR *****\n\n"
+      "          Carol                    19.9\n"
+      "          bob                      -14\n\n\n";
+  ASSERT_GE(run.out.size(), lastBlock.size());
+  EXPECT_EQ(run.out.substr(run.out.size() - lastBlock.size()), lastBlock);
+}
+
 TEST(CommandLine, UsageNamesEveryCommand) {
   const std::string usage = UsageText();
-  for (const char* word : {"quorvex list [--by-views] FILE", "quorvex html FILE",
-                           "quorvex popular FILE", "quorvex vpp FILE", "quorvex FILE"}) {
+  for (const char* word :
+       {"quorvex list [--by-views] FILE", "quorvex html FILE", "quorvex popular FILE",
+        "quorvex vpp FILE", "quorvex FILE", "quorvex csv FILE", "quorvex report [--top N] FILE"}) {
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   }
 }
