@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QAction>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPushButton>
@@ -56,6 +57,10 @@ void Report(const char* step, double ms) {
 int RowsOf(QWidget& form, const char* list) {
   auto* view = form.findChild<QAbstractItemView*>(QString::fromLatin1(list));
   return view == nullptr ? -1 : view->model()->rowCount();
+}
+
+void Trigger(QWidget& form, const char* item) {
+  form.findChild<QAction*>(QString::fromLatin1(item))->trigger();
 }
 
 void Click(QWidget& form, const char* button) {
@@ -130,8 +135,28 @@ int main(int argc, char** argv) {
     slowest = std::max(slowest, Millis(timer));
   }
   Report("  slowest caption click (7 orders)", slowest);
+  // The most active poster heads the posts order.
+  form.Logic().AllData().Controls().StringGrid1.CaptionClick(1);
+  Settle(form);
+  timer.restart();
+  Trigger(form, "ShowHeadersforPoster2");
+  Settle(form);
+  Report("Headers of the most active poster (grid)", Millis(timer));
+  std::printf("%-40s %10zu\n", "  pane lines",
+              form.Logic().AllData().Controls().GridMemo.Lines().size());
+  timer.restart();
+  Click(form, "ReportButton");
+  Settle(form);
+  Report("Report top: (report written again)", Millis(timer));
   Click(form, "CloseAlldataPanelButton");
   Settle(form);
+
+  // The post list's first line, the most active poster, is its focused line.
+  timer.restart();
+  Trigger(form, "Showheadersforselectedposter1");
+  Settle(form);
+  Report("Headers of the most active poster (list)", Millis(timer));
+  std::printf("%-40s %10zu\n", "  pane lines", form.Logic().Controls().Memo2.Lines().size());
 
   // A user looks at the list for a moment before asking for the table.
   QTest::qWait(kPauseBeforeTableMs);
