@@ -169,14 +169,17 @@ std::size_t OutputPane::ScreenLineLength(std::size_t line, std::size_t column) c
 
 void OutputPane::mousePressEvent(QMouseEvent* event) {
   QPlainTextEdit::mousePressEvent(event);
-  pressPosition_ = textCursor().position();
+  pressPosition_ = cursorForPosition(event->position().toPoint()).position();
 }
 
 void OutputPane::mouseReleaseEvent(QMouseEvent* event) {
   QPlainTextEdit::mouseReleaseEvent(event);
-  // The release that ends a double click is no click of its own.
+  // A click is a press and release at one place, which leaves no selection
+  // (a press inside the selection does not start a drag then); the release
+  // that ends a double click is no click of its own.
   const bool click = event->button() == Qt::LeftButton && !afterDoubleClick_ &&
-                     !textCursor().hasSelection() && textCursor().position() == pressPosition_;
+                     !textCursor().hasSelection() &&
+                     cursorForPosition(event->position().toPoint()).position() == pressPosition_;
   afterDoubleClick_ = false;
   if (click) emit paneClicked();
 }

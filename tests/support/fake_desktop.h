@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +13,10 @@ namespace quorvex::testing {
 // Records every message box and clipboard write; answers dialogs from scripts.
 class FakeDesktop : public Desktop {
  public:
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void ShowMessage(const std::string& text) override {
+    messages.push_back(text);
+    if (onMessage) onMessage(text);
+  }
   std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
                                         const std::string& initial) override {
     queries.push_back({caption, prompt, initial});
@@ -54,6 +58,8 @@ class FakeDesktop : public Desktop {
   std::deque<std::optional<std::vector<int>>> choiceAnswers;
   std::string clipboard;
   std::vector<bool> busyCalls;
+  // Runs while a message box would be open (to look at the windows then).
+  std::function<void(const std::string&)> onMessage;
 
  private:
   static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers) {
