@@ -1,9 +1,11 @@
-// quorvex_screenshot PAGES_FILE MAIN_PNG [ALL_DATA_PNG]
+// quorvex_screenshot PAGES_FILE MAIN_PNG [ALL_DATA_PNG [REPORTS_PNG]]
 //
 // Draws the main window after Make List on a file of pasted pages, without a
 // screen, and saves the picture; with a second file, also the all-data screen
-// with its third row selected and its second poster marked. Messages go to
-// standard error; no dialog opens.
+// with its third row selected and its second poster marked; with a third, the
+// screen's output pane expanded, after the table and the summary of the
+// posters in rows 2 and 3. Messages go to standard error; no dialog opens,
+// and the "Sort Order" dialog is confirmed as it stands.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -22,17 +24,24 @@ namespace {
 class SilentDesktop : public quorvex::NullDesktop {
  public:
   void ShowMessage(const std::string& text) override { std::cerr << text << '\n'; }
+  bool ExecuteChoiceDialog(quorvex::ChoiceDialog&) override { return true; }
 };
+
+bool Save(QWidget& window, const char* file) {
+  QCoreApplication::processEvents();
+  if (window.grab().save(QString::fromLocal8Bit(file))) return true;
+  std::cerr << "could not write " << file << '\n';
+  return false;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 && argc != 4) {
-    std::cerr << "usage: quorvex_screenshot PAGES_FILE MAIN_PNG [ALL_DATA_PNG]\n";
+  if (argc < 3 || argc > 5) {
+    std::cerr << "usage: quorvex_screenshot PAGES_FILE MAIN_PNG [ALL_DATA_PNG [REPORTS_PNG]]\n";
     return 2;
   }
   const std::string pagesFile = argv[1];
-  const QString outputPng = QString::fromLocal8Bit(argv[2]);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
@@ -43,23 +52,26 @@ int main(int argc, char** argv) {
   if (!form.Logic().MainWindow().LoadFile(pagesFile)) return 1;
   form.Logic().MakeListButtonClick();
   form.show();
-  QCoreApplication::processEvents();
-  if (!form.grab().save(outputPng)) {
-    std::cerr << "could not write " << argv[2] << '\n';
-    return 1;
-  }
-  if (argc == 4) {
+  if (!Save(form, argv[2])) return 1;
+  if (argc >= 4) {
     quorvex::AllDataLogic& allData = form.Logic().AllData();
     allData.SeeAllDataButtonClick();
     quorvex::TextGrid& grid = allData.Controls().StringGrid1;
     grid.SetCurrentRow(2);
     allData.Selection().StringGrid1DblClick();
     grid.SetCurrentRow(3);
-    QCoreApplication::processEvents();
-    if (!form.grab().save(QString::fromLocal8Bit(argv[3]))) {
-      std::cerr << "could not write " << argv[3] << '\n';
-      return 1;
-    }
+    if (!Save(form, argv[3])) return 1;
+  }
+  if (argc == 5) {
+    quorvex::ReportsLogic& reports = form.Logic().Reports();
+    quorvex::AllDataLogic& allData = form.Logic().AllData();
+    allData.Selection().StringGrid1DblClick();
+    reports.OutputStatsforSelectedPosters1Click();
+    reports.SummarizeSelected1Click();
+    reports.Expand1Click();
+    quorvex::TextPane& pane = allData.Controls().GridMemo;
+    pane.SetCaret({pane.BlockCount() - 1, 0});
+    if (!Save(form, argv[4])) return 1;
   }
   return 0;
 }
