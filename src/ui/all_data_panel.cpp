@@ -264,11 +264,7 @@ void AllDataPanel::BuildSpinEdit(const QRect& place) {
 
 QAction* AllDataPanel::AddMenuItem(QMenu& menu, const char* name, const char* caption,
                                    std::function<void()> handler) {
-  QAction* action = menu.addAction(QString::fromLatin1(caption));
-  action->setObjectName(QString::fromLatin1(name));
-  connect(action, &QAction::triggered, this,
-          [this, handler = std::move(handler)] { Run(handler); });
-  return action;
+  return quorvex::AddMenuItem(menu, desktop_, name, caption, std::move(handler));
 }
 
 void AllDataPanel::BuildGridPopup() {

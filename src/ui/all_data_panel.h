@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "alldata/all_data_logic.h"
-#include "reports/reports_logic.h"
 #include "controls/desktop.h"
+#include "reports/reports_logic.h"
 
 class QLabel;
 class QMenu;

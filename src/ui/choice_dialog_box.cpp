@@ -39,6 +39,8 @@ ChoiceDialogBox::ChoiceDialogBox(const ChoiceDialog& dialog, QWidget* parent) : 
     groups_.push_back(buttons);
     layout->addWidget(frame);
   }
+  // Room the dialog has beyond its groups stays above the buttons.
+  layout->addStretch(1);
   auto* row = new QHBoxLayout;
   auto* okay = new QPushButton(QStringLiteral("Okay"), this);
   okay->setObjectName(QStringLiteral("OkayButton"));

@@ -1,6 +1,10 @@
 #include "ui/handler_guard.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QString>
 #include <exception>
+#include <utility>
 
 namespace quorvex {
 
@@ -12,6 +16,15 @@ void RunHandler(Desktop& desktop, const std::function<void()>& handler) {
   } catch (...) {
     desktop.ShowMessage("The command stopped with an unknown error.");
   }
+}
+
+QAction* AddMenuItem(QMenu& menu, Desktop& desktop, const char* name, const char* caption,
+                     std::function<void()> handler) {
+  QAction* action = menu.addAction(QString::fromUtf8(caption));
+  action->setObjectName(QString::fromLatin1(name));
+  QObject::connect(action, &QAction::triggered, &menu,
+                   [&desktop, handler = std::move(handler)] { RunHandler(desktop, handler); });
+  return action;
 }
 
 }  // namespace quorvex

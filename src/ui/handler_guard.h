@@ -4,10 +4,18 @@
 
 #include "controls/desktop.h"
 
+class QAction;
+class QMenu;
+
 namespace quorvex {
 
 // Runs one user command from a widget's signal. Whatever the command throws is
 // shown to the user as a message, so no exception leaves a Qt slot.
 void RunHandler(Desktop& desktop, const std::function<void()>& handler);
+
+// Adds a pop-up menu item with the control name `name` that runs `handler`
+// through RunHandler.
+QAction* AddMenuItem(QMenu& menu, Desktop& desktop, const char* name, const char* caption,
+                     std::function<void()> handler);
 
 }  // namespace quorvex

@@ -191,11 +191,7 @@ void TForm1::BuildMemo1Popup() {
 
 QAction* TForm1::AddMenuItem(QMenu& menu, const char* name, const char* caption,
                              std::function<void()> handler) {
-  QAction* action = menu.addAction(QString::fromLatin1(caption));
-  action->setObjectName(QString::fromLatin1(name));
-  connect(action, &QAction::triggered, this,
-          [this, handler = std::move(handler)] { Run(handler); });
-  return action;
+  return quorvex::AddMenuItem(menu, desktop_, name, caption, std::move(handler));
 }
 
 void TForm1::BuildLabelAndProgress() {

@@ -11,21 +11,10 @@
 #include <vector>
 
 #include "core/utf8.h"
+#include "ui/flag_scope.h"
 
 namespace quorvex {
 namespace {
-
-// Sets a flag for as long as it lives.
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = false; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
 
 // Characters, not UTF-16 units: a character outside the basic plane counts once.
 std::size_t CharactersIn(QStringView text) {

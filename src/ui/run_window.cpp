@@ -8,8 +8,7 @@
 #include "ui/qt_desktop.h"
 
 namespace quorvex {
-int RunWindow(int argc, char** argv, const std::string& programDir,
-              const std::string& fileToLoad) {
+int RunWindow(int argc, char** argv, const std::string& programDir, const std::string& fileToLoad) {
   // The web view of the test browser shares OpenGL contexts with the widgets.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);

@@ -12,20 +12,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "ui/flag_scope.h"
+
 namespace quorvex {
 namespace {
-
-// Sets a flag for the lifetime of a scope.
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = false; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
 
 // Narrows the widest column so that all of them fit into `room` pixels.
 void FitWidths(std::vector<int>& widths, int room) {

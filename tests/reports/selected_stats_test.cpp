@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/logic_fixture.h"
+#include "alldata/all_data_fixture.h"
 
 namespace quorvex {
 namespace {
@@ -100,21 +100,11 @@ INSTANTIATE_TEST_SUITE_P(Values, SummaryPercentTest,
 // The worked example: Alice 12 posts and 3400 views, bob 3 and 150, Carol 3
 // and 2050, in that table order. Percents of posts 66.7, 16.7, 16.7; of views
 // 60.7, 2.7, 36.6; views per post 283, 50, 683; factors -6.0, -14.0, 19.9.
-class SelectedStatsTest : public testing::LogicTest {
+class SelectedStatsTest : public testing::AllDataTest {
  protected:
   TextPane& Memo() { return logic.AllData().Controls().GridMemo; }
   ChoiceDialog& Dialog() { return logic.Reports().Controls().SortOrderDialog; }
 
-  TPostrecord& Poster(const std::string& name) {
-    TPosterTable& table = logic.Data().PosterTable;
-    const IsInArrayResult found = table.IsInArray(name);
-    if (!found.found) {
-      ADD_FAILURE() << "no poster named " << name;
-      static TPostrecord none;
-      return none;
-    }
-    return table[found.record - 1];
-  }
   void Mark(std::initializer_list<const char*> names) {
     for (const char* name : names) Poster(name).Selected = true;
   }
