@@ -20,7 +20,8 @@ Program::Program(PageEditor& editor, Desktop& desktop, std::string programDir)
       popularity_(data_, controls_),
       html_(data_, controls_, desktop_, testBrowser_),
       allData_(data_, origList_, tempListBox_, desktop_),
-      reports_(data_, editor_, desktop_, programDir_, controls_, allData_, tempListBox_) {}
+      reports_(data_, editor_, desktop_, programDir_, controls_, allData_, tempListBox_),
+      web_(allData_.Controls().GridMemo, desktop_) {}
 
 void Program::FormCreate() {
   data_.PosterTable.clearArray();
@@ -43,6 +44,7 @@ void Program::FormCreate() {
   controls_.ViewsPerPostListBox.SetSections({{"Views per Post", 180}, {"Name", 200}, {"Rank", 60}});
   allData_.FormCreate();
   reports_.FormCreate();
+  web_.FormCreate();
 }
 
 bool Program::MakeListButtonClick() {

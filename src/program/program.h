@@ -17,6 +17,7 @@
 #include "mainwindow/post_list.h"
 #include "reports/reports_logic.h"
 #include "web/browser_panel.h"
+#include "web/web_logic.h"
 
 namespace quorvex {
 
@@ -63,6 +64,7 @@ class Program {
   HtmlExport& Html() { return html_; }
   AllDataLogic& AllData() { return allData_; }
   ReportsLogic& Reports() { return reports_; }
+  WebLogic& Web() { return web_; }
 
  private:
   PageEditor& editor_;
@@ -80,6 +82,7 @@ class Program {
   HtmlExport html_;
   AllDataLogic allData_;
   ReportsLogic reports_;
+  WebLogic web_;
 };
 
 }  // namespace quorvex

@@ -16,11 +16,13 @@
 #include <utility>
 
 #include "alldata/indicator_bars.h"
+#include "ui/browser2_widget.h"
 #include "ui/handler_guard.h"
 #include "ui/model_label.h"
 #include "ui/output_pane.h"
 #include "ui/text_grid_view.h"
 #include "ui/vertical_bar.h"
+#include "ui/web_view.h"
 
 namespace quorvex {
 namespace {
@@ -62,9 +64,9 @@ void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
 
 }  // namespace
 
-AllDataPanel::AllDataPanel(AllDataLogic& logic, ReportsLogic& reports, Desktop& desktop,
-                           QWidget* parent)
-    : QWidget(parent), logic_(logic), reports_(reports), desktop_(desktop) {
+AllDataPanel::AllDataPanel(AllDataLogic& logic, ReportsLogic& reports, WebLogic& web,
+                           Desktop& desktop, QWidget* parent)
+    : QWidget(parent), logic_(logic), reports_(reports), web_(web), desktop_(desktop) {
   Name(*this, "AllDataPanel");
   Paint(*this, QPalette::Window, ToQColor(kAllDataPanelColor));
   setAutoFillBackground(true);
@@ -111,6 +113,8 @@ void AllDataPanel::BuildGrid() {
           [this] { Run([this] { reports_.GridMemoClick(); }); });
   connect(memo_, &OutputPane::paneDoubleClicked, this,
           [this] { Run([this] { reports_.GridMemoDblClick(); }); });
+  // The browser lies over the grid and the pane, hidden until a search.
+  browser_ = new Browser2Widget(web_, desktop_, this, BrowserEngineCanStart());
   PlaceGridAndPane();
 }
 
@@ -127,6 +131,18 @@ void AllDataPanel::PlaceGridAndPane() {
   if (pane.NormalBounds() != normal || pane.ExpandedBounds() != expanded) {
     pane.SetLayout(normal, expanded);
   }
+  // Wide, the browser reaches across the screen to the same margin on the right.
+  Browser2Panel& browser = web_.Panel();
+  const int wide = this->width() - 2 * kMargin;
+  if (browser.NormalWidth() != width || browser.WideWidth() != wide) {
+    browser.SetWidths(width, wide);
+  }
+  browser_->setGeometry(kMargin, kMargin, browser.Width(), paneBottom - kMargin);
+}
+
+void AllDataPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlaceGridAndPane();
 }
 
 void AllDataPanel::BuildBars() {
@@ -307,8 +323,8 @@ void AllDataPanel::BuildGridMemoPopup() {
   QAction* expand =
       AddMenuItem(*gridMemoPopup_, "Expand1", "Expand", [this] { reports_.Expand1Click(); });
   expand->setCheckable(true);
-  // The web search arrives with the browser panel.
-  AddMenuItem(*gridMemoPopup_, "SearchGoogle1", "Search Google", [] {})->setEnabled(false);
+  AddMenuItem(*gridMemoPopup_, "SearchGoogle1", "Search Google",
+              [this] { web_.SearchGoogle1Click(); });
   QAction* headers = AddMenuItem(*gridMemoPopup_, "ShowHeadersforPoster1", "",
                                  [this] { reports_.ShowHeadersforPoster1Click(); });
   AddMenuItem(*gridMemoPopup_, "SelectAllandCopy2", "Select All and Copy",

@@ -7,6 +7,7 @@
 #include "alldata/all_data_logic.h"
 #include "controls/desktop.h"
 #include "reports/reports_logic.h"
+#include "web/web_logic.h"
 
 class QLabel;
 class QMenu;
@@ -15,6 +16,7 @@ class QSpinBox;
 
 namespace quorvex {
 
+class Browser2Widget;
 class OutputPane;
 class TextGridView;
 
@@ -27,7 +29,7 @@ class AllDataPanel : public QWidget {
   Q_OBJECT
 
  public:
-  AllDataPanel(AllDataLogic& logic, ReportsLogic& reports, Desktop& desktop,
+  AllDataPanel(AllDataLogic& logic, ReportsLogic& reports, WebLogic& web, Desktop& desktop,
                QWidget* parent = nullptr);
   ~AllDataPanel() override;
 
@@ -36,6 +38,10 @@ class AllDataPanel : public QWidget {
   QMenu& GridMemoPopup() { return *gridMemoPopup_; }
   QMenu& IndicatorsPopup() { return *indicatorsPopup_; }
   OutputPane& Pane() { return *memo_; }
+  Browser2Widget& Browser() { return *browser_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildGrid();
@@ -58,9 +64,11 @@ class AllDataPanel : public QWidget {
 
   AllDataLogic& logic_;
   ReportsLogic& reports_;
+  WebLogic& web_;
   Desktop& desktop_;
   TextGridView* grid_ = nullptr;
   OutputPane* memo_ = nullptr;
+  Browser2Widget* browser_ = nullptr;
   QMenu* gridPopup_ = nullptr;
   QMenu* gridMemoPopup_ = nullptr;
   QMenu* indicatorsPopup_ = nullptr;

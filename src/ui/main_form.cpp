@@ -23,6 +23,7 @@
 #include "ui/page_editor_view.h"
 #include "ui/picture_window.h"
 #include "ui/test_browser_widget.h"
+#include "ui/web_settings_file.h"
 
 namespace quorvex {
 namespace {
@@ -93,6 +94,7 @@ TForm1::TForm1(Desktop& desktop, const std::string& programDir, QWidget* parent)
   BuildPanels();
   WatchLabelAndStack();
 
+  logic_.Web().SetSettings(LoadWebSettings());
   logic_.FormCreate();
   ShowFrontList();
 }
@@ -221,7 +223,8 @@ void TForm1::BuildBottomRow() {
 }
 
 void TForm1::BuildPanels() {
-  allDataPanel_ = new AllDataPanel(logic_.AllData(), logic_.Reports(), desktop_, central_);
+  allDataPanel_ =
+      new AllDataPanel(logic_.AllData(), logic_.Reports(), logic_.Web(), desktop_, central_);
   allDataPanel_->setGeometry(0, 0, kClientWidth, kClientHeight);
 
   helpPanel_ = new HelpPanelWidget(logic_.Controls().HelpPanel, central_);

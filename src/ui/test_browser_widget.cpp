@@ -1,7 +1,5 @@
 #include "ui/test_browser_widget.h"
 
-#include <unistd.h>
-
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -11,7 +9,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineView>
-#include <QtGlobal>
 
 namespace quorvex {
 namespace {
@@ -31,12 +28,6 @@ QUrl AddressUrl(const std::string& address) {
 }
 
 }  // namespace
-
-bool BrowserEngineCanStart() {
-  if (::geteuid() != 0) return true;
-  if (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) return true;
-  return qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox");
-}
 
 TestBrowserWidget::TestBrowserWidget(BrowserPanel& panel, QWidget* parent, bool engineCanStart)
     : QFrame(parent),
@@ -77,9 +68,7 @@ TestBrowserWidget::~TestBrowserWidget() {
 
 QWebEngineView& TestBrowserWidget::EnsureWebView() {
   if (webView_ == nullptr) {
-    webView_ = new QWebEngineView(this);
-    webView_->setObjectName(QStringLiteral("WebBrowser1"));
-    webView_->setAccessibleName(QStringLiteral("WebBrowser1"));
+    webView_ = MakeWebView(this, "WebBrowser1");
     webView_->setGeometry(kViewPlace);
     connect(webView_, &QWebEngineView::loadFinished, this, &TestBrowserWidget::OnLoadFinished);
   }

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+#include "ui/web_view.h"
 #include "web/browser_panel.h"
 
 class QLabel;
@@ -11,10 +12,6 @@ class QPushButton;
 class QWebEngineView;
 
 namespace quorvex {
-
-// Whether the browser engine can start in this process: not as root, unless
-// the environment turned its sandbox off.
-bool BrowserEngineCanStart();
 
 // The test browser panel: the label "Test Browser", a web view and the button
 // "Close Test Browser". Start-up and Make List never pay for the browser engine:

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 int main(int argc, char** argv) {
@@ -17,5 +19,8 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("QuorvexTest"));
+  // The user's own settings file is never read or written by a test.
+  const QTemporaryDir settingsFolder;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,31 @@
+#include "ui/web_view.h"
+
+#include <unistd.h>
+
+#include <QString>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QtGlobal>
+
+namespace quorvex {
+
+bool BrowserEngineCanStart() {
+  if (::geteuid() != 0) return true;
+  if (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) return true;
+  return qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox");
+}
+
+QWebEngineView* MakeWebView(QWidget* parent, const char* name) {
+  auto* view = new QWebEngineView(parent);
+  view->setObjectName(QString::fromLatin1(name));
+  view->setAccessibleName(QString::fromLatin1(name));
+  QWebEngineSettings& settings = *view->settings();
+  settings.setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+  settings.setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+  settings.setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+  settings.setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+  settings.setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
+  return view;
+}
+
+}  // namespace quorvex
