@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "all_data_panel_fixture.h"
+#include "ui/browser2_widget.h"
+#include "ui/choice_dialog_box.h"
+#include "ui/web_settings_file.h"
+#include "web/web_search.h"
+
+namespace quorvex::testing {
+namespace {
+
+constexpr int kLoadTimeoutMs = 60000;
+
+// The all-data screen's browser panel in the real window, searched from the
+// output pane's pop-up menu with the dialog answered by the fake desktop.
+class Browser2Test : public AllDataPanelTest {
+ protected:
+  Browser2Widget& Browser() { return Find<Browser2Widget>("Browser2Panel"); }
+  QComboBox& AddressBox() { return Find<QComboBox>("UrlEditBox"); }
+  // Puts the caret on a header line of the pane and chooses "Search Google".
+  void SearchLine(const std::string& line, std::optional<std::vector<int>> answer) {
+    TextPane& pane = form.Logic().AllData().Controls().GridMemo;
+    pane.SetLines({"Posts by Carol", "", line});
+    pane.SetCaret({2, 0});
+    desktop.choiceAnswers.push_back(std::move(answer));
+    Choose("SearchGoogle1");
+  }
+  // A small local page; no network is used.
+  QString WritePage(const char* name, const char* title) {
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+      file.write(QByteArray("<html><head><title>") + title + "</title></head><body>" + title +
+                 "</body></html>");
+    }
+    return path;
+  }
+  // Types an address into the box and presses Enter; true once it has loaded.
+  bool TypeAndEnter(const QString& address) {
+    QLineEdit& edit = *AddressBox().lineEdit();
+    edit.selectAll();
+    QTest::keyClicks(&edit, address);
+    QWebEngineView* before = Browser().WebView();
+    std::unique_ptr<QSignalSpy> loaded;
+    if (before != nullptr)
+      loaded = std::make_unique<QSignalSpy>(before, &QWebEngineView::loadFinished);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QWebEngineView* view = Browser().WebView();
+    if (view == nullptr) return false;
+    if (!loaded) loaded = std::make_unique<QSignalSpy>(view, &QWebEngineView::loadFinished);
+    return loaded->wait(kLoadTimeoutMs);
+  }
+  bool ClickArrowAndWait(const char* arrow) {
+    QSignalSpy loaded(Browser().WebView(), &QWebEngineView::loadFinished);
+    QTest::mouseClick(&Find<QToolButton>(arrow), Qt::LeftButton);
+    return loaded.wait(kLoadTimeoutMs);
+  }
+  QString PageTitle() { return Browser().WebView()->title(); }
+};
+
+TEST_F(Browser2Test, ASearchShowsThePanelInFrontWithTheAddressInTheBox) {
+  Open();
+  EXPECT_FALSE(Browser().isVisible());
+  SearchLine("New gallery *PIC* (views: 2000)", std::vector<int>{0, 0});
+  EXPECT_TRUE(Browser().isVisible());
+  EXPECT_EQ(AddressBox().currentText(),
+            QStringLiteral("https://www.google.com/search?as_q=&num=1000&hl=en&ie=UTF-8&oe=UTF-8"
+                           "&btnG=Google+Search&as_epq=New+gallery+*PIC*&as_oq=&as_eq=&lr=&as_ft="
+                           "i&as_filetype=&as_qdr=all&as_occt=any&as_dt=i&as_sitesearch="
+                           "rumormillnews.com&safe=images"));
+  ASSERT_NE(Browser().WebView(), nullptr);
+  EXPECT_EQ(Browser().geometry().width(), Grid().width());
+}
+
+TEST_F(Browser2Test, TheDialogKeepsItsChoicesAndCancelOpensNothing) {
+  Open();
+  SearchLine("x", std::nullopt);
+  EXPECT_TRUE(Browser().isVisible());
+  EXPECT_EQ(Browser().WebView(), nullptr);
+  EXPECT_EQ(AddressBox().currentText(), QStringLiteral("https://www.google.com/"));
+  ASSERT_EQ(desktop.dialogs.size(), 1u);
+  EXPECT_EQ(desktop.dialogs[0].caption, "Seach which site?");
+
+  SearchLine("x", std::vector<int>{3, 1});
+  SearchLine("x", std::nullopt);
+  ASSERT_EQ(desktop.dialogs.size(), 3u);
+  EXPECT_EQ(desktop.dialogs[2].groups[0].itemIndex, 3);
+  EXPECT_EQ(desktop.dialogs[2].groups[1].itemIndex, 1);
+  // The cancelled search left the address of the one before.
+  EXPECT_EQ(AddressBox().currentText(),
+            QStringLiteral("https://www.google.com/search?hl=en&ie=UTF-8&oe=UTF-8&q=%22x%22"));
+}
+
+TEST_F(Browser2Test, ExpandWidensAndRestoresAndCloseLeavesTheNormalWidth) {
+  Open();
+  SearchLine("x", std::nullopt);
+  const int normal = Browser().width();
+  Click("ExpandBrowserButton");
+  const int wide = Browser().width();
+  EXPECT_EQ(wide, form.width() - 16);
+  EXPECT_GT(wide, normal);
+  ASSERT_EQ(Browser().WebView(), nullptr);
+  Click("ExpandBrowserButton");
+  EXPECT_EQ(Browser().width(), normal);
+
+  Click("ExpandBrowserButton");
+  Click("Browser2CloseButton");
+  EXPECT_FALSE(Browser().isVisible());
+  SearchLine("x", std::nullopt);
+  EXPECT_TRUE(Browser().isVisible());
+  EXPECT_EQ(Browser().width(), normal);
+}
+
+TEST_F(Browser2Test, BackAndForwardBetweenTwoPagesAreSilentAtTheEnds) {
+  Open();
+  SearchLine("x", std::nullopt);
+  const QString first = WritePage("first.html", "First page");
+  const QString second = WritePage("second.html", "Second page");
+  ASSERT_TRUE(TypeAndEnter(first));
+  EXPECT_EQ(Browser().WebView()->url(), QUrl::fromLocalFile(first));
+  ASSERT_TRUE(TypeAndEnter(second));
+  EXPECT_EQ(PageTitle(), QStringLiteral("Second page"));
+
+  ASSERT_TRUE(ClickArrowAndWait("LeftArrow1"));
+  EXPECT_EQ(PageTitle(), QStringLiteral("First page"));
+  // Nothing before the first page: no load, no message.
+  EXPECT_FALSE(Browser().WebView()->history()->canGoBack());
+  QTest::mouseClick(&Find<QToolButton>("LeftArrow1"), Qt::LeftButton);
+  QTest::qWait(100);
+  EXPECT_EQ(PageTitle(), QStringLiteral("First page"));
+
+  ASSERT_TRUE(ClickArrowAndWait("RightArrow1"));
+  EXPECT_EQ(PageTitle(), QStringLiteral("Second page"));
+  QTest::mouseClick(&Find<QToolButton>("RightArrow1"), Qt::LeftButton);
+  QTest::qWait(100);
+  EXPECT_EQ(PageTitle(), QStringLiteral("Second page"));
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(Browser2Test, ThePanelsPagesReachNothingOfTheProgram) {
+  Open();
+  SearchLine("x", std::nullopt);
+  ASSERT_TRUE(TypeAndEnter(WritePage("page.html", "A page")));
+  QWebEngineView& view = *Browser().WebView();
+  EXPECT_EQ(view.page()->webChannel(), nullptr);
+  const QWebEngineSettings& settings = *view.settings();
+  EXPECT_FALSE(settings.testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
+  EXPECT_FALSE(settings.testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
+  EXPECT_FALSE(settings.testAttribute(QWebEngineSettings::JavascriptCanOpenWindows));
+}
+
+// A settings file written before the window starts.
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  SettingsFileTest() : path(WebSettingsPath()) {}
+  ~SettingsFileTest() override { QFile::remove(path); }
+  void Write(const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  const QString path;
+  FakeDesktop desktop;
+  QTemporaryDir folder;
+};
+
+TEST_F(SettingsFileTest, AForumDomainOfTheSettingsFileGoesIntoTheAddress) {
+  Write(
+      "[Search]\nForumSite2=forum.example.org\n[Browser]\nStartAddress1=https://start.example/\n");
+  TForm1 form(desktop, folder.path().toStdString() + "/");
+  Program& logic = form.Logic();
+  EXPECT_EQ(logic.Web().Panel().AddressText(), "https://start.example/");
+  logic.AllData().Controls().GridMemo.SetLines({"A header (views: 3)"});
+  desktop.choiceAnswers.push_back(std::vector<int>{1, 0});
+  logic.Web().SearchGoogle1Click();
+  const std::string& address = logic.Web().Panel().OpenedAddress();
+  EXPECT_NE(address.find("&as_epq=A+header&"), std::string::npos) << address;
+  EXPECT_NE(address.find("&as_sitesearch=forum.example.org&safe=images"), std::string::npos)
+      << address;
+  EXPECT_EQ(address.rfind("https://www.google.com/search?", 0), 0u) << address;
+}
+
+TEST_F(SettingsFileTest, AMissingOrEmptyValueKeepsTheDefault) {
+  Write("[Search]\nForumSite1=\nEngineAddress=   \n");
+  const WebSettings settings = LoadWebSettings();
+  const WebSettings defaults;
+  EXPECT_EQ(settings.ForumSiteDomain, defaults.ForumSiteDomain);
+  EXPECT_EQ(settings.SearchEngineAddress, defaults.SearchEngineAddress);
+  EXPECT_EQ(settings.BrowserStartAddresses, defaults.BrowserStartAddresses);
+}
+
+TEST(SearchDialogBoxTest, TheKeyboardChoosesAndConfirms) {
+  ChoiceDialog dialog = MakeSearchDialog();
+  ChoiceDialogBox box(dialog);
+  box.show();
+  const QList<QRadioButton*> items = box.findChildren<QRadioButton*>();
+  ASSERT_EQ(items.size(), 6);
+  // A doubled "&" shows as one: no shortcut is made of it.
+  EXPECT_EQ(items[5]->text(), QStringLiteral("Any && All Words"));
+  EXPECT_TRUE(items[0]->isChecked());
+  QApplication::setActiveWindow(&box);
+  items[0]->setFocus();
+  ASSERT_TRUE(items[0]->hasFocus());
+  QTest::keyClick(items[0], Qt::Key_Down);
+  EXPECT_TRUE(items[1]->isChecked());
+  QTest::keyClick(&box, Qt::Key_Return);
+  EXPECT_EQ(box.result(), QDialog::Accepted);
+  box.CopyChoicesTo(dialog);
+  EXPECT_EQ(dialog.groups[0].itemIndex, 1);
+  EXPECT_EQ(dialog.groups[1].itemIndex, 0);
+}
+
+}  // namespace
+}  // namespace quorvex::testing
