@@ -137,6 +137,9 @@ void Browser2Widget::ShowAddressBox() {
     urlEditBox_->addItem(QString::fromStdString(address));
   }
   urlEditBox_->setEditText(QString::fromStdString(panel.AddressText()));
+  // A long search address shows its start (the engine and the query), as an
+  // address bar does.
+  if (QLineEdit* line = urlEditBox_->lineEdit()) line->setCursorPosition(0);
 }
 
 void Browser2Widget::ShowWidth() {

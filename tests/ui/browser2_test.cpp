@@ -185,7 +185,8 @@ class SettingsFileTest : public ::testing::Test {
 
 TEST_F(SettingsFileTest, AForumDomainOfTheSettingsFileGoesIntoTheAddress) {
   Write(
-      "[Search]\nForumSite2=forum.example.org\n[Browser]\nStartAddress1=https://start.example/\n");
+      "[Search]\n; the second site's domain\nForumSite2=forum.example.org\n"
+      "[Browser]\nStartAddress1=https://start.example/\n");
   TForm1 form(desktop, folder.path().toStdString() + "/");
   Program& logic = form.Logic();
   EXPECT_EQ(logic.Web().Panel().AddressText(), "https://start.example/");
