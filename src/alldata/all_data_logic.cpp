@@ -22,7 +22,6 @@ std::optional<std::int32_t> CellNumber(const TextGrid& grid, int column, int row
 AllDataLogic::AllDataLogic(PosterData& data, TextList& origList, TextList& workList,
                            Desktop& desktop)
     : data_(data),
-      desktop_(desktop),
       orders_(data, origList, workList, controls_.StringGrid1, desktop),
       rankings_(data, orders_, controls_.StringGrid1, controls_, desktop),
       selection_(data, controls_, rankings_, desktop) {}

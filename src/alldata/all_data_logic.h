@@ -73,7 +73,6 @@ class AllDataLogic {
   void RankAndReport();
 
   PosterData& data_;
-  Desktop& desktop_;
   AllDataControls controls_;
   GridOrders orders_;
   PosterRankings rankings_;
