@@ -5,15 +5,20 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRect>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QString>
+#include <algorithm>
 
+#include "controls/message_text.h"
 #include "ui/choice_dialog_box.h"
 
 namespace quorvex {
@@ -29,11 +34,30 @@ std::optional<std::string> ChosenPath(const QString& path) {
   return path.toStdString();
 }
 
+// As much of a message as its box can show on the screen: a run without a
+// blank at most a third of the screen wide in average letters (the widest
+// take twice as much), a line three times that, and rows for half the screen's
+// height, a line counted as the three rows it may wrap into.
+std::string MessageForScreen(const std::string& text, const QWidget* parent) {
+  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return text;
+  const QRect area = screen->availableGeometry();
+  const QFontMetrics metrics(QApplication::font("QMessageBox"));
+  const int wordChars = std::max(20, area.width() / 3 / std::max(1, metrics.averageCharWidth()));
+  const int lines = std::max(3, area.height() / 2 / std::max(1, metrics.lineSpacing()) / 3);
+  MessageLimits limits;
+  limits.wordChars = static_cast<std::size_t>(wordChars);
+  limits.lineChars = limits.wordChars * 3;
+  limits.lines = static_cast<std::size_t>(lines);
+  return ShortenForScreen(text, limits);
+}
+
 }  // namespace
 
 void QtDesktop::ShowMessage(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvex"), ToQString(text), QMessageBox::Ok,
-                  QApplication::activeWindow());
+  QWidget* parent = QApplication::activeWindow();
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvex"),
+                  ToQString(MessageForScreen(text, parent)), QMessageBox::Ok, parent);
   box.exec();
 }
 

@@ -1,0 +1,84 @@
+// The desktop's message box with texts that quote input: it fits on the
+// screen, so its button can be reached, and shows the start of the text.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QRect>
+#include <QScreen>
+#include <QTimer>
+#include <string>
+
+#include "controls/message_text.h"
+#include "ui/qt_desktop.h"
+
+namespace quorvex {
+namespace {
+
+struct ShownBox {
+  QString text;
+  QRect frame;
+  bool answered = false;
+};
+
+// Shows the message, then reads the open box and presses its OK button.
+ShownBox ShowAndAnswer(const std::string& message) {
+  ShownBox shown;
+  QTimer::singleShot(0, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    shown.text = box->text();
+    shown.frame = box->frameGeometry();
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (ok == nullptr) return;
+    ok->click();
+    shown.answered = true;
+  });
+  QtDesktop desktop;
+  desktop.ShowMessage(message);
+  return shown;
+}
+
+TEST(MessageBoxTest, AQuotedLineOfMegabytesShowsItsStartAndTheBoxFitsTheScreen) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const std::string start = "error in UpdateArray: viewstr=";
+  const struct {
+    const char* what;
+    std::string line;
+  } cases[] = {
+      {"words", [] {
+         std::string words;
+         while (words.size() < 2'000'000) words += "lorem ipsum ";
+         return words;
+       }()},
+      {"no blank to wrap at", std::string(2'000'000, 'W')},
+      {"many lines", [] {
+         std::string lines;
+         for (int i = 0; i < 20'000; ++i) lines += "line " + std::to_string(i) + "\n";
+         return lines;
+       }()},
+  };
+  for (const auto& c : cases) {
+    const ShownBox shown = ShowAndAnswer(start + c.line);
+    ASSERT_TRUE(shown.answered) << c.what;
+    EXPECT_TRUE(shown.text.startsWith(QString::fromStdString(start + c.line.substr(0, 4))))
+        << c.what;
+    EXPECT_TRUE(shown.text.endsWith(QString::fromStdString(std::string(kEllipsis)))) << c.what;
+    EXPECT_LE(shown.frame.width(), screen.width()) << c.what;
+    EXPECT_LE(shown.frame.height(), screen.height()) << c.what;
+  }
+}
+
+TEST(MessageBoxTest, AMessageThatFitsIsShownWhole) {
+  const std::string message =
+      "The poster table is full (5000 posters): 15000 posts of 15000 further posters were left "
+      "out.";
+  const ShownBox shown = ShowAndAnswer(message);
+  ASSERT_TRUE(shown.answered);
+  EXPECT_EQ(shown.text.toStdString(), message);
+}
+
+}  // namespace
+}  // namespace quorvex
