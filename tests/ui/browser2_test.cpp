@@ -209,6 +209,21 @@ TEST_F(SettingsFileTest, AMissingOrEmptyValueKeepsTheDefault) {
   EXPECT_EQ(settings.BrowserStartAddresses, defaults.BrowserStartAddresses);
 }
 
+TEST_F(SettingsFileTest, AFileOfGarbageMeansTheDefaultsAndTheWindowStarts) {
+  QByteArray garbage;
+  for (int i = 0; i < 4096; ++i) garbage.append(static_cast<char>((i * 7919) % 256));
+  garbage.replace('=', '-');  // no key with a value in it, by chance or otherwise
+  Write(garbage);
+  const WebSettings settings = LoadWebSettings();
+  const WebSettings defaults;
+  EXPECT_EQ(settings.SearchEngineAddress, defaults.SearchEngineAddress);
+  EXPECT_EQ(settings.ForumSiteDomain, defaults.ForumSiteDomain);
+  EXPECT_EQ(settings.BrowserStartAddresses, defaults.BrowserStartAddresses);
+  TForm1 form(desktop, folder.path().toStdString() + "/");
+  EXPECT_EQ(form.Logic().Web().Panel().AddressText(), defaults.BrowserStartAddresses[0]);
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
 TEST(SearchDialogBoxTest, TheKeyboardChoosesAndConfirms) {
   ChoiceDialog dialog = MakeSearchDialog();
   ChoiceDialogBox box(dialog);
