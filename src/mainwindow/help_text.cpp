@@ -3,6 +3,8 @@
 namespace quorvex {
 
 const std::vector<std::string>& HelpText() {
+  // Long lines are written in pieces that the compiler joins.
+  // NOLINTBEGIN(bugprone-suspicious-missing-comma)
   static const std::vector<std::string> lines = {
       "This is a simple program to list posting forum statistics for forums which use WebBBS "
       "5.12  software.",
@@ -45,6 +47,7 @@ const std::vector<std::string>& HelpText() {
       "of readership ",
       "popularity. ",
   };
+  // NOLINTEND(bugprone-suspicious-missing-comma)
   return lines;
 }
 
