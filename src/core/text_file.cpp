@@ -92,4 +92,12 @@ bool WriteTextFile(const std::string& path, std::string_view text) {
   return !out.fail();
 }
 
+bool WriteProgramText(const std::string& path, std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (!text.starts_with(kByteOrderMark)) return WriteTextFile(path, text);
+  std::string marked(kByteOrderMark);
+  marked += text;
+  return WriteTextFile(path, marked);
+}
+
 }  // namespace quorvex

@@ -22,4 +22,9 @@ std::optional<ByteBuffer> ReadTextStream(std::istream& in);
 // Writes the bytes, replacing any file of that name; false when it cannot be written.
 bool WriteTextFile(const std::string& path, std::string_view text);
 
+// Writes program text so that ReadTextFile gives it back: a text that starts
+// with U+FEFF, which reading takes for a byte-order mark and drops, gets a
+// mark in front. Other texts are written as they are, without a mark.
+bool WriteProgramText(const std::string& path, std::string_view text);
+
 }  // namespace quorvex

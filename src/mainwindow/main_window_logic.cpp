@@ -71,7 +71,7 @@ void MainWindowLogic::Savethisdataas1Click() {
   const auto path = desktop_.SaveFileDialog(programDir_);
   if (!path) return;
   const BusyScope busy(desktop_);
-  if (!WriteTextFile(*path, CrLfText(editor_.Lines()))) {
+  if (!WriteProgramText(*path, CrLfText(editor_.Lines()))) {
     desktop_.ShowMessage("Could not save file as: " + *path);
   }
 }

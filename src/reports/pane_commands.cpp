@@ -24,7 +24,7 @@ void PaneCommands::SelectAllAndCopy() {
 void PaneCommands::Save() {
   const std::optional<std::string> path = desktop_.SaveFileDialog(folder_);
   if (!path) return;
-  if (!WriteTextFile(*path, JoinLinesCrLf(pane_.Lines()))) {
+  if (!WriteProgramText(*path, JoinLinesCrLf(pane_.Lines()))) {
     desktop_.ShowMessage("Could not save file as: " + *path);
   }
 }

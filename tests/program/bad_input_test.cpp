@@ -281,6 +281,31 @@ TEST_F(GridFileInputTest, ATestFileLocationThatCannotBeWrittenKeepsTheTable) {
   EXPECT_TRUE(std::filesystem::is_directory(folderPath));
 }
 
+// A text whose first character is U+FEFF (the bytes of a byte-order mark),
+// saved and loaded again, keeps that character: in an output pane and in the
+// page editor.
+TEST_F(GridFileInputTest, ATextStartingWithAByteOrderMarkSurvivesSaveAndLoad) {
+  const std::string mark = "\xEF\xBB\xBF";
+  TextPane& pane = logic.AllData().Controls().GridMemo;
+  pane.SetLines({mark, mark + "second"});
+  const std::string paneFile = folder.File("pane.txt", "");
+  desktop.saveAnswers.push_back(paneFile);
+  logic.Reports().Save1Click();
+  pane.Clear();
+  desktop.openAnswers.push_back(paneFile);
+  logic.Reports().Load1Click();
+  EXPECT_EQ(pane.Lines(), (Lines{mark, mark + "second"}));
+
+  editor.SetText(mark + "Forum\r\nA post (views: 1)");
+  const std::string editorFile = folder.File("pages.txt", "");
+  desktop.saveAnswers.push_back(editorFile);
+  logic.MainWindow().Savethisdataas1Click();
+  editor.Clear();
+  ASSERT_TRUE(logic.MainWindow().LoadFile(editorFile));
+  EXPECT_EQ(editor.Text(), mark + "Forum\nA post (views: 1)\n");
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
 // ---------------------------------------------------------------------------
 // Readers: a file whose size at opening is less than what it holds (a file
 // that grows while read reports the size it had) is read whole.
