@@ -39,6 +39,7 @@ constexpr int kBarHeight = 153;
 constexpr int kBarPitch = 39;
 constexpr int kLineHeight = 18;
 constexpr int kRankCaptionWidth = 150;
+constexpr int kPanelWidth = 1024;
 constexpr int kPanelHeight = 712;
 
 void Name(QWidget& widget, const char* name) {
@@ -66,7 +67,12 @@ void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& color) {
 
 AllDataPanel::AllDataPanel(AllDataLogic& logic, ReportsLogic& reports, WebLogic& web,
                            Desktop& desktop, QWidget* parent)
-    : QWidget(parent), logic_(logic), reports_(reports), web_(web), desktop_(desktop) {
+    : QWidget(parent),
+      logic_(logic),
+      layout_(QSize(kPanelWidth, kPanelHeight)),
+      reports_(reports),
+      web_(web),
+      desktop_(desktop) {
   Name(*this, "AllDataPanel");
   Paint(*this, QPalette::Window, ToQColor(kAllDataPanelColor));
   setAutoFillBackground(true);
@@ -75,6 +81,7 @@ AllDataPanel::AllDataPanel(AllDataLogic& logic, ReportsLogic& reports, WebLogic&
   BuildPosterLabels();
   BuildRankBlock();
   BuildButtons();
+  AnchorRightColumn();
   BuildGridPopup();
   BuildGridMemoPopup();
   BuildIndicatorsPopup();
@@ -120,11 +127,16 @@ void AllDataPanel::BuildGrid() {
 
 // The grid is as wide as its columns make it (start-up sets them), the pane
 // under it as wide. Expanded, the pane reaches up to the grid's top and covers it.
+// In a larger window the grid takes the extra width and half the extra
+// height, the pane the other half.
 void AllDataPanel::PlaceGridAndPane() {
-  const int width = std::max(logic_.Controls().StringGrid1.Width(), kRightColumn - 2 * kMargin);
-  grid_->setGeometry(kMargin, kMargin, width, kGridHeight);
-  const int paneTop = kMargin * 2 + kGridHeight;
-  const int paneBottom = kPanelHeight - kMargin;
+  const QSize extra = layout_.Extra(size());
+  const int width =
+      std::max(logic_.Controls().StringGrid1.Width(), kRightColumn - 2 * kMargin) + extra.width();
+  const int gridHeight = kGridHeight + extra.height() / 2;
+  grid_->setGeometry(kMargin, kMargin, width, gridHeight);
+  const int paneTop = kMargin * 2 + gridHeight;
+  const int paneBottom = kPanelHeight + extra.height() - kMargin;
   const PaneRect normal{kMargin, paneTop, width, paneBottom - paneTop};
   const PaneRect expanded{kMargin, kMargin, width, paneBottom - kMargin};
   TextPane& pane = logic_.Controls().GridMemo;
@@ -142,7 +154,16 @@ void AllDataPanel::PlaceGridAndPane() {
 
 void AllDataPanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  layout_.Apply(size());
   PlaceGridAndPane();
+}
+
+void AllDataPanel::AnchorRightColumn() {
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (child->x() < kRightColumn) continue;
+    const bool atBottom = child->objectName() == QStringLiteral("CloseAlldataPanelButton");
+    layout_.Add(child, atBottom ? kFollowsBottomRight : kFollowsRight);
+  }
 }
 
 void AllDataPanel::BuildBars() {

@@ -7,6 +7,7 @@
 #include "alldata/all_data_logic.h"
 #include "controls/desktop.h"
 #include "reports/reports_logic.h"
+#include "ui/anchor_layout.h"
 #include "web/web_logic.h"
 
 class QLabel;
@@ -46,6 +47,9 @@ class AllDataPanel : public QWidget {
  private:
   void BuildGrid();
   void PlaceGridAndPane();
+  // The bars, labels, ranks and buttons on the right follow the right edge;
+  // the close button, the bottom right corner.
+  void AnchorRightColumn();
   void BuildBars();
   void BuildPosterLabels();
   void BuildRankBlock();
@@ -63,6 +67,7 @@ class AllDataPanel : public QWidget {
   void Run(const std::function<void()>& handler);
 
   AllDataLogic& logic_;
+  AnchorLayout layout_;
   ReportsLogic& reports_;
   WebLogic& web_;
   Desktop& desktop_;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <string>
 
@@ -48,6 +49,11 @@ HelpPanelWidget::HelpPanelWidget(quorvex::Panel& panel, QWidget* parent)
 
   panel_.SetObserver([this] { Refresh(); });
   Refresh();
+}
+
+void HelpPanelWidget::AppendText(const QString& text) {
+  memo_->appendPlainText(text);
+  memo_->moveCursor(QTextCursor::Start);
 }
 
 HelpPanelWidget::~HelpPanelWidget() {

@@ -19,6 +19,8 @@ class HelpPanelWidget : public QFrame {
   ~HelpPanelWidget() override;
 
   QPushButton& CloseButton() { return *closeButton_; }
+  // Lines the window adds after the program's help, such as its keys.
+  void AppendText(const QString& text);
 
  private:
   void Refresh();

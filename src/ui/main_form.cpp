@@ -1,7 +1,9 @@
 #include "ui/main_form.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPalette>
@@ -34,7 +36,12 @@ constexpr int kClientHeight = 712;
 const QColor kPaleGreen(0xC0, 0xDC, 0xC0);
 
 constexpr int kRightEdge = 1009;  // the right edge of the lists
-constexpr int kGap = 7;           // between buttons in a row
+
+// The output pane under the page editor; expanded, it reaches up to the
+// editor's top and covers it.
+constexpr PaneRect kMemo2Normal{8, 448, 553, 249};
+constexpr PaneRect kMemo2Expanded{8, 40, 553, 657};
+constexpr int kGap = 7;  // between buttons in a row
 
 void Name(QWidget& widget, const char* name) {
   widget.setObjectName(QString::fromLatin1(name));
@@ -81,7 +88,8 @@ TForm1::TForm1(Desktop& desktop, const std::string& programDir, QWidget* parent)
       desktop_(desktop),
       central_(MakeCentral()),
       memo1_(MakeMemo1()),
-      logic_(editor_, desktop_, programDir) {
+      logic_(editor_, desktop_, programDir),
+      layout_(QSize(kClientWidth, kClientHeight)) {
   setWindowTitle(QStringLiteral("Quorvex - for WebBBS 5.12  forums"));
   setObjectName(QStringLiteral("Form1"));
   resize(kClientWidth, kClientHeight);
@@ -93,6 +101,9 @@ TForm1::TForm1(Desktop& desktop, const std::string& programDir, QWidget* parent)
   BuildBottomRow();
   BuildPanels();
   WatchLabelAndStack();
+  BuildKeyboard();
+  central_->setMinimumSize(kClientWidth, kClientHeight);
+  central_->installEventFilter(this);
 
   logic_.Web().SetSettings(LoadWebSettings());
   logic_.FormCreate();
@@ -154,12 +165,15 @@ void TForm1::BuildTopRow() {
 }
 
 void TForm1::BuildMemos() {
+  // The left column takes half the extra width; the editor 60% of the extra
+  // height, the output pane under it the rest (see ApplyLayout).
+  layout_.Add(memo1_, {0, 0, 0.5, 0.6});
   BuildMemo1Popup();
   TextPane& pane = logic_.Controls().Memo2;
   memo2_ = new OutputPane(pane, central_);
   Name(*memo2_, "Memo2");
   // Expanded, the pane reaches up to the page editor's top and covers it.
-  pane.SetLayout({8, 448, 553, 249}, {8, 40, 553, 657});
+  pane.SetLayout(kMemo2Normal, kMemo2Expanded);
   BuildMemo2Popup();
 }
 
@@ -202,10 +216,12 @@ void TForm1::BuildLabelAndProgress() {
   selectedPercentLabel_->setFont(BoldFont(selectedPercentLabel_->font(), 13));
   selectedPercentLabel_->setToolTip(QStringLiteral("Right-click list to see percentages menu"));
   selectedPercentLabel_->setGeometry(568, 18, 968 - kGap - 568, 22);
+  layout_.Add(selectedPercentLabel_, {0.5, 0, 0.5, 0});
 
   progressBar_ = new GaugeBar(logic_.Controls().ProgressBar, central_);
   Name(*progressBar_, "ProgressBar");
   progressBar_->setGeometry(568, 16, 265, 17);
+  layout_.Add(progressBar_, {0.5, 0, 0, 0});
 }
 
 void TForm1::BuildBottomRow() {
@@ -218,23 +234,30 @@ void TForm1::BuildBottomRow() {
                              [this] { logic_.MainWindow().ClearAllButtonClick(); });
   auto* exitButton = AddButton("ExitButton", "Exit", QRect(976, 664, 33, 25), [this] { close(); });
   FlowFromRight({makeHtml, copyCode, clearAll, exitButton}, kRightEdge);
-  AddButton("HelpButton", "Help", QRect(968, 16, 43, 25),
-            [this] { logic_.MainWindow().HelpButtonClick(); });
+  auto* help = AddButton("HelpButton", "Help", QRect(968, 16, 43, 25),
+                         [this] { logic_.MainWindow().HelpButtonClick(); });
+  for (QPushButton* button : {makeHtml, copyCode, clearAll, exitButton}) {
+    layout_.Add(button, kFollowsBottomRight);
+  }
+  layout_.Add(help, kFollowsRight);
 }
 
 void TForm1::BuildPanels() {
   allDataPanel_ =
       new AllDataPanel(logic_.AllData(), logic_.Reports(), logic_.Web(), desktop_, central_);
   allDataPanel_->setGeometry(0, 0, kClientWidth, kClientHeight);
+  layout_.Add(allDataPanel_, kGrowsBoth);
 
   helpPanel_ = new HelpPanelWidget(logic_.Controls().HelpPanel, central_);
   helpPanel_->setGeometry(184, 176, 553, 353);
+  layout_.Add(helpPanel_, {0.5, 0.5, 0, 0});
   connect(&helpPanel_->CloseButton(), &QPushButton::clicked, this,
           [this] { Run([this] { logic_.MainWindow().CloseHelpButtonClick(); }); });
 
   pictureWindow_ = new PictureWindow(logic_.Reports().Controls().PictureWindow, this);
 
   browserPanel_ = new TestBrowserWidget(logic_.TestBrowser(), central_);
+  layout_.Add(browserPanel_, {0, 0, 0.5, 1});
   connect(&browserPanel_->CloseButton(), &QPushButton::clicked, this,
           [this] { Run([this] { logic_.MainWindow().CloseBrowserButtonClick(); }); });
 }
@@ -243,6 +266,7 @@ void TForm1::WatchLabelAndStack() {
   Label& label = logic_.Controls().SelectedPercentLabel;
   const auto showLabel = [this, &label] {
     selectedPercentLabel_->setText(QString::fromStdString(label.Text()));
+    FitShareLabel();
   };
   label.SetObserver(showLabel);
   showLabel();
@@ -274,6 +298,41 @@ void TForm1::ParseInBackground() {
       },
       [&progressBar](int position) { progressBar.SetValue(position); });
   for (const std::string& message : messages) desktop_.ShowMessage(message);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == central_ && event->type() == QEvent::Resize) ApplyLayout();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::ApplyLayout() {
+  const QSize size = central_->size();
+  layout_.Apply(size);
+  const QSize extra = layout_.Extra(size);
+  const auto follow = [&extra](const PaneRect& base, const Anchor& anchor) {
+    const QRect place =
+        Anchored(QRect(base.left, base.top, base.width, base.height), anchor, extra);
+    return PaneRect{place.x(), place.y(), place.width(), place.height()};
+  };
+  TextPane& pane = logic_.Controls().Memo2;
+  const PaneRect normal = follow(kMemo2Normal, {0, 0.6, 0.5, 0.4});
+  const PaneRect expanded = follow(kMemo2Expanded, {0, 0, 0.5, 1});
+  if (pane.NormalBounds() != normal || pane.ExpandedBounds() != expanded) {
+    pane.SetLayout(normal, expanded);
+  }
+  FitShareLabel();
+}
+
+void TForm1::FitShareLabel() {
+  constexpr int kLabelPixels = 13;
+  constexpr int kSmallestPixels = 8;
+  QLabel& label = *selectedPercentLabel_;
+  QFont font = label.font();
+  for (int pixels = kLabelPixels; pixels >= kSmallestPixels; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(label.text()) <= label.contentsRect().width()) break;
+  }
+  if (font != label.font()) label.setFont(font);
 }
 
 }  // namespace quorvex

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 #include <functional>
 #include <string>
 
 #include "controls/desktop.h"
 #include "controls/page_editor.h"
 #include "program/program.h"
+#include "ui/anchor_layout.h"
 
 class QLabel;
 class QMenu;
@@ -42,6 +44,9 @@ class TForm1 : public QMainWindow {
   static constexpr std::size_t kBackgroundParseLines = 20000;
   TestBrowserWidget& TestBrowser() { return *browserPanel_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QWidget* MakeCentral();
   PageEditorView* MakeMemo1();
@@ -56,6 +61,16 @@ class TForm1 : public QMainWindow {
   void BuildMemo1Popup();
   void BuildMemo2Popup();
   void WatchLabelAndStack();
+  // The widgets follow the window's size from its default size up; the
+  // output pane's two rectangles follow in its model.
+  void ApplyLayout();
+  // Shortcuts, the order of Tab and Esc (main_form_keys.cpp).
+  void BuildKeyboard();
+  void SetTabOrder();
+  // Esc: the help, then a browser, then the all-data screen, whichever is on top.
+  void CloseTopPanel();
+  // The share label's text in the largest font, up to its own, that shows it whole.
+  void FitShareLabel();
   void ShowFrontList();
   // "2. MAKE LIST": the logic's pipeline, its parse in the background when the editor is big.
   void MakeList();
@@ -74,6 +89,7 @@ class TForm1 : public QMainWindow {
   QWidget* central_;
   PageEditorView* memo1_;
   Program logic_;
+  AnchorLayout layout_;
 
   OutputPane* memo2_ = nullptr;
   QLabel* selectedPercentLabel_ = nullptr;

@@ -23,6 +23,8 @@ TextListView* TForm1::AddListView(const char* name, TextList& list) {
   view->setObjectName(QString::fromLatin1(name));
   view->setAccessibleName(QString::fromLatin1(name));
   view->setGeometry(kListPlace);
+  // The lists take the right half of the extra width and all the extra height.
+  layout_.Add(view, {0.5, 0, 0.5, 1});
   return view;
 }
 

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QObject>
 #include <QString>
 
 #include "ui/main_form.h"
 #include "ui/qt_desktop.h"
+#include "ui/window_geometry.h"
 
 namespace quorvex {
 int RunWindow(int argc, char** argv, const std::string& programDir, const std::string& fileToLoad) {
@@ -13,10 +16,14 @@ int RunWindow(int argc, char** argv, const std::string& programDir, const std::s
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Quorvex"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvex.Quorvex"));
 
   QtDesktop desktop;
   TForm1 form(desktop, programDir);
   if (!fileToLoad.empty()) form.Logic().MainWindow().LoadFile(fileToLoad);
+  RestoreWindowGeometry(form);
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, &form,
+                   [&form] { SaveWindowGeometry(form); });
   form.show();
   return QApplication::exec();
 }

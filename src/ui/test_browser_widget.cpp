@@ -13,8 +13,11 @@
 namespace quorvex {
 namespace {
 
-// Where the web view, or the word that it is loading, stands in the panel.
+// Where the web view, or the word that it is loading, stands in the panel at
+// its laid-out size; in a taller or wider panel it takes the extra room.
 const QRect kViewPlace(8, 32, 545, 585);
+constexpr int kViewBottomMargin = 705 - 32 - 585;
+constexpr int kCloseButtonFromBottom = 705 - 632;
 // How long the window is left to draw a new list before the engine starts.
 constexpr int kPrepareDelayMs = 300;
 // The line above the plain view that says why it is plain.
@@ -62,6 +65,22 @@ TestBrowserWidget::TestBrowserWidget(BrowserPanel& panel, QWidget* parent, bool 
   Refresh();
 }
 
+QRect TestBrowserWidget::ViewPlace() const {
+  return {kViewPlace.left(), kViewPlace.top(), width() - 2 * kViewPlace.left(),
+          height() - kViewPlace.top() - kViewBottomMargin};
+}
+
+void TestBrowserWidget::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  const QRect view = ViewPlace();
+  loadingLabel_->setGeometry(view);
+  if (webView_ != nullptr) webView_->setGeometry(view);
+  if (plainView_ != nullptr) plainView_->setGeometry(view.adjusted(0, kNoteHeight, 0, 0));
+  if (plainNote_ != nullptr)
+    plainNote_->setGeometry(view.left(), view.top(), view.width(), kNoteHeight);
+  closeButton_->move(closeButton_->x(), height() - kCloseButtonFromBottom);
+}
+
 TestBrowserWidget::~TestBrowserWidget() {
   panel_.SetObserver({});
 }
@@ -69,7 +88,7 @@ TestBrowserWidget::~TestBrowserWidget() {
 QWebEngineView& TestBrowserWidget::EnsureWebView() {
   if (webView_ == nullptr) {
     webView_ = MakeWebView(this, "WebBrowser1");
-    webView_->setGeometry(kViewPlace);
+    webView_->setGeometry(ViewPlace());
     connect(webView_, &QWebEngineView::loadFinished, this, &TestBrowserWidget::OnLoadFinished);
   }
   return *webView_;
@@ -81,12 +100,13 @@ QTextBrowser& TestBrowserWidget::EnsurePlainView() {
     plainView_->setObjectName(QStringLiteral("PlainTableView"));
     plainView_->setAccessibleName(QStringLiteral("PlainTableView"));
     plainView_->setOpenLinks(false);
-    plainView_->setGeometry(kViewPlace.adjusted(0, kNoteHeight, 0, 0));
+    plainView_->setGeometry(ViewPlace().adjusted(0, kNoteHeight, 0, 0));
     auto* note = new QLabel(
         QStringLiteral("A plain view: the web engine does not run as root with its sandbox on."),
         this);
     note->setObjectName(QStringLiteral("PlainTableNote"));
-    note->setGeometry(kViewPlace.left(), kViewPlace.top(), kViewPlace.width(), kNoteHeight);
+    note->setGeometry(ViewPlace().left(), ViewPlace().top(), ViewPlace().width(), kNoteHeight);
+    plainNote_ = note;
     note->show();
     plainView_->show();
   }

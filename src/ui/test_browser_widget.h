@@ -41,7 +41,12 @@ class TestBrowserWidget : public QFrame {
   // table shows without waiting for it.
   void PrepareWebView();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // The web view's place at the panel's present size.
+  QRect ViewPlace() const;
   void Refresh();
   void Open(const QUrl& address);
   QWebEngineView& EnsureWebView();
@@ -53,6 +58,7 @@ class TestBrowserWidget : public QFrame {
   QLabel* loadingLabel_;
   QWebEngineView* webView_ = nullptr;
   QTextBrowser* plainView_ = nullptr;
+  QLabel* plainNote_ = nullptr;
   bool engineCanStart_;
   int shownOpenCount_ = 0;
   bool prepareAsked_ = false;

@@ -1,11 +1,16 @@
 #include "ui/text_grid_view.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
@@ -114,6 +119,22 @@ void TextGridView::FollowGridCurrent() {
   if (index == currentIndex()) return;
   setCurrentIndex(index);
   scrollTo(index);
+}
+
+void TextGridView::keyPressEvent(QKeyEvent* event) {
+  if (!event->matches(QKeySequence::Copy)) {
+    QTableView::keyPressEvent(event);
+    return;
+  }
+  const int row = grid_.CurrentRow();
+  if (row >= 0 && row < grid_.RowCount()) {
+    QStringList cells;
+    for (int column = 0; column < grid_.ColumnCount(); ++column) {
+      cells.append(QString::fromStdString(grid_.Cell(column, row)));
+    }
+    QGuiApplication::clipboard()->setText(cells.join(QLatin1Char('\t')));
+  }
+  event->accept();
 }
 
 // A right-click opens the pop-up menu for the poster on the current row; it

@@ -7,6 +7,7 @@
 #include "ui/text_grid_model.h"
 
 class QEvent;
+class QKeyEvent;
 class QMouseEvent;
 
 namespace quorvex {
@@ -38,6 +39,8 @@ class TextGridView : public QTableView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool viewportEvent(QEvent* event) override;
+  // Ctrl+C copies the current row's cells, separated by tabs.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void SetUpHeaders();

@@ -1,12 +1,17 @@
 #include "ui/text_list_view.h"
 
+#include <QClipboard>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QStringList>
 #include <QToolTip>
 #include <algorithm>
 #include <cstddef>
@@ -114,8 +119,10 @@ void TextListView::CopyListSelectionToView() {
   const int lastColumn = model_.columnCount() - 1;
   QItemSelection selection;
   int runStart = -1;
+  int firstSelected = -1;
   for (int row = 0; row <= rows; ++row) {
     const bool on = row < rows && list.IsSelected(static_cast<std::size_t>(row));
+    if (on && firstSelected < 0) firstSelected = row;
     if (on && runStart < 0) runStart = row;
     if (!on && runStart >= 0) {
       selection.select(model_.index(runStart, 0), model_.index(row - 1, lastColumn));
@@ -123,6 +130,23 @@ void TextListView::CopyListSelectionToView() {
     }
   }
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  // A selection the program made (the bottom half, a percentage) is brought into sight.
+  if (firstSelected >= 0) scrollTo(model_.index(firstSelected, 0));
+}
+
+// Ctrl+C copies the selected lines as they read, one a line.
+void TextListView::keyPressEvent(QKeyEvent* event) {
+  if (!event->matches(QKeySequence::Copy)) {
+    QTreeView::keyPressEvent(event);
+    return;
+  }
+  const TextList& list = model_.List();
+  QStringList lines;
+  for (std::size_t i = 0; i < list.Count(); ++i) {
+    if (list.IsSelected(i)) lines.append(QString::fromStdString(list.Line(i)));
+  }
+  if (!lines.isEmpty()) QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+  event->accept();
 }
 
 // A right-click opens the pop-up menu over the posters already selected; it

@@ -6,6 +6,7 @@
 #include "ui/text_list_model.h"
 
 class QEvent;
+class QKeyEvent;
 class QMouseEvent;
 class QResizeEvent;
 
@@ -39,6 +40,7 @@ class TextListView : public QTreeView {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool viewportEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ApplySectionWidths();

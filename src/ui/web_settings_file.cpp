@@ -4,13 +4,10 @@
 #include <QVariant>
 #include <string>
 
+#include "ui/user_settings.h"
+
 namespace quorvex {
 namespace {
-
-QSettings UserSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quorvex"),
-                   QStringLiteral("quorvex"));
-}
 
 // The value of `key` where it is set and not empty; otherwise `value` stays.
 void Read(const QSettings& file, const QString& key, std::string& value) {
