@@ -30,6 +30,8 @@ std::size_t CharactersIn(QStringView text) {
 OutputPane::OutputPane(TextPane& pane, QWidget* parent)
     : QPlainTextEdit(parent), pane_(pane), baseFont_(font()) {
   setUndoRedoEnabled(false);
+  // Tab moves on to the next control, as everywhere in the window.
+  setTabChangesFocus(true);
   pane_.SetScreen(this);
   pane_.SetObserver([this](TextPane::Change change) { Show(change); });
   connect(document(), &QTextDocument::contentsChange, this,

@@ -1,0 +1,167 @@
+// The window as a desktop program: the keyboard (Tab's order, the shortcuts,
+// Esc), a window larger than its laid-out size, and no caption cut short.
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "main_form_fixture.h"
+#include "ui/all_data_panel.h"
+#include "ui/text_grid_view.h"
+
+namespace quorvex::testing {
+namespace {
+
+class WindowDesktopTest : public MainFormTest {
+ protected:
+  WindowDesktopTest() {
+    QApplication::setActiveWindow(&form);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+  QString FocusName() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr ? QString() : focus->objectName();
+  }
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : &form, static_cast<Qt::Key>(key), modifiers);
+  }
+};
+
+TEST_F(WindowDesktopTest, TabGoesThroughTheWindowInOrderAndTheKeyboardMakesTheList) {
+  Find<QPushButton>("PasteForumPagesButton").setFocus();
+  QStringList order{FocusName()};
+  for (int i = 0; i < 10; ++i) {
+    Key(Qt::Key_Tab);
+    order << FocusName();
+  }
+  EXPECT_EQ(order, (QStringList{"PasteForumPagesButton", "LoadListButton", "MakeListButton",
+                                "SeeAllDataButton", "Memo1", "Memo2", "PostList", "HelpButton",
+                                "MakeHtmlButton", "CopyCodeButton", "ClearAllButton"}));
+
+  desktop.clipboard = ThreePostersText();
+  Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);  // the pages into the editor
+  Key(Qt::Key_Return, Qt::ControlModifier);                 // Make List
+  EXPECT_EQ(Column("PostList", 1), (QStringList{"Alice", "Carol", "bob"}));
+
+  // Back to "2. MAKE LIST" with Shift+Tab and pressed with the space bar: the list again.
+  Find<QPushButton>("SeeAllDataButton").setFocus();
+  Key(Qt::Key_Backtab);
+  ASSERT_EQ(FocusName(), "MakeListButton");
+  desktop.clipboard = PagesText({{"Dora", {5}}});
+  Click("PasteForumPagesButton");
+  Find<QPushButton>("MakeListButton").setFocus();
+  Key(Qt::Key_Space);
+  EXPECT_EQ(Column("PostList", 1), (QStringList{"Alice", "Carol", "bob", "Dora"}));
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(WindowDesktopTest, F1ShowsTheHelpWithTheKeysAndEscClosesWhatIsOnTop) {
+  Key(Qt::Key_F1);
+  QWidget& help = Find<QWidget>("HelpPanel");
+  ASSERT_TRUE(help.isVisible());
+  const QString text = Find<QPlainTextEdit>("HelpMemo").toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("Ctrl+Return: make the list"))) << text.toStdString();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("This is a simple program")));
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(help.isVisible());
+
+  PasteAndMakeList(ThreePostersText());
+  Key(Qt::Key_D, Qt::ControlModifier);
+  QWidget& allData = Find<QWidget>("AllDataPanel");
+  ASSERT_TRUE(allData.isVisible());
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(allData.isVisible());
+  EXPECT_EQ(Find<QPushButton>("MakeListButton").toolTip(), QStringLiteral("Ctrl+Return"));
+  EXPECT_EQ(Find<QPushButton>("MakeListButton").text(), QStringLiteral("2. MAKE LIST"));
+}
+
+TEST_F(WindowDesktopTest, CtrlCInTheListCopiesTheSelectedLines) {
+  PasteAndMakeList(ThreePostersText());
+  TextListView& list = List("PostList");
+  list.setFocus();
+  Choose("ShowTop501");
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "   12;Alice;3400;66.67;60.71");
+}
+
+TEST_F(WindowDesktopTest, ALargerWindowGrowsTheListsPanesAndGridAndButtonsKeepTheirSize) {
+  PasteAndMakeList(ThreePostersText());
+  QWidget& list = List("PostList");
+  QWidget& editor = Find<QWidget>("Memo1");
+  QPushButton& exit = Find<QPushButton>("ExitButton");
+  QPushButton& makeList = Find<QPushButton>("MakeListButton");
+  EXPECT_EQ(list.geometry(), QRect(568, 48, 441, 601)) << "at the laid-out size";
+  EXPECT_EQ(editor.geometry(), QRect(8, 40, 553, 401));
+  const QRect exitBefore = exit.geometry();
+  const QRect makeListBefore = makeList.geometry();
+
+  form.resize(form.width() + 400, form.height() + 200);
+  QApplication::processEvents();
+  EXPECT_EQ(list.geometry(), QRect(568 + 200, 48, 441 + 200, 601 + 200));
+  EXPECT_EQ(editor.geometry(), QRect(8, 40, 553 + 200, 401 + 120));
+  EXPECT_EQ(Find<QWidget>("Memo2").geometry(), QRect(8, 448 + 120, 553 + 200, 249 + 80));
+  EXPECT_EQ(exit.geometry(), exitBefore.translated(400, 200));
+  EXPECT_EQ(makeList.geometry(), makeListBefore);
+
+  Click("SeeAllDataButton");
+  AllDataPanel& allData = Find<AllDataPanel>("AllDataPanel");
+  EXPECT_EQ(allData.size(), form.centralWidget()->size());
+  const QRect grid = allData.Grid().geometry();
+  EXPECT_GE(grid.width(), 760 + 400);
+  EXPECT_EQ(grid.height(), 446 + 100);
+  QPushButton& close = Find<QPushButton>("CloseAlldataPanelButton");
+  EXPECT_EQ(close.geometry(), QRect(776 + 400, 712 - 8 - 25 + 200, 232, 25));
+
+  form.resize(form.width() - 400, form.height() - 200);
+  QApplication::processEvents();
+  EXPECT_EQ(list.geometry(), QRect(568, 48, 441, 601)) << "back at the laid-out size";
+  EXPECT_EQ(close.geometry(), QRect(776, 712 - 8 - 25, 232, 25));
+}
+
+// Every caption and label the window shows at its laid-out size holds its whole text.
+TEST_F(WindowDesktopTest, NoCaptionIsCutAtTheLaidOutSize) {
+  // The bottom poster's share of 200,000 posts has many digits.
+  std::vector<std::pair<std::string, std::vector<int>>> posters;
+  for (int i = 0; i < 4999; ++i)
+    posters.push_back({"poster" + std::to_string(i), std::vector<int>(40, 97)});
+  posters.push_back({"Zed", {1}});
+  PasteAndMakeList(PagesText(posters));
+  List("PostList").setFocus();
+  desktop.inputAnswers.push_back("0.0001");
+  Choose("ShowbottomANYPercent1");
+  const QLabel& share = Find<QLabel>("SelectedPercentLabel");
+  ASSERT_TRUE(share.text().startsWith(QStringLiteral("1 people posted 0.0005")))
+      << share.text().toStdString();
+  QFont laidOut = share.font();
+  laidOut.setPixelSize(13);
+  ASSERT_GT(QFontMetrics(laidOut).horizontalAdvance(share.text()), share.contentsRect().width())
+      << "a text too long for the label's own type";
+
+  const auto checkWhole = [](const QWidget& root) {
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(&root) || label->text().isEmpty() || label->wordWrap()) continue;
+      const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+      EXPECT_LE(needed, label->contentsRect().width())
+          << label->objectName().toStdString() << ": " << label->text().toStdString();
+    }
+    for (const QPushButton* button : root.findChildren<QPushButton*>()) {
+      if (!button->isVisibleTo(&root)) continue;
+      const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text());
+      EXPECT_LE(needed, button->contentsRect().width())
+          << button->objectName().toStdString() << ": " << button->text().toStdString();
+    }
+  };
+  checkWhole(form);
+  Click("SeeAllDataButton");
+  checkWhole(Find<QWidget>("AllDataPanel"));
+}
+
+}  // namespace
+}  // namespace quorvex::testing
