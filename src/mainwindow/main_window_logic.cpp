@@ -26,7 +26,7 @@ MainWindowLogic::MainWindowLogic(PageEditor& editor, Desktop& desktop,
                                  BrowserPanel& testBrowser)
     : editor_(editor),
       desktop_(desktop),
-      programDir_(programDir),
+      pagesFolder_(programDir),
       data_(data),
       controls_(controls),
       origList_(origList),
@@ -41,7 +41,7 @@ void MainWindowLogic::LoadListButtonClick() {
 }
 
 void MainWindowLogic::Loadadatafile1Click() {
-  const auto path = desktop_.OpenFileDialog(programDir_);
+  const auto path = desktop_.OpenFileDialog(pagesFolder_);
   if (!path) return;
   LoadFile(*path);
 }
@@ -68,7 +68,7 @@ bool MainWindowLogic::ShowLoaded(std::optional<ByteBuffer> text, const std::stri
 }
 
 void MainWindowLogic::Savethisdataas1Click() {
-  const auto path = desktop_.SaveFileDialog(programDir_);
+  const auto path = desktop_.SaveFileDialog(pagesFolder_);
   if (!path) return;
   const BusyScope busy(desktop_);
   if (!WriteProgramText(*path, CrLfText(editor_.Lines()))) {

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/desktop.h"
@@ -19,7 +20,8 @@ namespace quorvex {
 // Clear All, the help panel and closing the test browser.
 class MainWindowLogic {
  public:
-  // `programDir` ends with a path separator: the file dialogs open there.
+  // `programDir` ends with a path separator: the file dialogs open there
+  // until the window names a folder for pages (SetPagesFolder).
   MainWindowLogic(PageEditor& editor, Desktop& desktop, const std::string& programDir,
                   PosterData& data, MainControls& controls, TextList& origList,
                   BrowserPanel& testBrowser);
@@ -33,6 +35,10 @@ class MainWindowLogic {
   void CloseHelpButtonClick();
   void CloseBrowserButtonClick();
 
+  // The folder where loading and saving the editor's pages start.
+  void SetPagesFolder(std::string folder) { pagesFolder_ = std::move(folder); }
+  const std::string& PagesFolder() const { return pagesFolder_; }
+
   // Loads a file into the editor without a dialog (the window's FILE argument).
   bool LoadFile(const std::string& path);
   // Loads pages from a stream (the command line's standard input), named in messages.
@@ -44,7 +50,7 @@ class MainWindowLogic {
 
   PageEditor& editor_;
   Desktop& desktop_;
-  const std::string& programDir_;
+  std::string pagesFolder_;
   PosterData& data_;
   MainControls& controls_;
   TextList& origList_;

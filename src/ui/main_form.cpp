@@ -23,6 +23,7 @@
 #include "ui/help_panel_widget.h"
 #include "ui/output_pane.h"
 #include "ui/page_editor_view.h"
+#include "ui/pages_folder.h"
 #include "ui/picture_window.h"
 #include "ui/test_browser_widget.h"
 #include "ui/web_settings_file.h"
@@ -107,6 +108,7 @@ TForm1::TForm1(Desktop& desktop, const std::string& programDir, QWidget* parent)
 
   logic_.Web().SetSettings(LoadWebSettings());
   logic_.FormCreate();
+  logic_.MainWindow().SetPagesFolder(PagesFolder(programDir));
   ShowFrontList();
 }
 

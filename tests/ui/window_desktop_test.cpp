@@ -2,10 +2,13 @@
 // Esc), a window larger than its laid-out size, and no caption cut short.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <string>
@@ -161,6 +164,29 @@ TEST_F(WindowDesktopTest, NoCaptionIsCutAtTheLaidOutSize) {
   checkWhole(form);
   Click("SeeAllDataButton");
   checkWhole(Find<QWidget>("AllDataPanel"));
+}
+
+// "(1. Or Load)" starts in the source tree's examples/ beside the build, and
+// in the documents folder for an installed program.
+TEST(PagesFolderTest, LoadStartsInTheExamplesBesideTheBuildOrInTheDocuments) {
+  const QTemporaryDir tree;
+  ASSERT_TRUE(QDir(tree.path()).mkpath(QStringLiteral("build")));
+  ASSERT_TRUE(QDir(tree.path()).mkpath(QStringLiteral("examples")));
+  ASSERT_TRUE(QDir(tree.path()).mkpath(QStringLiteral("usr/bin")));
+  const std::string root = tree.path().toStdString();
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.endsWith(QLatin1Char('/'))) documents += QLatin1Char('/');
+  const struct {
+    std::string programDir, folder;
+  } cases[] = {{root + "/build/", root + "/examples/"},
+               {root + "/usr/bin/", documents.toStdString()}};
+  for (const auto& c : cases) {
+    FakeDesktop desktop;
+    TForm1 form(desktop, c.programDir);
+    form.findChild<QPushButton*>(QStringLiteral("LoadListButton"))->click();
+    ASSERT_EQ(desktop.dialogFolders.size(), 1u);
+    EXPECT_EQ(desktop.dialogFolders.back(), c.folder) << c.programDir;
+  }
 }
 
 }  // namespace
