@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "alldata/indicator_bars.h"
+#include "ui/accessible.h"
 #include "ui/browser2_widget.h"
 #include "ui/handler_guard.h"
 #include "ui/model_label.h"
@@ -42,9 +43,10 @@ constexpr int kRankCaptionWidth = 150;
 constexpr int kPanelWidth = 1024;
 constexpr int kPanelHeight = 712;
 
+// The control's name in the program; screen readers read captions and
+// labels by their text, and the rest by what Describe gives them.
 void Name(QWidget& widget, const char* name) {
   widget.setObjectName(QString::fromLatin1(name));
-  widget.setAccessibleName(QString::fromLatin1(name));
 }
 
 QFont Bold(QFont font, int pixelSize) {
@@ -108,14 +110,16 @@ void AllDataPanel::BuildGrid() {
   AllDataControls& controls = logic_.Controls();
   grid_ = new TextGridView(controls.StringGrid1, this);
   Name(*grid_, "StringGrid1");
-  grid_->setAccessibleDescription(QStringLiteral("Every poster, one a row"));
+  Describe(*grid_, "All posters",
+           "Every poster, one a row: name, posts, views, percent of posts and of views, views "
+           "per post and the posts/views factor; a click on a caption orders the rows");
   // The captions are long for their columns: a smaller type keeps most of each in sight.
   QFont captionFont = grid_->horizontalHeader()->font();
   captionFont.setPixelSize(10);
   grid_->horizontalHeader()->setFont(captionFont);
   memo_ = new OutputPane(controls.GridMemo, this);
   Name(*memo_, "GridMemo");
-  memo_->setAccessibleDescription(QStringLiteral("The report and other output"));
+  Describe(*memo_, "Report pane", "The rankings report, poster tables and post headers");
   connect(memo_, &OutputPane::paneClicked, this,
           [this] { Run([this] { reports_.GridMemoClick(); }); });
   connect(memo_, &OutputPane::paneDoubleClicked, this,
@@ -186,7 +190,9 @@ void AllDataPanel::BuildBars() {
     barCaption->setGeometry(left + kBarWidth / 2 - kBarPitch / 2, kBarTop - 18, kBarPitch, 16);
     auto* bar = new VerticalBar(controls.Bars[i], this);
     Name(*bar, kBarNames[i]);
-    bar->setAccessibleDescription(QString::fromLatin1(kBarCaptions[i]));
+    bar->setAccessibleName(QString::fromLatin1(kBarCaptions[i]) + QStringLiteral(" bar"));
+    bar->setAccessibleDescription(
+        QStringLiteral("The selected poster's value against the highest of all posters"));
     bar->setGeometry(left, kBarTop, kBarWidth, kBarHeight);
   }
 }
@@ -287,6 +293,7 @@ void AllDataPanel::BuildSpinEdit(const QRect& place) {
   SpinEdit& model = reports_.Controls().TopTenSpinEdit;
   spin_ = new QSpinBox(this);
   Name(*spin_, "TopTenSpinEdit");
+  Describe(*spin_, "Report top", "How many posters each category of the report lists");
   spin_->setRange(model.Minimum(), model.Maximum());
   spin_->setValue(model.Value());
   spin_->setToolTip(QStringLiteral("How many posters each category of the report lists"));

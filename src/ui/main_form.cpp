@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/accessible.h"
 #include "ui/all_data_panel.h"
 #include "ui/background_run.h"
 #include "ui/gauge_bar.h"
@@ -44,9 +45,10 @@ constexpr PaneRect kMemo2Normal{8, 448, 553, 249};
 constexpr PaneRect kMemo2Expanded{8, 40, 553, 657};
 constexpr int kGap = 7;  // between buttons in a row
 
+// The control's name in the program; screen readers read captions and
+// labels by their text, and the rest by what Describe gives them.
 void Name(QWidget& widget, const char* name) {
   widget.setObjectName(QString::fromLatin1(name));
-  widget.setAccessibleName(QString::fromLatin1(name));
 }
 
 QFont BoldFont(const QFont& base, int pixelSize) {
@@ -133,6 +135,7 @@ QWidget* TForm1::MakeCentral() {
 PageEditorView* TForm1::MakeMemo1() {
   auto* memo = new PageEditorView(editor_, central_);
   Name(*memo, "Memo1");
+  Describe(*memo, "Page editor", "The pasted forum index pages that Make List reads");
   memo->setGeometry(8, 40, 553, 401);
   return memo;
 }
@@ -174,6 +177,7 @@ void TForm1::BuildMemos() {
   TextPane& pane = logic_.Controls().Memo2;
   memo2_ = new OutputPane(pane, central_);
   Name(*memo2_, "Memo2");
+  Describe(*memo2_, "Output pane", "The HTML table and other output");
   // Expanded, the pane reaches up to the page editor's top and covers it.
   pane.SetLayout(kMemo2Normal, kMemo2Expanded);
   BuildMemo2Popup();
@@ -222,6 +226,7 @@ void TForm1::BuildLabelAndProgress() {
 
   progressBar_ = new GaugeBar(logic_.Controls().ProgressBar, central_);
   Name(*progressBar_, "ProgressBar");
+  Describe(*progressBar_, "Make List progress", "How much of the pages Make List has read");
   progressBar_->setGeometry(568, 16, 265, 17);
   layout_.Add(progressBar_, {0.5, 0, 0, 0});
 }

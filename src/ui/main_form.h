@@ -28,7 +28,8 @@ class TextListView;
 // The main window. It owns the widgets, draws the logic's control models and
 // forwards every click and menu choice to the logic object that handles it; it
 // computes nothing itself. Widgets carry the program's control names as object
-// and accessible names (PostList, Memo1, MakeListButton, ...).
+// names (PostList, Memo1, MakeListButton, ...); screen readers get captions,
+// or a readable name and description.
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -78,7 +79,8 @@ class TForm1 : public QMainWindow {
 
   QPushButton* AddButton(const char* name, const char* caption, const QRect& place,
                          std::function<void()> handler);
-  TextListView* AddListView(const char* name, TextList& list);
+  TextListView* AddListView(const char* name, TextList& list, const char* readableName,
+                            const char* description);
   QAction* AddMenuItem(QMenu& menu, const char* name, const char* caption,
                        std::function<void()> handler);
   // Runs a handler of the logic; whatever it throws is shown as a message.

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QString>
 
+#include "ui/accessible.h"
 #include "ui/main_form.h"
 #include "ui/text_list_view.h"
 
@@ -18,10 +19,11 @@ void OpenMenuAt(QMenu& menu, TextListView& view, const QPoint& at) {
 
 }  // namespace
 
-TextListView* TForm1::AddListView(const char* name, TextList& list) {
+TextListView* TForm1::AddListView(const char* name, TextList& list, const char* readableName,
+                                  const char* description) {
   auto* view = new TextListView(list, central_);
   view->setObjectName(QString::fromLatin1(name));
-  view->setAccessibleName(QString::fromLatin1(name));
+  Describe(*view, readableName, description);
   view->setGeometry(kListPlace);
   // The lists take the right half of the extra width and all the extra height.
   layout_.Add(view, {0.5, 0, 0.5, 1});
@@ -31,11 +33,16 @@ TextListView* TForm1::AddListView(const char* name, TextList& list) {
 void TForm1::BuildLists() {
   MainControls& controls = logic_.Controls();
   // OrigList lies under the post list and is never shown.
-  origList_ = AddListView("OrigList", logic_.OrigList());
+  origList_ = AddListView("OrigList", logic_.OrigList(), "Original list", "");
   origList_->hide();
 
-  viewsPerPostList_ = AddListView("ViewsPerPostListBox", controls.ViewsPerPostListBox);
-  mostPopularList_ = AddListView("MostPopularList", controls.MostPopularList);
+  viewsPerPostList_ =
+      AddListView("ViewsPerPostListBox", controls.ViewsPerPostListBox, "Views per post",
+                  "Posters by their views per post, with their rank; double-click to close");
+  mostPopularList_ =
+      AddListView("MostPopularList", controls.MostPopularList, "View share against post share",
+                  "Posters whose share of views is higher, then lower, than their share of posts; "
+                  "double-click to close");
   for (TextListView* popularity : {viewsPerPostList_, mostPopularList_}) {
     popularity->setSelectionMode(QAbstractItemView::SingleSelection);
     popularity->setToolTip(QStringLiteral("Double-click list to Close it"));
@@ -46,7 +53,9 @@ void TForm1::BuildLists() {
           [this] { Run([this] { logic_.Popularity().ViewsPerPostListBoxDblClick(); }); });
   BuildVppPopup();
 
-  postList_ = AddListView("PostList", controls.PostList);
+  postList_ = AddListView("PostList", controls.PostList, "Post list",
+                          "One poster a line: posts, name, views, percent of posts and of "
+                          "views; right-click for the percentages menu");
   postList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   postList_->setToolTip(QStringLiteral("Right-click list to see percentages menu"));
   BuildPostListPopup();
