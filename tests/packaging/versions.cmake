@@ -1,0 +1,16 @@
+# The manual page's title line names "Quorvex VERSION", and the newest release
+# of the software-centre description (the first listed) is VERSION.
+file(STRINGS ${MAN_PAGE} title REGEX "^\\.TH ")
+if(NOT title MATCHES "\"Quorvex ([^\"]*)\"")
+  message(FATAL_ERROR "the manual page's title names no version: ${title}")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  message(FATAL_ERROR "the manual page is of version ${CMAKE_MATCH_1}, the project ${VERSION}")
+endif()
+file(READ ${METAINFO} metainfo)
+if(NOT metainfo MATCHES "<release version=\"([^\"]*)\"")
+  message(FATAL_ERROR "the metainfo lists no release")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  message(FATAL_ERROR "the newest release is ${CMAKE_MATCH_1}, the project ${VERSION}")
+endif()
