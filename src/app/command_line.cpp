@@ -178,7 +178,9 @@ std::string UsageText() {
          "  quorvex report --top 20 pages.txt > report.txt  # the top 20 of each ranking\n";
 }
 
-std::string VersionText() { return std::string("quorvex ") + kProgramVersion + "\n"; }
+std::string VersionText() {
+  return std::string("quorvex ") + kProgramVersion + "\n";
+}
 
 int RunCommand(const Invocation& invocation, const std::string& programDir, std::istream& in,
                std::ostream& out, std::ostream& err) {

@@ -226,9 +226,9 @@ TEST(CommandLine, UsageShowsOneWorkingExampleOfEveryMode) {
     Invocation::Mode mode;
     std::string command;
   } modes[] = {
-      {Invocation::Mode::Window, ""},     {Invocation::Mode::Command, "list"},
-      {Invocation::Mode::Command, "html"}, {Invocation::Mode::Command, "popular"},
-      {Invocation::Mode::Command, "vpp"},  {Invocation::Mode::Command, "csv"},
+      {Invocation::Mode::Window, ""},        {Invocation::Mode::Command, "list"},
+      {Invocation::Mode::Command, "html"},   {Invocation::Mode::Command, "popular"},
+      {Invocation::Mode::Command, "vpp"},    {Invocation::Mode::Command, "csv"},
       {Invocation::Mode::Command, "report"},
   };
   const std::vector<std::string> lines = ExampleLines();

@@ -27,11 +27,14 @@ TEST(DisplayCheck, WindowNeedsADisplayServerUnlessThePlatformDrawsWithoutOne) {
       {"minimal", {"", "", "minimal"}, std::nullopt},
       {"offscreen after xcb in the list", {"", "", "xcb;offscreen"}, std::nullopt},
       {"xcb alone", {"", "", "xcb"}, none + ", and QT_QPA_PLATFORM=xcb needs one"},
-      {"wayland then xcb", {"", "", "wayland;xcb"},
+      {"wayland then xcb",
+       {"", "", "wayland;xcb"},
        none + ", and QT_QPA_PLATFORM=wayland;xcb needs one"},
-      {"a name that only begins like offscreen", {"", "", "offscreenx"},
+      {"a name that only begins like offscreen",
+       {"", "", "offscreenx"},
        none + ", and QT_QPA_PLATFORM=offscreenx needs one"},
-      {"an option that names a platform", {"", "", "xcb:offscreen"},
+      {"an option that names a platform",
+       {"", "", "xcb:offscreen"},
        none + ", and QT_QPA_PLATFORM=xcb:offscreen needs one"},
   };
   for (const auto& c : cases) {
