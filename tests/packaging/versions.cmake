@@ -1,5 +1,6 @@
 # The manual page's title line names "Quorvex VERSION", and the newest release
-# of the software-centre description (the first listed) is VERSION.
+# of the software-centre description and of the changelog (the first listed)
+# is VERSION.
 file(STRINGS ${MAN_PAGE} title REGEX "^\\.TH ")
 if(NOT title MATCHES "\"Quorvex ([^\"]*)\"")
   message(FATAL_ERROR "the manual page's title names no version: ${title}")
@@ -13,4 +14,11 @@ if(NOT metainfo MATCHES "<release version=\"([^\"]*)\"")
 endif()
 if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
   message(FATAL_ERROR "the newest release is ${CMAKE_MATCH_1}, the project ${VERSION}")
+endif()
+file(STRINGS ${CHANGELOG} entry LIMIT_COUNT 1)
+if(NOT entry MATCHES "^quorvex \\(([^)]*)\\) ")
+  message(FATAL_ERROR "the changelog begins with no entry of quorvex: ${entry}")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  message(FATAL_ERROR "the changelog's newest entry is ${CMAKE_MATCH_1}, the project ${VERSION}")
 endif()
