@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "alldata/grid_csv.h"
+#include "app/version.h"
 #include "controls/null_desktop.h"
 #include "controls/page_editor.h"
 #include "program/program.h"
@@ -130,6 +131,11 @@ Invocation ParseInvocation(const std::vector<std::string>& args) {
     invocation.mode = Invocation::Mode::Help;
     return invocation;
   }
+  if (first == "--version") {
+    Invocation invocation;
+    invocation.mode = Invocation::Mode::Version;
+    return invocation;
+  }
   if (IsCommand(first)) return ParseCommand(args);
   if (first.size() > 1 && first[0] == '-') return UsageError("unknown option: " + first);
   if (args.size() > 1) return UsageError("unknown command: " + first);
@@ -155,11 +161,25 @@ std::string UsageText() {
          "                              all-data screen writes: the top N posters (1 to\n"
          "                              50, 10 unless given) in each of six categories\n"
          "  quorvex --help              show this text\n"
+         "  quorvex --version           print the program's name and version\n"
          "\n"
          "FILE holds pasted forum index pages; - reads them from standard input.\n"
          "Lines are printed one per line. Messages the window would show in a message\n"
          "box go to standard error, one per line. Exit status: 0 done, 1 Make List could\n"
-         "not run (no pages, unreadable file), 2 usage error.\n";
+         "not run (no pages, unreadable file), 2 usage error.\n"
+         "\n"
+         "Examples:\n"
+         "  quorvex pages.txt                               # the window, pages.txt loaded\n"
+         "  quorvex list --by-views pages.txt               # the list, most viewed first\n"
+         "  cat pages.txt | quorvex html - > table.html     # the HTML table, from a pipe\n"
+         "  quorvex popular pages.txt | head -5             # the start of Most Popular 1\n"
+         "  quorvex vpp pages.txt                           # posters by views per post\n"
+         "  quorvex csv pages.txt > posters.csv             # the all-data grid as CSV\n"
+         "  quorvex report --top 20 pages.txt > report.txt  # the top 20 of each ranking\n";
+}
+
+std::string VersionText() {
+  return std::string("quorvex ") + kProgramVersion + "\n";
 }
 
 int RunCommand(const Invocation& invocation, const std::string& programDir, std::istream& in,

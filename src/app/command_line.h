@@ -9,7 +9,7 @@ namespace quorvex {
 // What the program was asked to do: open the window (with a file to load, or
 // none) or run a command and print its result.
 struct Invocation {
-  enum class Mode { Window, Command, Help, UsageError };
+  enum class Mode { Window, Command, Help, Version, UsageError };
   Mode mode = Mode::Window;
   std::string command;  // list, html, popular, vpp, csv, report
   bool byViews = false;
@@ -21,6 +21,9 @@ struct Invocation {
 Invocation ParseInvocation(const std::vector<std::string>& args);
 
 std::string UsageText();
+
+// The line `quorvex --version` prints: the program's name and version.
+std::string VersionText();
 
 // Runs a command: Make List on the file, then prints the lines asked for, one
 // per line. Messages the window would show in a box go to `err`, one per line.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/display_check.h"
 #include "app/process_memory.h"
 #include "app/window_launcher.h"
 
@@ -20,6 +21,9 @@ int Run(int argc, char** argv) {
     case quorvex::Invocation::Mode::Help:
       std::cout << quorvex::UsageText();
       return 0;
+    case quorvex::Invocation::Mode::Version:
+      std::cout << quorvex::VersionText();
+      return 0;
     case quorvex::Invocation::Mode::UsageError:
       std::cerr << "quorvex: " << invocation.error << "\n\n" << quorvex::UsageText();
       return 2;
@@ -28,6 +32,14 @@ int Run(int argc, char** argv) {
       return quorvex::RunCommand(invocation, programDir, std::cin, std::cout, std::cerr);
     case quorvex::Invocation::Mode::Window:
       break;
+  }
+  // Without a display the toolkit would only fail with a message of its own;
+  // say what is missing and what works instead.
+  if (const auto missing = quorvex::MissingDisplayReason(quorvex::CurrentDisplayEnvironment())) {
+    std::cerr << "quorvex: there is no display to open the window on (" << *missing
+              << "). The commands work without one:\n\n"
+              << quorvex::UsageText();
+    return 2;
   }
   const std::string reason = quorvex::StartWindowProgram(programDir, invocation.file);
   std::cerr << "quorvex: the window could not be started (" << reason

@@ -106,6 +106,7 @@ TEST(CommandLine, InvocationTable) {
       {{}, M::Window, "", "", false},
       {{"pages.txt"}, M::Window, "", "pages.txt", false},
       {{"--help"}, M::Help, "", "", false},
+      {{"--version"}, M::Version, "", "", false},
       {{"list", "f"}, M::Command, "list", "f", false},
       {{"list", "--by-views", "f"}, M::Command, "list", "f", true},
       {{"list", "f", "--by-views"}, M::Command, "list", "f", true},
@@ -187,8 +188,60 @@ TEST(CommandLine, UsageNamesEveryCommand) {
   const std::string usage = UsageText();
   for (const char* word :
        {"quorvex list [--by-views] FILE", "quorvex html FILE", "quorvex popular FILE",
-        "quorvex vpp FILE", "quorvex FILE", "quorvex csv FILE", "quorvex report [--top N] FILE"}) {
+        "quorvex vpp FILE", "quorvex FILE", "quorvex csv FILE", "quorvex report [--top N] FILE",
+        "quorvex --help", "quorvex --version"}) {
     EXPECT_NE(usage.find(word), std::string::npos) << word;
+  }
+}
+
+// The words of an example's command line up to its first shell operator (a
+// pipe or a redirection), from the word "quorvex" on, without the program.
+std::vector<std::string> ExampleArguments(const std::string& line) {
+  std::istringstream words(line.substr(0, line.find(" #")));
+  std::vector<std::string> args;
+  bool seenProgram = false;
+  for (std::string word; words >> word;) {
+    if (seenProgram && (word == "|" || word == ">" || word == "<")) break;
+    if (seenProgram) args.push_back(word);
+    if (word == "quorvex") seenProgram = true;
+  }
+  return args;
+}
+
+// The lines of the usage text's "Examples:" block.
+std::vector<std::string> ExampleLines() {
+  const std::string usage = UsageText();
+  const std::size_t start = usage.find("\nExamples:\n");
+  std::vector<std::string> lines;
+  if (start == std::string::npos) return lines;
+  std::istringstream block(usage.substr(start + 11));
+  for (std::string line; std::getline(block, line);) {
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(CommandLine, UsageShowsOneWorkingExampleOfEveryMode) {
+  const struct {
+    Invocation::Mode mode;
+    std::string command;
+  } modes[] = {
+      {Invocation::Mode::Window, ""},        {Invocation::Mode::Command, "list"},
+      {Invocation::Mode::Command, "html"},   {Invocation::Mode::Command, "popular"},
+      {Invocation::Mode::Command, "vpp"},    {Invocation::Mode::Command, "csv"},
+      {Invocation::Mode::Command, "report"},
+  };
+  const std::vector<std::string> lines = ExampleLines();
+  ASSERT_EQ(lines.size(), std::size(modes));
+  for (const auto& expected : modes) {
+    SCOPED_TRACE(expected.command.empty() ? "the window" : expected.command);
+    int shown = 0;
+    for (const std::string& line : lines) {
+      const Invocation inv = ParseInvocation(ExampleArguments(line));
+      ASSERT_NE(inv.mode, Invocation::Mode::UsageError) << line << ": " << inv.error;
+      if (inv.mode == expected.mode && inv.command == expected.command) ++shown;
+    }
+    EXPECT_EQ(shown, 1);
   }
 }
 
