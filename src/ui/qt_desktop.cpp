@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QFontMetrics>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -97,9 +97,14 @@ void QtDesktop::SetClipboardText(const std::string& text) {
   QGuiApplication::clipboard()->setText(ToQString(text));
 }
 
+// Beside the program while it runs from its build folder; an installed
+// program's folder (/usr/bin) is no place for a page, even where it can be
+// written, so it and an unwritable folder give the user's data folder.
 std::string QtDesktop::TestFileLocation(const std::string& programDir) {
   const QFileInfo folder(ToQString(programDir));
-  if (folder.isDir() && folder.isWritable()) return programDir + "testfile.htm";
+  const bool buildFolder =
+      QFileInfo::exists(ToQString(programDir) + QStringLiteral("CMakeCache.txt"));
+  if (buildFolder && folder.isDir() && folder.isWritable()) return programDir + "testfile.htm";
   const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   QDir().mkpath(dataDir);
   return QDir(dataDir).filePath(QStringLiteral("testfile.htm")).toStdString();

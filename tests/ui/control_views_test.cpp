@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -81,18 +82,24 @@ TEST(HelpPanelWidgetTest, ShowsTheHelpTextWhileThePanelIsShown) {
   EXPECT_FALSE(widget.isVisibleTo(nullptr));
 }
 
-TEST(TestFileLocationTest, TheProgramFolderWhenItCanBeWrittenElseTheDataFolder) {
+TEST(TestFileLocationTest, TheBuildFolderWhenItCanBeWrittenElseTheDataFolder) {
   QStandardPaths::setTestModeEnabled(true);
-  const QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const std::string programDir = folder.path().toStdString() + "/";
+  const QTemporaryDir build;
+  const QTemporaryDir installed;  // writable, as /usr/bin is for root
+  ASSERT_TRUE(build.isValid() && installed.isValid());
+  QFile cache(build.filePath(QStringLiteral("CMakeCache.txt")));
+  ASSERT_TRUE(cache.open(QIODevice::WriteOnly));
+  cache.close();
+  const std::string buildDir = build.path().toStdString() + "/";
   QtDesktop desktop;
-  EXPECT_EQ(desktop.TestFileLocation(programDir), programDir + "testfile.htm");
+  EXPECT_EQ(desktop.TestFileLocation(buildDir), buildDir + "testfile.htm");
 
-  const std::string missing = folder.path().toStdString() + "/missing/";
-  const QString fallback = QString::fromStdString(desktop.TestFileLocation(missing));
   const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  EXPECT_EQ(fallback, QDir(dataDir).filePath(QStringLiteral("testfile.htm")));
+  const QString inData = QDir(dataDir).filePath(QStringLiteral("testfile.htm"));
+  for (const std::string& elsewhere :
+       {installed.path().toStdString() + "/", build.path().toStdString() + "/missing/"}) {
+    EXPECT_EQ(QString::fromStdString(desktop.TestFileLocation(elsewhere)), inData) << elsewhere;
+  }
   EXPECT_TRUE(QFileInfo(dataDir).isDir());
 }
 

@@ -78,7 +78,8 @@ TEST_F(MainFormTest, ALoadedFileMakesTheSameList) {
   file.close();
   desktop.openAnswers.push_back(path.toStdString());
   Click("LoadListButton");
-  EXPECT_EQ(desktop.dialogFolders, std::vector<std::string>{ProgramDir()});
+  EXPECT_EQ(desktop.dialogFolders,
+            std::vector<std::string>{form.Logic().MainWindow().PagesFolder()});
   EXPECT_EQ(Find<PageEditorView>("Memo1").Editor().Text(), ThreePostersText());
   Click("MakeListButton");
   EXPECT_EQ(Column("PostList", 1), kPostsNames);
