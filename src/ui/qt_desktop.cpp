@@ -9,13 +9,16 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QStandardPaths>
 #include <QString>
+#include <QTreeView>
 #include <algorithm>
 
 #include "controls/message_text.h"
@@ -27,6 +30,8 @@ namespace {
 QString ToQString(const std::string& text) {
   return QString::fromStdString(text);
 }
+
+constexpr QSize kFileDialogSize(860, 520);
 
 // An empty path means the user cancelled the dialog.
 std::optional<std::string> ChosenPath(const QString& path) {
@@ -52,6 +57,24 @@ std::string MessageForScreen(const std::string& text, const QWidget* parent) {
   return ShortenForScreen(text, limits);
 }
 
+// A file dialog that shows its files with their size, type and date, every
+// column wide enough for what it holds. (A desktop's own dialog, where the
+// platform gives one, lays itself out.)
+std::optional<std::string> ChooseFile(QFileDialog::AcceptMode mode, const QString& folder) {
+  QFileDialog dialog(QApplication::activeWindow(), QString(), folder);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                     : QFileDialog::AnyFile);
+  dialog.setViewMode(QFileDialog::Detail);
+  dialog.resize(kFileDialogSize);
+  if (auto* files = dialog.findChild<QTreeView*>()) {
+    files->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    files->header()->setStretchLastSection(false);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return ChosenPath(dialog.selectedFiles().constFirst());
+}
+
 }  // namespace
 
 void QtDesktop::ShowMessage(const std::string& text) {
@@ -73,13 +96,11 @@ std::optional<std::string> QtDesktop::InputQuery(const std::string& caption,
 }
 
 std::optional<std::string> QtDesktop::OpenFileDialog(const std::string& folder) {
-  return ChosenPath(
-      QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), ToQString(folder)));
+  return ChooseFile(QFileDialog::AcceptOpen, ToQString(folder));
 }
 
 std::optional<std::string> QtDesktop::SaveFileDialog(const std::string& folder) {
-  return ChosenPath(
-      QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), ToQString(folder)));
+  return ChooseFile(QFileDialog::AcceptSave, ToQString(folder));
 }
 
 bool QtDesktop::ExecuteChoiceDialog(ChoiceDialog& dialog) {
