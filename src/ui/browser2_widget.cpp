@@ -11,6 +11,7 @@
 #include <QWebEngineView>
 #include <utility>
 
+#include "ui/accessible.h"
 #include "ui/handler_guard.h"
 #include "ui/web_view.h"
 
@@ -32,7 +33,6 @@ constexpr int kButtonHeight = 22;
 
 void Name(QWidget& widget, const char* name) {
   widget.setObjectName(QString::fromLatin1(name));
-  widget.setAccessibleName(QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -41,6 +41,7 @@ Browser2Widget::Browser2Widget(WebLogic& logic, Desktop& desktop, QWidget* paren
                                bool engineCanStart)
     : QFrame(parent), logic_(logic), desktop_(desktop), engineCanStart_(engineCanStart) {
   Name(*this, "Browser2Panel");
+  Describe(*this, "Web browser", "The web search's results and the pages opened from them");
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
   setAutoFillBackground(true);
@@ -59,6 +60,7 @@ Browser2Widget::~Browser2Widget() {
 void Browser2Widget::BuildAddressRow() {
   urlEditBox_ = new QComboBox(this);
   Name(*urlEditBox_, "UrlEditBox");
+  Describe(*urlEditBox_, "Address", "The address to open; Enter or Go opens it");
   urlEditBox_->setEditable(true);
   // A typed address is opened, not added to the list.
   urlEditBox_->setInsertPolicy(QComboBox::NoInsert);
@@ -74,6 +76,7 @@ void Browser2Widget::BuildAddressRow() {
 
   back_ = new QToolButton(this);
   Name(*back_, "LeftArrow1");
+  Describe(*back_, "Back", "The page before this one");
   back_->setArrowType(Qt::LeftArrow);
   back_->setToolTip(QStringLiteral("Back"));
   back_->setGeometry(kBackLeft, 0, kArrowSize, kArrowSize);
@@ -81,6 +84,7 @@ void Browser2Widget::BuildAddressRow() {
           [this] { RunHandler(desktop_, [this] { logic_.LeftArrow1Click(); }); });
   forward_ = new QToolButton(this);
   Name(*forward_, "RightArrow1");
+  Describe(*forward_, "Forward", "The page after this one");
   forward_->setArrowType(Qt::RightArrow);
   forward_->setToolTip(QStringLiteral("Forward"));
   forward_->setGeometry(kForwardLeft, 0, kArrowSize, kArrowSize);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "mainwindow/main_window_logic.h"
+#include "ui/accessible.h"
 
 namespace quorvex {
 namespace {
@@ -32,7 +33,7 @@ HelpPanelWidget::HelpPanelWidget(quorvex::Panel& panel, QWidget* parent)
   setAutoFillBackground(true);
 
   memo_->setObjectName(QStringLiteral("HelpMemo"));
-  memo_->setAccessibleName(QStringLiteral("HelpMemo"));
+  Describe(*memo_, "Help", "How to use the program, and its keys");
   memo_->setReadOnly(true);
   memo_->setUndoRedoEnabled(false);
   memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -40,7 +41,6 @@ HelpPanelWidget::HelpPanelWidget(quorvex::Panel& panel, QWidget* parent)
   memo_->setPlainText(JoinedHelpText());
 
   closeButton_->setObjectName(QStringLiteral("CloseHelpButton"));
-  closeButton_->setAccessibleName(QStringLiteral("CloseHelpButton"));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);

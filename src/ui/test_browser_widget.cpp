@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QWebEngineView>
 
+#include "ui/accessible.h"
+
 namespace quorvex {
 namespace {
 
@@ -39,7 +41,7 @@ TestBrowserWidget::TestBrowserWidget(BrowserPanel& panel, QWidget* parent, bool 
       loadingLabel_(new QLabel(QStringLiteral("Loading the table\u2026"), this)),
       engineCanStart_(engineCanStart) {
   setObjectName(QStringLiteral("BrowserPanel"));
-  setAccessibleName(QStringLiteral("BrowserPanel"));
+  Describe(*this, "Test browser", "The HTML table as a web page shows it");
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
   setAutoFillBackground(true);
@@ -58,7 +60,6 @@ TestBrowserWidget::TestBrowserWidget(BrowserPanel& panel, QWidget* parent, bool 
   loadingLabel_->hide();
 
   closeButton_->setObjectName(QStringLiteral("CloseBrowserButton"));
-  closeButton_->setAccessibleName(QStringLiteral("CloseBrowserButton"));
   closeButton_->setGeometry(8, 632, 161, 29);
 
   panel_.SetObserver([this] { Refresh(); });
@@ -98,7 +99,7 @@ QTextBrowser& TestBrowserWidget::EnsurePlainView() {
   if (plainView_ == nullptr) {
     plainView_ = new QTextBrowser(this);
     plainView_->setObjectName(QStringLiteral("PlainTableView"));
-    plainView_->setAccessibleName(QStringLiteral("PlainTableView"));
+    Describe(*plainView_, "HTML table", "The HTML table in a plain view");
     plainView_->setOpenLinks(false);
     plainView_->setGeometry(ViewPlace().adjusted(0, kNoteHeight, 0, 0));
     auto* note = new QLabel(

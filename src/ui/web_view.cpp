@@ -7,6 +7,8 @@
 #include <QWebEngineView>
 #include <QtGlobal>
 
+#include "ui/accessible.h"
+
 namespace quorvex {
 
 bool BrowserEngineCanStart() {
@@ -18,7 +20,7 @@ bool BrowserEngineCanStart() {
 QWebEngineView* MakeWebView(QWidget* parent, const char* name) {
   auto* view = new QWebEngineView(parent);
   view->setObjectName(QString::fromLatin1(name));
-  view->setAccessibleName(QString::fromLatin1(name));
+  Describe(*view, "Web page", "The page the address names");
   QWebEngineSettings& settings = *view->settings();
   settings.setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
   settings.setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);

@@ -1,5 +1,6 @@
 // The window as a desktop program: the keyboard (Tab's order, the shortcuts,
 // Esc), a window larger than its laid-out size, and no caption cut short.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -164,6 +165,32 @@ TEST_F(WindowDesktopTest, NoCaptionIsCutAtTheLaidOutSize) {
   checkWhole(form);
   Click("SeeAllDataButton");
   checkWhole(Find<QWidget>("AllDataPanel"));
+}
+
+// What a screen reader says: buttons by their captions; the editor, panes,
+// lists, grid and bars by a name and a description of their own.
+TEST_F(WindowDesktopTest, ScreenReadersGetCaptionsNamesAndDescriptions) {
+  PasteAndMakeList(ThreePostersText());
+  Click("SeeAllDataButton");
+  const auto said = [](QWidget* widget, QAccessible::Text text) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible == nullptr ? QString() : accessible->text(text);
+  };
+  for (QPushButton* button : form.findChildren<QPushButton*>()) {
+    if (button->text().isEmpty()) continue;
+    EXPECT_EQ(said(button, QAccessible::Name), button->text())
+        << button->objectName().toStdString();
+  }
+  for (const char* name :
+       {"Memo1", "Memo2", "PostList", "MostPopularList", "ViewsPerPostListBox", "StringGrid1",
+        "GridMemo", "ProgressBar", "LeftIndicator", "TopTenSpinEdit"}) {
+    QWidget* widget = form.findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(widget, nullptr) << name;
+    const QString readable = said(widget, QAccessible::Name);
+    EXPECT_FALSE(readable.isEmpty()) << name;
+    EXPECT_NE(readable, QString::fromLatin1(name)) << "a name for people, not the control's";
+    EXPECT_FALSE(said(widget, QAccessible::Description).isEmpty()) << name;
+  }
 }
 
 // "(1. Or Load)" starts in the source tree's examples/ beside the build, and
