@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -113,10 +114,15 @@ void AllDataPanel::BuildGrid() {
   Describe(*grid_, "All posters",
            "Every poster, one a row: name, posts, views, percent of posts and of views, views "
            "per post and the posts/views factor; a click on a caption orders the rows");
-  // The captions are long for their columns: a smaller type keeps most of each in sight.
-  QFont captionFont = grid_->horizontalHeader()->font();
+  // The captions are long for their columns: in a smaller type, on two lines.
+  QHeaderView* captions = grid_->horizontalHeader();
+  QFont captionFont = captions->font();
   captionFont.setPixelSize(10);
-  grid_->horizontalHeader()->setFont(captionFont);
+  captions->setFont(captionFont);
+  captions->setTextElideMode(Qt::ElideNone);
+  captions->setDefaultAlignment(
+      Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::Alignment(Qt::TextWordWrap)));
+  captions->setFixedHeight(2 * QFontMetrics(captionFont).lineSpacing() + 6);
   memo_ = new OutputPane(controls.GridMemo, this);
   Name(*memo_, "GridMemo");
   Describe(*memo_, "Report pane", "The rankings report, poster tables and post headers");

@@ -5,10 +5,12 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -165,6 +167,18 @@ TEST_F(WindowDesktopTest, NoCaptionIsCutAtTheLaidOutSize) {
   checkWhole(form);
   Click("SeeAllDataButton");
   checkWhole(Find<QWidget>("AllDataPanel"));
+
+  // The grid's captions may wrap onto a second line, but every word shows whole.
+  const QHeaderView& captions = *Find<TextGridView>("StringGrid1").horizontalHeader();
+  const QFontMetrics metrics(captions.font());
+  const int margin = captions.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &captions);
+  for (int k = 0; k < captions.count(); ++k) {
+    const QString caption = captions.model()->headerData(k, Qt::Horizontal).toString();
+    const int room = captions.sectionSize(k) - 2 * margin;
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, caption);
+    EXPECT_LE(needed.width(), room) << caption.toStdString();
+    EXPECT_LE(needed.height(), captions.height()) << caption.toStdString();
+  }
 }
 
 // What a screen reader says: buttons by their captions; the editor, panes,
