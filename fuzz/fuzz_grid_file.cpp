@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,7 +13,7 @@
 #include "core/poster_table.h"
 #include "core/text_file.h"
 #include "core/utf8.h"
-#include "fuzz_desktop.h"
+#include "fuzz_support.h"
 #include "reports/grid_file.h"
 
 namespace {
@@ -24,20 +23,9 @@ using quorvex::fuzz::Require;
 constexpr int kColumns = 8;
 constexpr int kMaxRows = quorvex::TPosterTable::kCapacity + 1;
 
-// One folder for the whole run; the files in it are rewritten by every input.
 const std::string& Folder() {
-  static const std::string folder = [] {
-    std::string pattern = "/tmp/quorvex-fuzz-grid-XXXXXX";
-    Require(mkdtemp(pattern.data()) != nullptr);
-    return pattern + "/";
-  }();
+  static const std::string folder = quorvex::fuzz::ScratchFolder("grid");
   return folder;
-}
-
-void WriteBytes(const std::string& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  Require(static_cast<bool>(out));
 }
 
 quorvex::TextGrid StartingGrid() {
@@ -68,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::string loadPath = Folder() + "load.grid";
   const std::string savePath = Folder() + "save.grid";
-  WriteBytes(loadPath, bytes);
+  quorvex::fuzz::WriteBytes(loadPath, bytes);
 
   quorvex::TextGrid grid = StartingGrid();
   const std::string before = quorvex::GridFileBytes(grid);

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +13,7 @@
 #include "controls/label.h"
 #include "controls/text_pane.h"
 #include "core/utf8.h"
-#include "fuzz_desktop.h"
+#include "fuzz_support.h"
 #include "reports/pane_commands.h"
 
 namespace {
@@ -22,18 +21,8 @@ namespace {
 using quorvex::fuzz::Require;
 
 const std::string& Folder() {
-  static const std::string folder = [] {
-    std::string pattern = "/tmp/quorvex-fuzz-pane-XXXXXX";
-    Require(mkdtemp(pattern.data()) != nullptr);
-    return pattern + "/";
-  }();
+  static const std::string folder = quorvex::fuzz::ScratchFolder("pane");
   return folder;
-}
-
-void WriteBytes(const std::string& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  Require(static_cast<bool>(out));
 }
 
 // A screen whose lines wrap every `width` characters, as a narrow pane does.
@@ -66,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::string loadPath = Folder() + "load.txt";
   const std::string savePath = Folder() + "save.txt";
-  WriteBytes(loadPath, bytes);
+  quorvex::fuzz::WriteBytes(loadPath, bytes);
 
   quorvex::TextPane pane;
   quorvex::fuzz::FuzzDesktop desktop;

@@ -12,7 +12,7 @@
 #include "alldata/grid_csv.h"
 #include "controls/page_editor.h"
 #include "core/utf8.h"
-#include "fuzz_desktop.h"
+#include "fuzz_support.h"
 #include "program/program.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/page_parser.h"
 #include "core/utf8.h"
-#include "fuzz_desktop.h"
+#include "fuzz_support.h"
 #include "web/web_search.h"
 #include "web/web_settings.h"
 

@@ -12,7 +12,7 @@
 #include "controls/page_editor.h"
 #include "core/number_format.h"
 #include "core/utf8.h"
-#include "fuzz_desktop.h"
+#include "fuzz_support.h"
 #include "program/program.h"
 
 namespace {
@@ -28,8 +28,8 @@ struct MadeList {
         {"Alice", 5}, {"bob", 3}, {"Carol", 3}, {"Dave", 1}, {"Eve", 1}};
     for (const auto& [name, posts] : posters) {
       for (int p = 0; p < posts; ++p) {
-        pages += "A post (views: " + std::to_string(10 * p + 7) + ")\n" + name +
-                 " - 03/12/2004 10:15\n";
+        pages +=
+            "A post (views: " + std::to_string(10 * p + 7) + ")\n" + name + " - 03/12/2004 10:15\n";
       }
     }
     editor.SetText(pages);
@@ -50,7 +50,9 @@ std::vector<bool> Selection(const quorvex::TextList& list) {
 bool IsRunFromEdge(const std::vector<bool>& rows, Direction direction) {
   std::size_t k = 0;
   const std::size_t n = rows.size();
-  auto at = [&](std::size_t step) { return rows[direction == Direction::Top ? step : n - 1 - step]; };
+  auto at = [&](std::size_t step) {
+    return rows[direction == Direction::Top ? step : n - 1 - step];
+  };
   while (k < n && at(k)) ++k;
   if (k == 0) return false;
   for (std::size_t step = k; step < n; ++step) {

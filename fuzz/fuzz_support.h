@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/null_desktop.h"
@@ -29,6 +31,20 @@ class FuzzDesktop : public NullDesktop {
 // as a finding, with the input that caused it.
 inline void Require(bool holds) {
   if (!holds) std::abort();
+}
+
+// A folder of its own for the whole run, named after `what`; the files in it
+// are rewritten by every input. Ends with '/'.
+inline std::string ScratchFolder(const std::string& what) {
+  std::string pattern = "/tmp/quorvex-fuzz-" + what + "-XXXXXX";
+  Require(mkdtemp(pattern.data()) != nullptr);
+  return pattern + "/";
+}
+
+inline void WriteBytes(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  Require(static_cast<bool>(out));
 }
 
 }  // namespace quorvex::fuzz
