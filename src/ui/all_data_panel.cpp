@@ -170,7 +170,9 @@ void AllDataPanel::resizeEvent(QResizeEvent* event) {
 
 void AllDataPanel::AnchorRightColumn() {
   for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (child->x() < kRightColumn) continue;
+    // The grid, the pane and the browser stand at the left margin and are
+    // placed by PlaceGridAndPane; the rest stands to their right.
+    if (child->x() <= kMargin) continue;
     const bool atBottom = child->objectName() == QStringLiteral("CloseAlldataPanelButton");
     layout_.Add(child, atBottom ? kFollowsBottomRight : kFollowsRight);
   }

@@ -107,6 +107,15 @@ TEST_F(WindowDesktopTest, ALargerWindowGrowsTheListsPanesAndGridAndButtonsKeepTh
   EXPECT_EQ(editor.geometry(), QRect(8, 40, 553, 401));
   const QRect exitBefore = exit.geometry();
   const QRect makeListBefore = makeList.geometry();
+  // On the all-data screen, everything right of the grid and the pane.
+  Click("SeeAllDataButton");
+  std::vector<std::pair<QWidget*, QRect>> rightColumn;
+  for (QWidget* child : Find<AllDataPanel>("AllDataPanel")
+                            .findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (child->x() > 8) rightColumn.emplace_back(child, child->geometry());
+  }
+  ASSERT_GT(rightColumn.size(), 20u);
+  Click("CloseAlldataPanelButton");
 
   form.resize(form.width() + 400, form.height() + 200);
   QApplication::processEvents();
@@ -124,6 +133,11 @@ TEST_F(WindowDesktopTest, ALargerWindowGrowsTheListsPanesAndGridAndButtonsKeepTh
   EXPECT_EQ(grid.height(), 446 + 100);
   QPushButton& close = Find<QPushButton>("CloseAlldataPanelButton");
   EXPECT_EQ(close.geometry(), QRect(776 + 400, 712 - 8 - 25 + 200, 232, 25));
+  for (const auto& [child, before] : rightColumn) {
+    if (child == &close) continue;
+    EXPECT_EQ(child->geometry(), before.translated(400, 0))
+        << child->objectName().toStdString() << " " << child->metaObject()->className();
+  }
 
   form.resize(form.width() - 400, form.height() - 200);
   QApplication::processEvents();
