@@ -263,11 +263,8 @@ void AllDataPanel::BuildRankBlock() {
 
 QPushButton* AllDataPanel::AddButton(const char* name, const char* caption, const QRect& place,
                                      std::function<void()> handler) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), this);
-  Name(*button, name);
+  QPushButton* button = quorvex::AddButton(*this, desktop_, name, caption, std::move(handler));
   button->setGeometry(place);
-  connect(button, &QPushButton::clicked, this,
-          [this, handler = std::move(handler)] { Run(handler); });
   return button;
 }
 

@@ -101,11 +101,7 @@ void Browser2Widget::BuildButtons() {
 
 QPushButton* Browser2Widget::AddButton(const char* name, const char* caption,
                                        std::function<void()> handler) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), this);
-  Name(*button, name);
-  connect(button, &QPushButton::clicked, this,
-          [this, handler = std::move(handler)] { RunHandler(desktop_, handler); });
-  return button;
+  return quorvex::AddButton(*this, desktop_, name, caption, std::move(handler));
 }
 
 void Browser2Widget::Show(Browser2Panel::Change change) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QString>
 #include <exception>
 #include <utility>
@@ -25,6 +26,15 @@ QAction* AddMenuItem(QMenu& menu, Desktop& desktop, const char* name, const char
   QObject::connect(action, &QAction::triggered, &menu,
                    [&desktop, handler = std::move(handler)] { RunHandler(desktop, handler); });
   return action;
+}
+
+QPushButton* AddButton(QWidget& parent, Desktop& desktop, const char* name, const char* caption,
+                       std::function<void()> handler) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), &parent);
+  button->setObjectName(QString::fromLatin1(name));
+  QObject::connect(button, &QPushButton::clicked, &parent,
+                   [&desktop, handler = std::move(handler)] { RunHandler(desktop, handler); });
+  return button;
 }
 
 }  // namespace quorvex

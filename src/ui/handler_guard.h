@@ -6,6 +6,8 @@
 
 class QAction;
 class QMenu;
+class QPushButton;
+class QWidget;
 
 namespace quorvex {
 
@@ -17,5 +19,10 @@ void RunHandler(Desktop& desktop, const std::function<void()>& handler);
 // through RunHandler.
 QAction* AddMenuItem(QMenu& menu, Desktop& desktop, const char* name, const char* caption,
                      std::function<void()> handler);
+
+// Adds a push button with the control name `name` to `parent` that runs
+// `handler` through RunHandler; the caller places it.
+QPushButton* AddButton(QWidget& parent, Desktop& desktop, const char* name, const char* caption,
+                       std::function<void()> handler);
 
 }  // namespace quorvex

@@ -146,11 +146,8 @@ void TForm1::Run(const std::function<void()>& handler) {
 
 QPushButton* TForm1::AddButton(const char* name, const char* caption, const QRect& place,
                                std::function<void()> handler) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), central_);
-  Name(*button, name);
+  QPushButton* button = quorvex::AddButton(*central_, desktop_, name, caption, std::move(handler));
   button->setGeometry(place);
-  connect(button, &QPushButton::clicked, this,
-          [this, handler = std::move(handler)] { Run(handler); });
   return button;
 }
 
