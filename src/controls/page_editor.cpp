@@ -9,10 +9,6 @@
 namespace quorvex {
 namespace {
 
-bool IsContinuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
-}
-
 bool IsLineBreak(char c) {
   return c == '\n' || c == '\r';
 }
@@ -27,14 +23,14 @@ bool IsWordAt(std::string_view text, std::size_t i) {
 // Where the character starting at i ends.
 std::size_t CharEnd(std::string_view text, std::size_t i) {
   ++i;
-  while (i < text.size() && IsContinuation(text[i])) ++i;
+  while (i < text.size() && IsContinuationByte(text[i])) ++i;
   return i;
 }
 
 bool IsSingleTypedCharacter(std::string_view text) {
   if (text.empty() || IsLineBreak(text.front())) return false;
   std::size_t i = 1;
-  while (i < text.size() && IsContinuation(text[i])) ++i;
+  while (i < text.size() && IsContinuationByte(text[i])) ++i;
   return i == text.size();
 }
 
@@ -100,7 +96,7 @@ std::string PageEditor::SelectedText() const {
 std::size_t PageEditor::Snap(std::size_t offset) const {
   const std::string_view text = lines_.Text();
   offset = std::min(offset, text.size());
-  while (offset > 0 && offset < text.size() && IsContinuation(text[offset])) --offset;
+  while (offset > 0 && offset < text.size() && IsContinuationByte(text[offset])) --offset;
   if (offset > 0 && offset < text.size() && text[offset - 1] == '\r' && text[offset] == '\n') {
     --offset;
   }
@@ -136,7 +132,7 @@ std::size_t PageEditor::NextPosition(std::size_t offset) const {
     return offset + 1 < text.size() && text[offset + 1] == '\n' ? offset + 2 : offset + 1;
   }
   ++offset;
-  while (offset < text.size() && IsContinuation(text[offset])) ++offset;
+  while (offset < text.size() && IsContinuationByte(text[offset])) ++offset;
   return offset;
 }
 
@@ -146,7 +142,7 @@ std::size_t PageEditor::PreviousPosition(std::size_t offset) const {
   if (offset == 0) return 0;
   if (text[offset - 1] == '\n' && offset >= 2 && text[offset - 2] == '\r') return offset - 2;
   --offset;
-  while (offset > 0 && IsContinuation(text[offset])) --offset;
+  while (offset > 0 && IsContinuationByte(text[offset])) --offset;
   return offset;
 }
 

@@ -47,12 +47,6 @@ void TextGrid::SetCell(int column, int row, std::string text) {
   Notify(Change::Cells);
 }
 
-void TextGrid::SetCellText(int column, int row, std::string_view text) {
-  if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return;
-  cells_[Index(column, row)].assign(text);
-  Notify(Change::Cells);
-}
-
 void TextGrid::SetRowTexts(int row, std::initializer_list<std::string_view> texts) {
   if (row < 0 || row >= rows_) return;
   int column = 0;

@@ -42,8 +42,6 @@ class TextGrid {
   // Cells outside the grid read as empty and ignore writes.
   const std::string& Cell(int column, int row) const;
   void SetCell(int column, int row, std::string text);
-  // The same, copying the text into the cell's own storage.
-  void SetCellText(int column, int row, std::string_view text);
   // The cells of a row from column 0 on, as many as are given; the rest keep theirs.
   void SetRowTexts(int row, std::initializer_list<std::string_view> texts);
   // Every cell of the grid empty, the header row's too.

@@ -9,10 +9,6 @@
 namespace quorvex {
 namespace {
 
-bool IsContinuationByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
-}
-
 const std::string kEmptyBlock;
 
 }  // namespace

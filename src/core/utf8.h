@@ -11,6 +11,11 @@ namespace quorvex {
 // Text inside the program is UTF-8. These helpers count and cut by characters
 // (code points), so a multi-byte character is never split.
 
+// A continuation byte (10xxxxxx): it never starts a character.
+inline bool IsContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
+}
+
 // Number of characters in valid UTF-8 text (continuation bytes are not counted).
 std::size_t CharCount(std::string_view text);
 

@@ -21,6 +21,11 @@
 namespace quorvex {
 namespace {
 
+// What "Summarize Selected" writes when no poster is marked: there is nothing
+// to total, and an average over no posters has no value.
+constexpr std::string_view kNoPostersMarked =
+    "No posters are marked: double-click a name in the grid to mark a poster.";
+
 constexpr int kNameWidth = 20;
 constexpr int kCountWidth = 8;  // posts, views and views per post
 constexpr int kPercentWidth = 6;

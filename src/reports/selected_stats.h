@@ -15,11 +15,6 @@ namespace quorvex {
 enum class StatOrder { Name, Posts, Views, PostPercent, ViewPercent, ViewsPerPost, PostsViews };
 inline constexpr int kStatOrderCount = 7;
 
-// What "Summarize Selected" writes when no poster is marked: there is nothing
-// to total, and an average over no posters has no value.
-inline constexpr std::string_view kNoPostersMarked =
-    "No posters are marked: double-click a name in the grid to mark a poster.";
-
 // The "Sort Order" dialog as start-up makes it: "Sort by Views per Post" chosen.
 ChoiceDialog MakeSortOrderDialog();
 

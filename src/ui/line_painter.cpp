@@ -16,10 +16,6 @@ namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
-bool IsContinuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
-}
-
 // Characters the fixed-pitch font draws one column wide with nothing joined
 // or reordered, so that a row of them can go to the painter in one call.
 bool DrawsInRun(char32_t codePoint) {
@@ -44,7 +40,7 @@ QString FromUtf8(std::string_view text) {
 
 std::size_t CharEnd(std::string_view text, std::size_t i) {
   ++i;
-  while (i < text.size() && IsContinuation(text[i])) ++i;
+  while (i < text.size() && IsContinuationByte(text[i])) ++i;
   return i;
 }
 

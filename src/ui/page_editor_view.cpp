@@ -87,10 +87,6 @@ int Overshoot(int at, int low, int high, qreal step) {
   return 0;
 }
 
-bool IsContinuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
-}
-
 }  // namespace
 
 PageEditorView::PageEditorView(PageEditor& editor, QWidget* parent)
@@ -651,9 +647,9 @@ PageEditorView::Surrounding PageEditorView::SurroundingText() const {
   const std::string_view text = editor_.DisplayLine(line);
   const std::size_t at = std::min(caret - lineStart, text.size());
   std::size_t from = at > kSurroundingBytes ? at - kSurroundingBytes : 0;
-  while (from > 0 && IsContinuation(text[from])) --from;
+  while (from > 0 && IsContinuationByte(text[from])) --from;
   std::size_t to = std::min(text.size(), at + kSurroundingBytes);
-  while (to < text.size() && IsContinuation(text[to])) ++to;
+  while (to < text.size() && IsContinuationByte(text[to])) ++to;
 
   Surrounding surrounding;
   const QString before = FromUtf8(text.substr(from, at - from));

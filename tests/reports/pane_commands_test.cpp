@@ -67,6 +67,7 @@ TEST_F(PaneCommandsTest, ExpandTogglesTheRectangleAndSelectsTheFirstLine) {
   EXPECT_EQ(pane.Bounds(), kExpanded);
   EXPECT_EQ(pane.SelectedText(), "Report by Quorvex");
   EXPECT_EQ(pane.SelectionStart(), (PanePosition{0, 0}));
+  pane.SetCaret({1, 3});  // restoring selects the first line again, wherever the caret was
   commands.Expand();
   EXPECT_FALSE(pane.Expanded());
   EXPECT_EQ(pane.Bounds(), kNormal);

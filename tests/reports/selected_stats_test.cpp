@@ -535,10 +535,12 @@ TEST_F(SelectedStatsTest, NoMarkedPosterSaysSoAndNothingElse) {
   for (const bool withData : {false, true}) {
     SCOPED_TRACE(withData ? "after Make List" : "before any data");
     if (withData) MakeThreePosters();
-    EXPECT_EQ(Summarize(), (Lines{"", std::string(kNoPostersMarked)}));
+    EXPECT_EQ(Summarize(),
+              (Lines{"",
+                     "No posters are marked: double-click a name in the grid to mark a "
+                     "poster."}));
     EXPECT_TRUE(desktop.messages.empty());
   }
-  EXPECT_NE(std::string(kNoPostersMarked).find("No posters are marked"), std::string::npos);
 }
 
 TEST_F(SelectedStatsTest, CommandsChangeNothingInThePosterTable) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -231,7 +232,11 @@ TEST(SearchDialogBoxTest, TheKeyboardChoosesAndConfirms) {
   const QList<QRadioButton*> items = box.findChildren<QRadioButton*>();
   ASSERT_EQ(items.size(), 6);
   // A doubled "&" shows as one: no shortcut is made of it.
-  EXPECT_EQ(items[5]->text(), QStringLiteral("Any && All Words"));
+  // The doubled ampersand shows as one and makes no mnemonic.
+  QAccessibleInterface* anyAll = QAccessible::queryAccessibleInterface(items[5]);
+  ASSERT_NE(anyAll, nullptr);
+  EXPECT_EQ(anyAll->text(QAccessible::Name), QStringLiteral("Any & All Words"));
+  EXPECT_TRUE(items[5]->shortcut().isEmpty());
   EXPECT_TRUE(items[0]->isChecked());
   QApplication::setActiveWindow(&box);
   items[0]->setFocus();
