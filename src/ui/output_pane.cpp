@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPlainTextDocumentLayout>
+#include <QScopedValueRollback>
 #include <QString>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "core/utf8.h"
-#include "ui/flag_scope.h"
 
 namespace quorvex {
 namespace {
@@ -71,14 +71,14 @@ void OutputPane::Show(TextPane::Change change) {
 
 void OutputPane::ShowText() {
   {
-    const FlagScope scope(syncing_);
+    const QScopedValueRollback<bool> scope(syncing_, true);
     setPlainText(QString::fromStdString(pane_.BlockText()));
   }
   ShowSelection();
 }
 
 void OutputPane::ShowSelection() {
-  const FlagScope scope(syncing_);
+  const QScopedValueRollback<bool> scope(syncing_, true);
   QTextCursor cursor(document());
   cursor.setPosition(FromPane(pane_.Anchor()));
   cursor.setPosition(FromPane(pane_.Caret()), QTextCursor::KeepAnchor);

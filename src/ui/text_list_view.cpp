@@ -11,13 +11,12 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QStringList>
 #include <QToolTip>
 #include <algorithm>
 #include <cstddef>
 #include <vector>
-
-#include "ui/flag_scope.h"
 
 namespace quorvex {
 namespace {
@@ -94,7 +93,7 @@ void TextListView::resizeEvent(QResizeEvent* event) {
 void TextListView::CopySelectionToList(const QItemSelection& selected,
                                        const QItemSelection& deselected) {
   if (syncing_) return;
-  FlagScope scope(syncing_);
+  const QScopedValueRollback<bool> scope(syncing_, true);
   TextList& list = model_.List();
   list.BeginUpdate();
   SetListRows(deselected, false);
@@ -113,7 +112,7 @@ void TextListView::SetListRows(const QItemSelection& ranges, bool selected) {
 
 void TextListView::CopyListSelectionToView() {
   if (syncing_) return;
-  FlagScope scope(syncing_);
+  const QScopedValueRollback<bool> scope(syncing_, true);
   const TextList& list = model_.List();
   const int rows = model_.rowCount();
   const int lastColumn = model_.columnCount() - 1;
