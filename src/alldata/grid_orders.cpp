@@ -203,20 +203,19 @@ void GridOrders::ShowSortedByNumViews() {
 }
 
 void GridOrders::ShowPostPercentSort() {
-  const OrderScope scope(*this);
-  const std::vector<std::string>& sorted = SortedWorkLines([](std::string_view line) {
-    return LeftDecimalPad(Fieldn(4, line), 9) + kFieldDelimiter + std::string(Fieldn(2, line));
-  });
-  int row = 1;
-  for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
-    if (PlaceName(Fieldn(2, *it), row)) ++row;
-  }
+  ShowPercentSort(4);
 }
 
 void GridOrders::ShowViewPercentSort() {
+  ShowPercentSort(5);
+}
+
+// Largest percentage (field 4 of posts, 5 of views) first; a name that is not
+// found takes no row, and the rows after the last one filled keep their content.
+void GridOrders::ShowPercentSort(int field) {
   const OrderScope scope(*this);
-  const std::vector<std::string>& sorted = SortedWorkLines([](std::string_view line) {
-    return LeftDecimalPad(Fieldn(5, line), 9) + kFieldDelimiter + std::string(Fieldn(2, line));
+  const std::vector<std::string>& sorted = SortedWorkLines([field](std::string_view line) {
+    return LeftDecimalPad(Fieldn(field, line), 9) + kFieldDelimiter + std::string(Fieldn(2, line));
   });
   int row = 1;
   for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {

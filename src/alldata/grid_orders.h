@@ -70,6 +70,7 @@ class GridOrders {
   void PrepareRowTexts();
 
  private:
+  void ShowPercentSort(int field);
   using RowTexts = std::array<std::string, 7>;
   RowTexts MakeRowTexts(const TPostrecord& record) const;
 
