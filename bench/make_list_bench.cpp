@@ -54,7 +54,7 @@ void SetPosts(benchmark::State& state) {
 void BM_ReadAndIndexFile(benchmark::State& state) {
   const std::string path = PagesFile(state);
   for (auto _ : state) {
-    std::optional<quorvex::ByteBuffer> text = quorvex::ReadTextFile(path);
+    quorvex::ReadResult text = quorvex::ReadTextFile(path);
     const quorvex::TextLines lines(std::move(*text));
     benchmark::DoNotOptimize(lines.Count());
   }

@@ -66,12 +66,11 @@ std::string HtmlEscape(std::string_view text) {
 
 std::string HtmlPosterRow(std::string_view postsLine) {
   std::string row = "<tr>";
+  // Every cell is escaped, whatever the line holds: a number escapes to
+  // itself, and no text of a page can become markup in the table.
   // The post count keeps its padding and one blank more.
-  AppendCell(row, std::string(Fieldn(1, postsLine)) + ' ');
-  AppendCell(row, HtmlEscape(Fieldn(2, postsLine)));
-  AppendCell(row, Fieldn(3, postsLine));
-  AppendCell(row, Fieldn(4, postsLine));
-  AppendCell(row, Fieldn(5, postsLine));
+  AppendCell(row, HtmlEscape(Fieldn(1, postsLine)) + ' ');
+  for (int field = 2; field <= 5; ++field) AppendCell(row, HtmlEscape(Fieldn(field, postsLine)));
   row += "</tr>";
   return row;
 }
@@ -109,8 +108,8 @@ void HtmlExport::MakeHtmlButtonClick() {
   FillMemo2();
   std::string file(kUtf8Bom);
   file += JoinLinesCrLf(controls_.Memo2.Lines());
-  if (!WriteTextFile(testFilePath_, file)) {
-    desktop_.ShowMessage("Cannot create file \"" + testFilePath_ + "\".");
+  if (const WriteResult saved = WriteTextFile(testFilePath_, file); !saved) {
+    desktop_.ShowMessage("Cannot create file \"" + testFilePath_ + "\". " + saved.Reason() + ".");
     return;
   }
   testBrowser_.ShowAndOpen(testFilePath_);

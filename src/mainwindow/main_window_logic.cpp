@@ -48,17 +48,17 @@ void MainWindowLogic::Loadadatafile1Click() {
 
 bool MainWindowLogic::LoadFile(const std::string& path) {
   const BusyScope busy(desktop_);
-  return ShowLoaded(ReadTextFile(path), path);
+  return ShowLoaded(ReadTextFile(path, inputLimit_), path);
 }
 
 bool MainWindowLogic::LoadStream(std::istream& in, const std::string& name) {
   const BusyScope busy(desktop_);
-  return ShowLoaded(ReadTextStream(in), name);
+  return ShowLoaded(ReadTextStream(in, inputLimit_), name);
 }
 
-bool MainWindowLogic::ShowLoaded(std::optional<ByteBuffer> text, const std::string& name) {
+bool MainWindowLogic::ShowLoaded(ReadResult text, const std::string& name) {
   if (!text) {
-    desktop_.ShowMessage("Could not load file " + name);
+    desktop_.ShowMessage(LoadFailedMessage(name, text.Failure(), inputLimit_));
     return false;
   }
   // The loaded bytes become the editor's text as they are: CR LF, LF and CR
@@ -71,8 +71,8 @@ void MainWindowLogic::Savethisdataas1Click() {
   const auto path = desktop_.SaveFileDialog(pagesFolder_);
   if (!path) return;
   const BusyScope busy(desktop_);
-  if (!WriteProgramText(*path, CrLfText(editor_.Lines()))) {
-    desktop_.ShowMessage("Could not save file as: " + *path);
+  if (const WriteResult saved = WriteProgramText(*path, CrLfText(editor_.Lines())); !saved) {
+    desktop_.ShowMessage(SaveFailedMessage(*path, saved));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "controls/text_list.h"
 #include "core/byte_buffer.h"
 #include "core/poster_data.h"
+#include "core/text_file.h"
 #include "mainwindow/main_controls.h"
 #include "web/browser_panel.h"
 
@@ -39,6 +41,9 @@ class MainWindowLogic {
   void SetPagesFolder(std::string folder) { pagesFolder_ = std::move(folder); }
   const std::string& PagesFolder() const { return pagesFolder_; }
 
+  // The most bytes a load reads (DefaultInputLimit unless the command line sets it).
+  void SetInputLimit(std::uint64_t bytes) { inputLimit_ = bytes; }
+
   // Loads a file into the editor without a dialog (the window's FILE argument).
   bool LoadFile(const std::string& path);
   // Loads pages from a stream (the command line's standard input), named in messages.
@@ -46,7 +51,7 @@ class MainWindowLogic {
 
  private:
   // Puts loaded text into the editor, or says that `name` could not be loaded.
-  bool ShowLoaded(std::optional<ByteBuffer> text, const std::string& name);
+  bool ShowLoaded(ReadResult text, const std::string& name);
 
   PageEditor& editor_;
   Desktop& desktop_;
@@ -55,6 +60,7 @@ class MainWindowLogic {
   MainControls& controls_;
   TextList& origList_;
   BrowserPanel& testBrowser_;
+  std::uint64_t inputLimit_ = DefaultInputLimit();
 };
 
 // The help panel's text, line by line.

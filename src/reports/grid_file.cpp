@@ -125,17 +125,18 @@ GridFile::GridFile(TextGrid& grid, Desktop& desktop, const std::string& folder)
 void GridFile::SaveGridButtonClick() {
   const std::optional<std::string> path = desktop_.SaveFileDialog(folder_);
   if (!path) return;
-  if (!WriteTextFile(*path, GridFileBytes(grid_))) {
-    desktop_.ShowMessage("Could not save file as: " + *path);
+  if (const WriteResult saved = WriteTextFile(*path, GridFileBytes(grid_)); !saved) {
+    desktop_.ShowMessage(SaveFailedMessage(*path, saved));
   }
 }
 
 void GridFile::LoadGridButtonClick() {
   const std::optional<std::string> path = desktop_.OpenFileDialog(folder_);
   if (!path) return;
-  const std::optional<ByteBuffer> bytes = ReadFileBytes(*path);
+  const std::uint64_t limit = DefaultInputLimit();
+  const ReadResult bytes = ReadFileBytes(*path, limit);
   if (!bytes) {
-    desktop_.ShowMessage("Could not load file " + *path);
+    desktop_.ShowMessage(LoadFailedMessage(*path, bytes.Failure(), limit));
     return;
   }
   std::variant<GridRows, GridFileError> read =

@@ -24,17 +24,18 @@ void PaneCommands::SelectAllAndCopy() {
 void PaneCommands::Save() {
   const std::optional<std::string> path = desktop_.SaveFileDialog(folder_);
   if (!path) return;
-  if (!WriteProgramText(*path, JoinLinesCrLf(pane_.Lines()))) {
-    desktop_.ShowMessage("Could not save file as: " + *path);
+  if (const WriteResult saved = WriteProgramText(*path, JoinLinesCrLf(pane_.Lines())); !saved) {
+    desktop_.ShowMessage(SaveFailedMessage(*path, saved));
   }
 }
 
 void PaneCommands::Load() {
   const std::optional<std::string> path = desktop_.OpenFileDialog(folder_);
   if (!path) return;
-  const std::optional<ByteBuffer> text = ReadTextFile(*path);
+  const std::uint64_t limit = DefaultInputLimit();
+  const ReadResult text = ReadTextFile(*path, limit);
   if (!text) {
-    desktop_.ShowMessage("Could not load file " + *path);
+    desktop_.ShowMessage(LoadFailedMessage(*path, text.Failure(), limit));
     return;
   }
   pane_.SetText(text->View());

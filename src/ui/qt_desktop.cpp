@@ -81,6 +81,9 @@ void QtDesktop::ShowMessage(const std::string& text) {
   QWidget* parent = QApplication::activeWindow();
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvex"),
                   ToQString(MessageForScreen(text, parent)), QMessageBox::Ok, parent);
+  // Messages quote pasted pages: markup in them is text to show, never to
+  // render, load or follow.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

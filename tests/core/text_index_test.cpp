@@ -123,10 +123,10 @@ TEST(TextFileReadTest, ReadsAPipeWholeUntilItsWriterCloses) {
     }
     ::close(ends[1]);
   });
-  const std::optional<ByteBuffer> read = ReadFileBytes("/dev/fd/" + std::to_string(ends[0]));
+  const ReadResult read = ReadFileBytes("/dev/fd/" + std::to_string(ends[0]));
   writer.join();
   ::close(ends[0]);
-  ASSERT_TRUE(read.has_value());
+  ASSERT_TRUE(read);
   EXPECT_EQ(read->size(), sent.size());
   EXPECT_TRUE(read->View() == sent);
 }
@@ -135,8 +135,8 @@ TEST(TextFileReadTest, ReadsAStreamWholeInPieces) {
   std::string sent(300000, 'p');
   sent.insert(0, "\xEF\xBB\xBF");
   std::istringstream in(sent);
-  const std::optional<ByteBuffer> read = ReadTextStream(in);
-  ASSERT_TRUE(read.has_value());
+  const ReadResult read = ReadTextStream(in);
+  ASSERT_TRUE(read);
   EXPECT_EQ(read->View(), std::string_view(sent).substr(3));
 }
 

@@ -125,7 +125,8 @@ TEST_F(HtmlExportTest, UnwritableTestFileKeepsTheTableAndOpensNoBrowser) {
   MakeThreePosters();
   logic.Html().MakeHtmlButtonClick();
   EXPECT_EQ(desktop.messages,
-            std::vector<std::string>{"Cannot create file \"/nonexistent-folder/testfile.htm\"."});
+            std::vector<std::string>{
+                "Cannot create file \"/nonexistent-folder/testfile.htm\". No such file or directory."});
   EXPECT_FALSE(logic.TestBrowser().Visible());
   EXPECT_EQ(logic.Controls().Memo2.Lines()[0].size(), 735u);
 }

@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, SaveWritesCrLfLinesAndReportsFailure) {
             "first\r\nsecond\r\nthird\r\n");
   desktop.saveAnswers.push_back(std::string("/no/such/folder/out.txt"));
   logic.MainWindow().Savethisdataas1Click();
-  EXPECT_EQ(desktop.messages, Lines{"Could not save file as: /no/such/folder/out.txt"});
+  EXPECT_EQ(desktop.messages, Lines{"Could not save file as: /no/such/folder/out.txt: No such file or directory"});
   std::filesystem::remove(path);
 }
 

@@ -265,7 +265,7 @@ TEST_F(GridFileInputTest, PaneFilesThatCannotBeReadOrWrittenKeepThePane) {
   desktop.saveAnswers.push_back(folderPath);
   logic.Reports().Save1Click();
   EXPECT_EQ(desktop.messages,
-            (Lines{"Could not load file " + folderPath, "Could not save file as: " + folderPath}));
+            (Lines{"Could not load file " + folderPath, "Could not save file as: " + folderPath + ": Is a directory"}));
   EXPECT_EQ(pane.Lines(), report);
 }
 
@@ -274,7 +274,7 @@ TEST_F(GridFileInputTest, ATestFileLocationThatCannotBeWrittenKeepsTheTable) {
   logic.Html().SetTestFilePath(folderPath);
   desktop.messages.clear();
   logic.Html().MakeHtmlButtonClick();
-  EXPECT_EQ(desktop.messages, Lines{"Cannot create file \"" + folderPath + "\"."});
+  EXPECT_EQ(desktop.messages, Lines{"Cannot create file \"" + folderPath + "\". Is a directory."});
   EXPECT_FALSE(logic.TestBrowser().Visible());
   ASSERT_FALSE(logic.Controls().Memo2.Lines().empty());
   EXPECT_EQ(logic.Controls().Memo2.Lines()[0].rfind("<table", 0), 0u);
@@ -316,8 +316,8 @@ TEST(FileReaderTest, AFileHoldingMoreThanItsSizeAtOpeningIsReadWhole) {
   std::ifstream in(path, std::ios::binary);
   const std::string expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   ASSERT_FALSE(expected.empty());
-  const std::optional<ByteBuffer> read = ReadFileBytes(path);
-  ASSERT_TRUE(read.has_value());
+  const ReadResult read = ReadFileBytes(path);
+  ASSERT_TRUE(read);
   EXPECT_EQ(read->View(), expected);
 }
 

@@ -248,7 +248,7 @@ TEST_F(GridFileTest, SaveReportsAFileThatCannotBeWritten) {
   OpenPosters();
   const std::string path = folder.File("no-such-folder/grid.dat");
   Save(path);
-  EXPECT_EQ(desktop.messages, Lines{"Could not save file as: " + path});
+  EXPECT_EQ(desktop.messages, Lines{"Could not save file as: " + path + ": No such file or directory"});
   EXPECT_FALSE(fs::exists(path));
 }
 

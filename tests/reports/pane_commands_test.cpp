@@ -122,7 +122,8 @@ TEST_F(PaneCommandsTest, FailuresAreReportedAndThePaneKeepsItsText) {
   desktop.saveAnswers.push_back(Path("no-such-folder/out.txt"));
   commands.Save();
   EXPECT_EQ(desktop.messages, (Lines{"Could not load file " + Path("missing.txt"),
-                                     "Could not save file as: " + Path("no-such-folder/out.txt")}));
+                                     "Could not save file as: " + Path("no-such-folder/out.txt") +
+                   ": No such file or directory"}));
   EXPECT_EQ(pane.Lines(), (Lines{"kept"}));
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRect>
 #include <QScreen>
@@ -19,6 +20,8 @@ namespace {
 
 struct ShownBox {
   QString text;
+  Qt::TextFormat format = Qt::AutoText;
+  QString rendered;
   QRect frame;
   bool answered = false;
 };
@@ -30,6 +33,11 @@ ShownBox ShowAndAnswer(const std::string& message) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
     shown.text = box->text();
+    shown.format = box->textFormat();
+    if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+      shown.rendered = label->text();
+      shown.format = label->textFormat();
+    }
     shown.frame = box->frameGeometry();
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     if (ok == nullptr) return;
@@ -78,6 +86,18 @@ TEST(MessageBoxTest, AMessageThatFitsIsShownWhole) {
   const ShownBox shown = ShowAndAnswer(message);
   ASSERT_TRUE(shown.answered);
   EXPECT_EQ(shown.text.toStdString(), message);
+}
+
+// A header line may hold markup; the box shows it as the characters typed:
+// no bold text, no picture loaded, no link to follow.
+TEST(MessageBoxTest, MarkupInAQuotedLineIsShownAsText) {
+  const std::string message =
+      "error in UpdateArray: viewstr=T (views: <b>x</b> <a href=\"http://127.0.0.1/\">click</a> "
+      "<img src=\"pic.png\">X)";
+  const ShownBox shown = ShowAndAnswer(message);
+  ASSERT_TRUE(shown.answered);
+  EXPECT_EQ(shown.format, Qt::PlainText);
+  EXPECT_EQ(shown.rendered.toStdString(), message);
 }
 
 }  // namespace
