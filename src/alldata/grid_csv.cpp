@@ -15,6 +15,13 @@ std::string CsvField(std::string_view text) {
   return quoted;
 }
 
+std::string CsvNameField(std::string_view name) {
+  if (name.empty() || std::string_view("=+-@\t\r").find(name.front()) == std::string_view::npos) {
+    return CsvField(name);
+  }
+  return CsvField("'" + std::string(name));
+}
+
 std::string GridCsv(const TextGrid& grid, const TPosterTable& table) {
   std::string csv(kGridCsvHeader);
   csv += '\n';
@@ -22,7 +29,7 @@ std::string GridCsv(const TextGrid& grid, const TPosterTable& table) {
   for (int row = 1; row <= rows; ++row) {
     for (int column = 0; column < 7; ++column) {
       if (column > 0) csv += ',';
-      csv += CsvField(grid.Cell(column, row));
+      csv += column == 0 ? CsvNameField(grid.Cell(column, row)) : CsvField(grid.Cell(column, row));
     }
     const IsInArrayResult found = table.IsInArray(grid.Cell(0, row));
     for (std::size_t i = 0; i < kCategoryCount; ++i) {

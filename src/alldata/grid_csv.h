@@ -17,6 +17,11 @@ inline constexpr std::string_view kGridCsvHeader =
 // holds a comma, a double quote or a line break; as it is otherwise.
 std::string CsvField(std::string_view text);
 
+// A name as a CSV field: a name that a spreadsheet would take for a formula
+// (one that begins with '=', '+', '-', '@', a tab or a carriage return) gets
+// a leading apostrophe, so that it is shown as text and never run.
+std::string CsvNameField(std::string_view name);
+
 // The grid's poster rows in their order as CSV with LF line ends, under the
 // header row: the first seven cells as the grid shows them, then the poster's
 // six stored ranks.

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <memory>
@@ -108,7 +109,14 @@ TForm1::TForm1(Desktop& desktop, const std::string& programDir, QWidget* parent)
   central_->setMinimumSize(kClientWidth, kClientHeight);
   central_->installEventFilter(this);
 
-  logic_.Web().SetSettings(LoadWebSettings());
+  LoadedWebSettings web = LoadWebSettings();
+  logic_.Web().SetSettings(std::move(web.settings));
+  // Said once the window stands, so that the box has a window to stand on.
+  if (!web.ignoredMessage.empty()) {
+    QTimer::singleShot(0, this, [this, message = std::move(web.ignoredMessage)] {
+      desktop_.ShowMessage(message);
+    });
+  }
   logic_.FormCreate();
   logic_.MainWindow().SetPagesFolder(PagesFolder(programDir));
   ShowFrontList();

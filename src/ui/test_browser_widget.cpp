@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include "ui/accessible.h"
@@ -89,6 +90,8 @@ TestBrowserWidget::~TestBrowserWidget() {
 QWebEngineView& TestBrowserWidget::EnsureWebView() {
   if (webView_ == nullptr) {
     webView_ = MakeWebView(this, "WebBrowser1");
+    // The table is a static page; nothing a name holds may run in it.
+    webView_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     webView_->setGeometry(ViewPlace());
     connect(webView_, &QWebEngineView::loadFinished, this, &TestBrowserWidget::OnLoadFinished);
   }

@@ -1,6 +1,7 @@
 #include "ui/web_settings_file.h"
 
 #include <QSettings>
+#include <QStringList>
 #include <QVariant>
 #include <string>
 
@@ -9,10 +10,14 @@
 namespace quorvex {
 namespace {
 
-// The value of `key` where it is set and not empty; otherwise `value` stays.
-void Read(const QSettings& file, const QString& key, std::string& value) {
-  const QString text = file.value(key).toString().trimmed();
-  if (!text.isEmpty()) value = text.toStdString();
+// The value of `key` as the file writes it. The file's format reads a value
+// with a comma as a list; it is joined back, so that "a,b" stays "a,b".
+std::string RawValue(const QSettings& file, const QString& key) {
+  const QVariant value = file.value(key);
+  const QString text = value.typeId() == QMetaType::QStringList
+                           ? value.toStringList().join(QLatin1Char(','))
+                           : value.toString();
+  return text.trimmed().toStdString();
 }
 
 }  // namespace
@@ -21,19 +26,22 @@ QString WebSettingsPath() {
   return UserSettings().fileName();
 }
 
-WebSettings LoadWebSettings() {
-  WebSettings settings;
+LoadedWebSettings LoadWebSettings() {
+  LoadedWebSettings loaded;
   const QSettings file = UserSettings();
-  if (file.status() != QSettings::NoError) return settings;
-  Read(file, QStringLiteral("Search/EngineAddress"), settings.SearchEngineAddress);
-  for (std::size_t i = 0; i < settings.ForumSiteDomain.size(); ++i) {
-    Read(file, QStringLiteral("Search/ForumSite%1").arg(i + 1), settings.ForumSiteDomain[i]);
+  if (file.status() != QSettings::NoError) return loaded;
+  std::vector<IgnoredSetting> ignored;
+  for (const std::string& key : WebSettingKeys()) {
+    const std::string value = RawValue(file, QString::fromStdString(key));
+    if (value.empty()) continue;
+    if (auto reason = SetWebSetting(loaded.settings, key, value)) {
+      ignored.push_back({key, value, std::move(*reason)});
+    }
   }
-  for (std::size_t i = 0; i < settings.BrowserStartAddresses.size(); ++i) {
-    Read(file, QStringLiteral("Browser/StartAddress%1").arg(i + 1),
-         settings.BrowserStartAddresses[i]);
+  if (!ignored.empty()) {
+    loaded.ignoredMessage = IgnoredSettingsMessage(file.fileName().toStdString(), ignored);
   }
-  return settings;
+  return loaded;
 }
 
 }  // namespace quorvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "web/web_settings.h"
 
@@ -10,15 +11,25 @@ namespace quorvex {
 // configuration folder (~/.config/Quorvex/quorvex.ini on Linux).
 QString WebSettingsPath();
 
+// The addresses of the settings file, and what it said of the values it did
+// not take.
+struct LoadedWebSettings {
+  WebSettings settings;
+  // Names each value that is not an address the program opens, and why;
+  // empty when every value was taken.
+  std::string ignoredMessage;
+};
+
 // The addresses of the settings file where it gives them, the defaults
 // elsewhere. A missing file, one that cannot be read and empty values all
-// mean the defaults.
+// mean the defaults, and so does a value that is not an address of the web
+// (EngineAddress, StartAddressN) or not a host name (ForumSiteN).
 //
 //   [Search]
 //   EngineAddress=https://www.google.com
 //   ForumSite1=rumormillnews.com        (ForumSite2, ForumSite3)
 //   [Browser]
 //   StartAddress1=https://www.google.com/   (up to StartAddress6)
-WebSettings LoadWebSettings();
+LoadedWebSettings LoadWebSettings();
 
 }  // namespace quorvex

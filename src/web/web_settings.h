@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace quorvex {
 
@@ -24,5 +27,36 @@ struct WebSettings {
                                                       "https://surfingtheapocalypse.net/",
                                                       "https://bringemon.com/"};
 };
+
+// Whether `text` is a host name: letters, digits, '-' and '.' only, at least
+// one letter or digit.
+bool IsHostName(std::string_view text);
+
+// Why `address` is not one the program opens (nothing when it is): it must be
+// http:// or https://, name a host, hold no user name or password, no blank
+// or control character, and, where the program adds a query itself
+// (`queryAllowed` false), no '?' or '#'.
+std::optional<std::string> WebAddressFault(std::string_view address, bool queryAllowed);
+
+// The keys of the settings file that hold addresses, as "Section/Key", in
+// the order a message lists them.
+const std::vector<std::string>& WebSettingKeys();
+
+// Takes `value` for `key` ("Search/EngineAddress", "Search/ForumSite1" ...)
+// when the setting can hold it; otherwise the setting keeps its value and the
+// reason comes back. A key that is not an address key is left alone.
+std::optional<std::string> SetWebSetting(WebSettings& settings, std::string_view key,
+                                         std::string_view value);
+
+// A setting of the file that was not taken, and why.
+struct IgnoredSetting {
+  std::string key;
+  std::string value;
+  std::string reason;
+};
+
+// The one message that names each ignored setting of `file` and why.
+std::string IgnoredSettingsMessage(const std::string& file,
+                                   const std::vector<IgnoredSetting>& ignored);
 
 }  // namespace quorvex

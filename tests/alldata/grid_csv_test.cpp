@@ -69,5 +69,31 @@ TEST_F(GridCsvTest, NamesWithACommaOrAQuoteAreQuotedInTheirRows) {
                        "\"Bob \"\"B\"\"\",1,5,33.3,33.3,5,0,2,2,2,2,2,2\n");
 }
 
+TEST(CsvNameField, ANameASpreadsheetWouldRunAsAFormulaStartsWithAnApostrophe) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"@SUM(1+1)*cmd|' /C calc'!A0", "'@SUM(1+1)*cmd|' /C calc'!A0"},
+      {"+1+cmd|' /C calc'!A0", "'+1+cmd|' /C calc'!A0"},
+      {"-2+3", "'-2+3"},
+      {"=HYPERLINK(\"http://x.example\",\"y\")", "\"'=HYPERLINK(\"\"http://x.example\"\",\"\"y\"\")\""},
+      {"\tTabbed", "'\tTabbed"},
+      {"\rReturn", "\"'\rReturn\""},
+      {"=a,b", "\"'=a,b\""},
+      {"Alice", "Alice"},
+      {"a=b", "a=b"},
+      {"'quoted", "'quoted"},
+      {"", ""},
+  };
+  for (const auto& [name, field] : cases) EXPECT_EQ(CsvNameField(name), field) << name;
+}
+
+TEST_F(GridCsvTest, OnlyTheNameCellIsGuardedAgainstFormulas) {
+  MakeList(PagesText({{"=1+1", {10, 10}}, {"bob", {1}}}));
+  Open();
+  // bob's factor -28.6 stays a number.
+  EXPECT_EQ(Csv(), kHeader +
+                       "'=1+1,2,20,66.7,95.2,10,28.6,1,1,1,1,1,1\n"
+                       "bob,1,1,33.3,4.76,1,-28.6,2,2,2,2,2,2\n");
+}
+
 }  // namespace
 }  // namespace quorvex

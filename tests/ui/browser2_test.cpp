@@ -203,7 +203,7 @@ TEST_F(SettingsFileTest, AForumDomainOfTheSettingsFileGoesIntoTheAddress) {
 
 TEST_F(SettingsFileTest, AMissingOrEmptyValueKeepsTheDefault) {
   Write("[Search]\nForumSite1=\nEngineAddress=   \n");
-  const WebSettings settings = LoadWebSettings();
+  const WebSettings settings = LoadWebSettings().settings;
   const WebSettings defaults;
   EXPECT_EQ(settings.ForumSiteDomain, defaults.ForumSiteDomain);
   EXPECT_EQ(settings.SearchEngineAddress, defaults.SearchEngineAddress);
@@ -215,7 +215,7 @@ TEST_F(SettingsFileTest, AFileOfGarbageMeansTheDefaultsAndTheWindowStarts) {
   for (int i = 0; i < 4096; ++i) garbage.append(static_cast<char>((i * 7919) % 256));
   garbage.replace('=', '-');  // no key with a value in it, by chance or otherwise
   Write(garbage);
-  const WebSettings settings = LoadWebSettings();
+  const WebSettings settings = LoadWebSettings().settings;
   const WebSettings defaults;
   EXPECT_EQ(settings.SearchEngineAddress, defaults.SearchEngineAddress);
   EXPECT_EQ(settings.ForumSiteDomain, defaults.ForumSiteDomain);
@@ -223,6 +223,45 @@ TEST_F(SettingsFileTest, AFileOfGarbageMeansTheDefaultsAndTheWindowStarts) {
   TForm1 form(desktop, folder.path().toStdString() + "/");
   EXPECT_EQ(form.Logic().Web().Panel().AddressText(), defaults.BrowserStartAddresses[0]);
   EXPECT_TRUE(desktop.messages.empty());
+}
+
+// Each value that is not an address of the web, or a forum site that is not a
+// host name, keeps the built-in value, and one message names them all.
+TEST_F(SettingsFileTest, ValuesThatAreNoWebAddressesAreIgnoredAndTheWindowSaysWhichOnce) {
+  Write(
+      "[Search]\nEngineAddress=javascript:alert(1)//\nForumSite1=x.org&as_q=injected#\n"
+      "ForumSite2=forum.example.org\nForumSite3=a,b\n"
+      "[Browser]\nStartAddress1=file:///etc/passwd\n"
+      "StartAddress2=https://www.google.com@evil.example/\n"
+      "StartAddress3=https://forum.example.org/?page=1,2\n");
+  TForm1 form(desktop, folder.path().toStdString() + "/");
+  const WebSettings& settings = form.Logic().Web().Settings();
+  const WebSettings defaults;
+  EXPECT_EQ(settings.SearchEngineAddress, defaults.SearchEngineAddress);
+  EXPECT_EQ(settings.ForumSiteDomain,
+            (std::array<std::string, 3>{defaults.ForumSiteDomain[0], "forum.example.org",
+                                        defaults.ForumSiteDomain[2]}));
+  EXPECT_EQ(settings.BrowserStartAddresses[0], defaults.BrowserStartAddresses[0]);
+  EXPECT_EQ(settings.BrowserStartAddresses[1], defaults.BrowserStartAddresses[1]);
+  EXPECT_EQ(settings.BrowserStartAddresses[2], "https://forum.example.org/?page=1,2");
+  EXPECT_EQ(form.Logic().Web().Panel().AddressText(), defaults.BrowserStartAddresses[0]);
+
+  EXPECT_TRUE(desktop.messages.empty());  // not before the window stands
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0],
+            "These settings in " + path.toStdString() +
+                " were ignored; Quorvex uses its own:\n"
+                "Search/EngineAddress=javascript:alert(1)// : it is not an http:// or https:// "
+                "address\n"
+                "Search/ForumSite1=x.org&as_q=injected# : it is not a host name (letters, digits, "
+                "'-' and '.' only)\n"
+                "Search/ForumSite3=a,b : it is not a host name (letters, digits, '-' and '.' only)\n"
+                "Browser/StartAddress1=file:///etc/passwd : it is not an http:// or https:// "
+                "address\n"
+                "Browser/StartAddress2=https://www.google.com@evil.example/ : it holds a user name "
+                "or password");
 }
 
 TEST(SearchDialogBoxTest, TheKeyboardChoosesAndConfirms) {

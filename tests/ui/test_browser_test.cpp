@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include "main_form_fixture.h"
@@ -89,6 +90,36 @@ TEST_F(TestBrowserTest, EveryNewTableIsLoadedAgain) {
   const QString rendered = RenderedText(*view);
   EXPECT_TRUE(rendered.contains(QStringLiteral("Second"))) << rendered.toStdString();
   EXPECT_FALSE(rendered.contains(QStringLiteral("First")));
+}
+
+// A name that carries a script shows as typed and runs nothing: the table
+// escapes it, and the test browser runs no script even in a page that has one.
+TEST_F(TestBrowserTest, NoScriptRunsInTheTestBrowser) {
+  const std::string name = "x;<img src=x onerror=\"document.title='ran'\">";
+  PasteAndMakeList(PagesText({{name, {20}}, {"<script>document.title='ran'</script>", {5}}}));
+  Click("MakeHtmlButton");
+  QWebEngineView* view = form.TestBrowser().WebView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitForLoad(*view));
+  EXPECT_FALSE(view->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
+  const QString rendered = RenderedText(*view);
+  EXPECT_TRUE(rendered.contains(QStringLiteral("<script>document.title='ran'</script>")))
+      << rendered.toStdString();
+  EXPECT_NE(view->title(), QStringLiteral("ran"));
+
+  // A page with a script of its own, written past the table's escaping.
+  const QString page = folder.filePath(QStringLiteral("scripted.htm"));
+  QFile file(page);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "<p id=\"t\">untouched</p><img src=\"x\" onerror=\"document.title='ran'\">"
+      "<script>document.getElementById('t').textContent='changed';document.title='ran'</script>");
+  file.close();
+  form.Logic().TestBrowser().ShowAndOpen(page.toStdString());
+  ASSERT_TRUE(WaitForLoad(*view));
+  QTest::qWait(200);
+  EXPECT_EQ(RenderedText(*view).trimmed(), QStringLiteral("untouched"));
+  EXPECT_NE(view->title(), QStringLiteral("ran"));
 }
 
 // Where the engine cannot start (as root with its sandbox on), the table
