@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   file.SaveGridButtonClick();
   const auto saved = quorvex::ReadFileBytes(savePath);
-  Require(saved.has_value());
+  Require(static_cast<bool>(saved));
   const auto again = quorvex::ReadGridFile(saved->View(), kColumns, kMaxRows);
   Require(std::holds_alternative<quorvex::GridRows>(again));
   Require(GridHoldsRows(grid, std::get<quorvex::GridRows>(again)));

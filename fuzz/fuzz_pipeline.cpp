@@ -2,11 +2,13 @@
 // does with them without a window: loading, Make List, the post list's orders
 // and selections, the popularity lists, the HTML table, the all-data screen
 // with its orders, selection, tracking and report, and the CSV. Every text the
-// program writes must be UTF-8.
+// program writes must be UTF-8; no cell of the HTML table may hold markup, and
+// no name of the CSV may begin as a spreadsheet formula does.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "alldata/grid_csv.h"
@@ -24,6 +26,49 @@ void RequireUtf8(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) Require(IsValidUtf8(line));
 }
 
+// Every cell of the table holds text, never markup: no '<', '>' or '"' but in
+// the totals row's fixed captions.
+void RequireEscapedCells(const std::vector<std::string>& lines) {
+  std::string html;
+  for (const std::string& line : lines) html += line;
+  for (std::size_t at = html.find("<td>"); at != std::string::npos; at = html.find("<td>", at)) {
+    at += 4;
+    const std::size_t end = html.find("</td>", at);
+    Require(end != std::string::npos);
+    const std::string_view cell = std::string_view(html).substr(at, end - at);
+    if (cell == "<< Total Posts" || cell == "<< Total Views") continue;
+    Require(cell.find_first_of("<>\"") == std::string_view::npos);
+  }
+}
+
+// The first field of each CSV row after the header, as written (a quoted
+// field from its opening quote on).
+std::vector<std::string_view> CsvNameFields(std::string_view csv) {
+  std::vector<std::string_view> names;
+  std::size_t at = csv.find('\n');
+  while (at != std::string_view::npos && at + 1 < csv.size()) {
+    const std::size_t start = at + 1;
+    names.push_back(csv.substr(start, 2));
+    // Past the row: a quoted name may hold line breaks.
+    std::size_t pos = start;
+    if (csv[pos] == '"') {
+      for (++pos; pos < csv.size(); ++pos) {
+        if (csv[pos] == '"' && (pos + 1 == csv.size() || csv[pos + 1] != '"')) break;
+        if (csv[pos] == '"') ++pos;
+      }
+    }
+    at = csv.find('\n', pos);
+  }
+  return names;
+}
+
+void RequireNoFormulaNames(std::string_view csv) {
+  for (const std::string_view start : CsvNameFields(csv)) {
+    const std::string_view name = start.starts_with('"') ? start.substr(1) : start;
+    Require(name.empty() || std::string_view("=+-@\t\r").find(name.front()) == std::string_view::npos);
+  }
+}
+
 void PostListCommands(quorvex::Program& program) {
   quorvex::TextList& list = program.Controls().PostList;
   for (int k = 0; k < list.SectionCount(); ++k) list.HeaderClick(k);
@@ -39,6 +84,7 @@ void PostListCommands(quorvex::Program& program) {
   RequireUtf8(program.Controls().ViewsPerPostListBox.Lines());
   program.Html().FillMemo2();
   RequireUtf8(program.Controls().Memo2.Lines());
+  RequireEscapedCells(program.Controls().Memo2.Lines());
 }
 
 void AllDataCommands(quorvex::Program& program) {
@@ -60,7 +106,9 @@ void AllDataCommands(quorvex::Program& program) {
   reports.SummarizeSelected1Click();
   reports.Showheadersforselectedposter1Click();
   RequireUtf8(allData.Controls().GridMemo.Lines());
-  Require(IsValidUtf8(quorvex::GridCsv(grid, program.Data().PosterTable)));
+  const std::string csv = quorvex::GridCsv(grid, program.Data().PosterTable);
+  Require(IsValidUtf8(csv));
+  RequireNoFormulaNames(csv);
 }
 
 }  // namespace

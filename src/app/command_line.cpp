@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <new>
 #include <optional>
 #include <system_error>
 
@@ -88,6 +89,16 @@ Invocation ParseCommand(const std::vector<std::string>& args) {
       const std::optional<int> top = ParseTop(value);
       if (!top) return UsageError("--top takes a whole number from 1 to 50, not: " + value);
       invocation.top = *top;
+    } else if (arg == "--max-input" || arg.starts_with("--max-input=")) {
+      const bool joined = arg != "--max-input";
+      if (!joined && i + 1 == args.size()) return UsageError("--max-input needs a SIZE");
+      const std::string value = joined ? arg.substr(12) : args[++i];
+      const std::optional<std::uint64_t> size = ParseSize(value);
+      if (!size) {
+        return UsageError("--max-input takes a size in bytes, K, M or G after it if you like, not: " +
+                          value);
+      }
+      invocation.maxInput = *size;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return UsageError("unknown option for " + invocation.command + ": " + arg);
     } else {
@@ -123,6 +134,38 @@ void ClickHeader(TextList& list, std::string_view caption) {
 
 }  // namespace
 
+std::optional<std::uint64_t> ParseSize(const std::string& text) {
+  std::string_view digits = text;
+  unsigned shift = 0;
+  if (!digits.empty()) {
+    switch (digits.back()) {
+      case 'K':
+      case 'k':
+        shift = 10;
+        break;
+      case 'M':
+      case 'm':
+        shift = 20;
+        break;
+      case 'G':
+      case 'g':
+        shift = 30;
+        break;
+      default:
+        break;
+    }
+    if (shift > 0) digits.remove_suffix(1);
+  }
+  if (digits.empty() || digits.size() > 19) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (value == 0 || value > (UINT64_MAX >> shift)) return std::nullopt;
+  return value << shift;
+}
+
 Invocation ParseInvocation(const std::vector<std::string>& args) {
   if (args.empty()) return {};
   const std::string& first = args[0];
@@ -155,7 +198,9 @@ std::string UsageText() {
          "  quorvex popular FILE        print the Most Popular 1 list (View % vs. Post %)\n"
          "  quorvex vpp FILE            print the Most Popular 2 list (views per post)\n"
          "  quorvex csv FILE            print every poster of the all-data grid as CSV:\n"
-         "                              the grid's values and the six ranks\n"
+         "                              the grid's values and the six ranks; a name that\n"
+         "                              begins with = + - @, a tab or a carriage return\n"
+         "                              gets a ' in front, so that no spreadsheet runs it\n"
          "  quorvex report [--top N] FILE\n"
          "                              print the rankings report that opening the\n"
          "                              all-data screen writes: the top N posters (1 to\n"
@@ -163,10 +208,16 @@ std::string UsageText() {
          "  quorvex --help              show this text\n"
          "  quorvex --version           print the program's name and version\n"
          "\n"
+         "Every command also takes --max-input SIZE: read at most SIZE bytes of FILE\n"
+         "(K, M or G after the number for KiB, MiB, GiB; 4G, or half the memory where\n"
+         "that is less, unless given). A larger FILE is not read: the command says so\n"
+         "and exits with 1.\n"
+         "\n"
          "FILE holds pasted forum index pages; - reads them from standard input.\n"
          "Lines are printed one per line. Messages the window would show in a message\n"
          "box go to standard error, one per line. Exit status: 0 done, 1 Make List could\n"
-         "not run (no pages, unreadable file), 2 usage error.\n"
+         "not run (no pages, unreadable or too large a file, not enough memory), 2 usage\n"
+         "error.\n"
          "\n"
          "Examples:\n"
          "  quorvex pages.txt                               # the window, pages.txt loaded\n"
@@ -182,20 +233,22 @@ std::string VersionText() {
   return std::string("quorvex ") + kProgramVersion + "\n";
 }
 
-int RunCommand(const Invocation& invocation, const std::string& programDir, std::istream& in,
-               std::ostream& out, std::ostream& err) {
-  StreamDesktop desktop(err);
-  PageEditor editor;
-  Program logic(editor, desktop, programDir);
-  logic.FormCreate();
+namespace {
 
+// Make List on the file, then the command's output.
+int LoadMakeAndPrint(const Invocation& invocation, Program& logic, StreamDesktop& desktop,
+                     std::istream& in, std::ostream& out, std::string& doing) {
+  doing = "read " + invocation.file;
+  if (invocation.maxInput > 0) logic.MainWindow().SetInputLimit(invocation.maxInput);
   const bool loaded = invocation.file == "-" ? logic.MainWindow().LoadStream(in, invocation.file)
                                              : logic.MainWindow().LoadFile(invocation.file);
   if (!loaded) return 1;
+  doing = "make the list of " + invocation.file;
   const bool made = logic.MakeListButtonClick();
   desktop.Flush();
   if (!made) return 1;
 
+  doing = "print the " + invocation.command + " of " + invocation.file;
   MainControls& controls = logic.Controls();
   if (invocation.command == "list") {
     if (invocation.byViews) ClickHeader(controls.PostList, "Views");
@@ -222,6 +275,26 @@ int RunCommand(const Invocation& invocation, const std::string& programDir, std:
   }
   out.flush();
   return 0;
+}
+
+}  // namespace
+
+int RunCommand(const Invocation& invocation, const std::string& programDir, std::istream& in,
+               std::ostream& out, std::ostream& err) {
+  std::string doing = "start";
+  try {
+    StreamDesktop desktop(err);
+    PageEditor editor;
+    Program logic(editor, desktop, programDir);
+    logic.FormCreate();
+    return LoadMakeAndPrint(invocation, logic, desktop, in, out, doing);
+  } catch (const std::bad_alloc&) {
+    // What was taken is given back as the objects above go; then there is
+    // room to say what could not be done.
+    err << "quorvex: not enough memory to " << doing << '\n';
+    err.flush();
+    return 1;
+  }
 }
 
 std::string ProgramDirectory(const char* argv0) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,17 @@ struct Invocation {
   std::string command;  // list, html, popular, vpp, csv, report
   bool byViews = false;
   int top = 10;       // how many posters each block of the report lists
+  std::uint64_t maxInput = 0;  // the most bytes read (--max-input); 0: the default
   std::string file;   // "-" is standard input
   std::string error;  // for UsageError
 };
 
 Invocation ParseInvocation(const std::vector<std::string>& args);
+
+// A size for --max-input: a whole number of bytes, or of KiB, MiB or GiB with
+// K, M or G after it (either case); nothing for anything else, for 0 and for
+// sizes past what 64 bits hold.
+std::optional<std::uint64_t> ParseSize(const std::string& text);
 
 std::string UsageText();
 

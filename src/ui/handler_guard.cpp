@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QString>
 #include <exception>
+#include <new>
 #include <utility>
 
 namespace quorvex {
@@ -12,6 +13,8 @@ namespace quorvex {
 void RunHandler(Desktop& desktop, const std::function<void()>& handler) {
   try {
     handler();
+  } catch (const std::bad_alloc&) {
+    desktop.ShowMessage("There was not enough memory to finish this command.");
   } catch (const std::exception& e) {
     desktop.ShowMessage(e.what());
   } catch (...) {

@@ -168,6 +168,54 @@ TEST(CommandLine, ReportTopTakesAWholeNumberFromOneToFifty) {
   }
 }
 
+TEST(CommandLine, MaxInputTakesASizeOnEveryCommand) {
+  const struct {
+    std::vector<std::string> args;
+    std::uint64_t size;  // 0: a usage error
+  } cases[] = {
+      {{"list", "f"}, 0},  // not given: the default, no error
+      {{"list", "--max-input", "1000", "f"}, 1000},
+      {{"html", "--max-input=64K", "f"}, 64 * 1024},
+      {{"csv", "f", "--max-input", "2m"}, 2 * 1024 * 1024},
+      {{"report", "--top", "3", "--max-input", "8G", "f"}, std::uint64_t{8} << 30},
+      {{"vpp", "--max-input", "17179869183G", "f"}, std::uint64_t{17179869183} << 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    const Invocation inv = ParseInvocation(c.args);
+    ASSERT_EQ(inv.mode, Invocation::Mode::Command) << inv.error;
+    EXPECT_EQ(inv.maxInput, c.size);
+    EXPECT_EQ(inv.file, "f");
+  }
+  for (const char* bad : {"0", "", "-1", "1.5G", "10T", "K", "17179869184G", "99999999999999999999",
+                          " 5"}) {
+    SCOPED_TRACE(bad);
+    const Invocation inv = ParseInvocation({"list", "--max-input", bad, "f"});
+    EXPECT_EQ(inv.mode, Invocation::Mode::UsageError);
+    EXPECT_EQ(inv.error,
+              std::string("--max-input takes a size in bytes, K, M or G after it if you like, not: ") +
+                  bad);
+  }
+  EXPECT_EQ(ParseInvocation({"list", "f", "--max-input"}).error, "--max-input needs a SIZE");
+}
+
+TEST(CommandLine, InputPastTheLimitIsNotReadAndTheCommandSaysSo) {
+  std::string pages = testing::ReadFixture("three-posters.txt");
+  const std::string limit = std::to_string(pages.size() - 1);
+  const CommandRun over = RunArgs({"list", "--max-input", limit, "-"}, pages);
+  EXPECT_EQ(over.code, 1);
+  EXPECT_EQ(over.out, "");
+  EXPECT_EQ(over.err, "Could not load file -: it holds more than " + limit +
+                          " bytes, the input limit\n");
+  const CommandRun file = RunArgs({"csv", "--max-input", "1K", "/dev/zero"});
+  EXPECT_EQ(file.code, 1);
+  EXPECT_EQ(file.err, "Could not load file /dev/zero: it holds more than 1 KiB, the input limit\n");
+  const CommandRun exact =
+      RunArgs({"list", "--max-input", std::to_string(pages.size()), "-"}, pages);
+  EXPECT_EQ(exact.code, 0);
+  EXPECT_EQ(exact.out, testing::ReadFixture("expected/three-posters.list"));
+}
+
 TEST(CommandLine, ReportPrintsTheReportOfTheOpenedScreen) {
   const CommandRun run = RunArgs({"report", "--top", "2", Fixture("three-posters.txt")});
   EXPECT_EQ(run.code, 0);

@@ -1,12 +1,10 @@
 #include "core/text_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "core/text_lines.h"
+#include "support/tiny_disk.h"
 
 namespace quorvex {
 namespace {
@@ -127,43 +126,18 @@ std::vector<std::string> FolderNames(const fs::path& folder) {
   return names;
 }
 
-// Files larger than `bytes` cannot be written while it lives: a write past
-// the size fails as on a full disk (EFBIG instead of ENOSPC).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limited = previous_;
-    limited.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int) = nullptr;
-};
-
 TEST_F(TextFileTest, AFailedWriteLeavesTheOldFileAsItWasAndNoTemporaryFile) {
-  const std::string path = PathOf("pages.txt");
+  const testing::TinyDisk disk(dir_ / "disk", 64 * 1024);
+  const std::string path = (disk.Folder() / "pages.txt").string();
   const std::string good = std::string(25000, 'g') + "\r\n";
   ASSERT_TRUE(WriteTextFile(path, good));
-  WriteResult result = WriteResult::Done();
-  {
-    const FileSizeLimit limit(30000);
-    result = WriteTextFile(path, std::string(100000, 'n'));
-  }
+  const WriteResult result = WriteTextFile(path, std::string(100000, 'n'));
   ASSERT_FALSE(result);
-  EXPECT_EQ(result.Reason(), "File too large");
-  EXPECT_EQ(SaveFailedMessage(path, result), "Could not save file as: " + path + ": File too large");
+  EXPECT_EQ(result.Reason(), disk.FullReason());
+  EXPECT_EQ(SaveFailedMessage(path, result),
+            "Could not save file as: " + path + ": " + disk.FullReason());
   EXPECT_TRUE(RawBytes(path) == good);
-  EXPECT_EQ(FolderNames(dir_), std::vector<std::string>{"pages.txt"});
+  EXPECT_EQ(FolderNames(disk.Folder()), std::vector<std::string>{"pages.txt"});
 }
 
 TEST_F(TextFileTest, ASymbolicLinkAtTheTargetIsReplacedAndItsTargetKept) {

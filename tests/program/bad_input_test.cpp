@@ -14,6 +14,7 @@
 #include "core/text_file.h"
 #include "core/utf8.h"
 #include "support/logic_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace quorvex {
 namespace {
@@ -29,37 +30,6 @@ std::string DistinctPosters(int count) {
   for (int i = 0; i < count; ++i) text += Post("poster" + std::to_string(i), "1");
   return text;
 }
-
-// A folder of its own for the files a test writes, gone with the test.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("quorvex-bad-input-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  std::string File(const std::string& name, const std::string& bytes) const {
-    const std::string path = (path_ / name).string();
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return path;
-  }
-  std::string Folder(const std::string& name) const {
-    std::filesystem::create_directories(path_ / name);
-    return (path_ / name).string();
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 // ---------------------------------------------------------------------------
 // Pasted pages: a file loaded into the editor, then Make List.
@@ -181,7 +151,7 @@ TEST_P(PastedPagesTest, MakeListSaysWhatItShouldAndLosesNothing) {
   const PagesCase& c = GetParam();
   MakeThreePosters();
   const Lines before = PostList().Lines();
-  const ScratchFolder folder;
+  const testing::ScratchFolder folder;
   const std::string bytes = c.bytes();
   const std::string path = folder.File("pages.txt", bytes);
   desktop.messages.clear();
@@ -221,7 +191,7 @@ class GridFileInputTest : public testing::LogicTest {
     }
     return cells;
   }
-  ScratchFolder folder;
+  testing::ScratchFolder folder;
 };
 
 TEST_F(GridFileInputTest, AFileThatIsNoGridLeavesTheGridAsItWas) {
