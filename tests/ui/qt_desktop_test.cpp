@@ -1,8 +1,10 @@
-// The desktop's message box with texts that quote input: it fits on the
-// screen, so its button can be reached, and shows the start of the text.
+// The desktop's dialogs. The message box with texts that quote input: it fits
+// on the screen, so its button can be reached, shows the start of the text,
+// and shows markup as text. The save dialog asks before it replaces a file.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -98,6 +100,21 @@ TEST(MessageBoxTest, MarkupInAQuotedLineIsShownAsText) {
   ASSERT_TRUE(shown.answered);
   EXPECT_EQ(shown.format, Qt::PlainText);
   EXPECT_EQ(shown.rendered.toStdString(), message);
+}
+
+TEST(FileDialogTest, TheSaveDialogAsksBeforeItReplacesAFile) {
+  bool seen = false;
+  QTimer::singleShot(0, [&seen] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    seen = true;
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    dialog->reject();
+  });
+  QtDesktop desktop;
+  EXPECT_EQ(desktop.SaveFileDialog("/tmp"), std::nullopt);
+  EXPECT_TRUE(seen);
 }
 
 }  // namespace
