@@ -9,17 +9,19 @@
 namespace quorvex {
 namespace {
 
-const QString kGeometryKey = QStringLiteral("Window/Geometry");
+QString GeometryKey() {
+  return QStringLiteral("Window/Geometry");
+}
 
 }  // namespace
 
 void RestoreWindowGeometry(QWidget& window) {
-  const QByteArray saved = UserSettings().value(kGeometryKey).toByteArray();
+  const QByteArray saved = UserSettings().value(GeometryKey()).toByteArray();
   if (!saved.isEmpty()) window.restoreGeometry(saved);
 }
 
 void SaveWindowGeometry(const QWidget& window) {
-  UserSettings().setValue(kGeometryKey, window.saveGeometry());
+  UserSettings().setValue(GeometryKey(), window.saveGeometry());
 }
 
 }  // namespace quorvex
