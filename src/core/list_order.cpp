@@ -193,6 +193,30 @@ void SortListText(std::vector<std::string>& lines) {
   lines = std::move(sorted);
 }
 
+int CompareJoined(std::string_view a1, std::string_view a2, std::string_view b1,
+                  std::string_view b2) {
+  // Walk both in steps that end where either side's first part ends.
+  while (true) {
+    if (a1.empty()) {
+      a1 = a2;
+      a2 = {};
+    }
+    if (b1.empty()) {
+      b1 = b2;
+      b2 = {};
+    }
+    if (a1.empty() || b1.empty()) break;
+    const std::size_t n = std::min(a1.size(), b1.size());
+    const int c = a1.substr(0, n).compare(b1.substr(0, n));
+    if (c != 0) return c < 0 ? -1 : 1;
+    a1.remove_prefix(n);
+    b1.remove_prefix(n);
+  }
+  if (!a1.empty()) return 1;
+  if (!b1.empty()) return -1;
+  return 0;
+}
+
 int CompareListText(std::string_view a, std::string_view b) {
   std::size_t i = 0;
   std::size_t j = 0;

@@ -190,6 +190,25 @@ std::string FormatGeneral(double value, int digits, int exponentWidth) {
   return out;
 }
 
+double RoundToSignificant(double value, int digits) {
+  if (!std::isfinite(value) || value == 0) return value;
+  const int p = std::clamp(digits, 1, kMaxDigits);
+  const double magnitude = std::fabs(value);
+  const std::optional<Decimal> quick = RoundQuickly(magnitude, p);
+  const Decimal d = quick ? *quick : RoundToDigits(magnitude, p);
+  // "0.DIGITSeE": the digits read back with their exponent.
+  std::array<char, kMaxDigits + 24> text{};
+  std::size_t n = 0;
+  text[n++] = '0';
+  text[n++] = '.';
+  for (const char c : d.Digits()) text[n++] = c;
+  text[n++] = 'e';
+  const auto [end, error] = std::to_chars(text.data() + n, text.data() + text.size(), d.exponent);
+  double shown = 0;
+  std::from_chars(text.data(), end, shown);
+  return value < 0 ? -shown : shown;
+}
+
 std::int64_t RoundHalfEven(double value) {
   constexpr double kTwoTo63 = 9223372036854775808.0;
   if (std::isnan(value)) return 0;

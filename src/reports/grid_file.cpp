@@ -14,9 +14,6 @@
 namespace quorvex {
 namespace {
 
-// The caption row and one row per poster the table can hold.
-constexpr int kMaxGridFileRows = TPosterTable::kCapacity + 1;
-
 std::size_t Count(int value) {
   return static_cast<std::size_t>(std::max(value, 0));
 }

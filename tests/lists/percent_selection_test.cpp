@@ -1,4 +1,4 @@
-#include "mainwindow/percent_selection.h"
+#include "lists/percent_selection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/post_list.h"
+#include "lists/post_list.h"
 
 #include <gtest/gtest.h>
 

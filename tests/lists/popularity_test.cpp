@@ -1,4 +1,4 @@
-#include "mainwindow/popularity.h"
+#include "lists/popularity.h"
 
 #include <gtest/gtest.h>
 
