@@ -88,4 +88,8 @@ std::string PostersCsv(const TPosterTable& table, const std::vector<int>& slots)
   return csv;
 }
 
+std::string GridCsv(const GridOrders& orders, const TPosterTable& table) {
+  return PostersCsv(table, orders.PostersShown());
+}
+
 }  // namespace quorvex

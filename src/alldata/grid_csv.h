@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "alldata/grid_orders.h"
 #include "core/poster_table.h"
 
 namespace quorvex {
@@ -32,5 +33,8 @@ void AppendCsvRow(const TPostrecord& record, std::string& out);
 void WritePostersCsv(const TPosterTable& table, const std::vector<int>& slots,
                      const std::function<void(std::string_view)>& write);
 std::string PostersCsv(const TPosterTable& table, const std::vector<int>& slots);
+
+// Every poster the all-data grid shows, in its order.
+std::string GridCsv(const GridOrders& orders, const TPosterTable& table);
 
 }  // namespace quorvex

@@ -72,7 +72,8 @@ class TextGrid {
   // The poster on a row: its slot for the grid's source, -1 on a text row.
   int SlotOf(int row) const;
   const std::shared_ptr<const PosterCells>& Source() const { return source_; }
-  // Rows 1 to `count` show their row number in `column`, until posters are shown again.
+  // Rows 1 to `count` show their row number in `column`, which is then the
+  // grid's own: on poster rows it stays empty once posters are shown again.
   void NumberRows(int column, int count);
 
   int CurrentColumn() const { return currentColumn_; }

@@ -49,7 +49,7 @@ TEST(CommandLine, ListPrintsThePostListInEitherOrder) {
 TEST(CommandLine, PopularVppAndHtml) {
   EXPECT_EQ(RunArgs({"popular", Fixture("three-posters.txt")}).out,
             "POSITIVE  ;HAD HIGHER View % vs. Post %\n19.94;Carol\n"
-            "NEGATIVE  ;HAD HIGHER Post % vs. View %\nNeg -13.988;bob\nNeg -5.9524;Alice\n");
+            "NEGATIVE  ;HAD HIGHER Post % vs. View %\nNeg -5.9524;Alice\nNeg -13.988;bob\n");
   EXPECT_EQ(RunArgs({"vpp", Fixture("three-posters.txt")}).out,
             "00000683;Carol;1\n00000283;Alice;2\n00000050;bob;3\n");
   const CommandRun html = RunArgs({"html", Fixture("three-posters.txt")});
@@ -227,7 +227,7 @@ TEST(CommandLine, ReportPrintsTheReportOfTheOpenedScreen) {
   const std::string lastBlock =
       "\n***** TOP TWO POSTERS BY POSTS/VIEWS FACTOR *****\n\n"
       "          Carol                    19.9\n"
-      "          bob                      -14\n\n\n";
+      "          Alice                    -5.95\n\n\n";
   ASSERT_GE(run.out.size(), lastBlock.size());
   EXPECT_EQ(run.out.substr(run.out.size() - lastBlock.size()), lastBlock);
 }

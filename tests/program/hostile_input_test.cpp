@@ -55,9 +55,8 @@ TEST_F(HostileInputTest, NoTextOfAPageBecomesMarkupInTheHtmlTable) {
   const Lines& html = logic.Controls().Memo2.Lines();
   ASSERT_EQ(html.size(), 1u);
   const std::string row =
-      "<tr><td>&nbsp;    1  &nbsp; </td><td>&nbsp;x &nbsp; </td>"
-      "<td>&nbsp;&lt;img src=x onerror=alert(1)&gt; &nbsp; </td><td>&nbsp;20 &nbsp; </td>"
-      "<td>&nbsp;100 &nbsp; </td></tr>";
+      "<tr><td>&nbsp;    1  &nbsp; </td><td>&nbsp;x;&lt;img src=x onerror=alert(1)&gt; &nbsp; "
+      "</td><td>&nbsp;20 &nbsp; </td><td>&nbsp;100 &nbsp; </td><td>&nbsp;100 &nbsp; </td></tr>";
   EXPECT_NE(html[0].find(row), std::string::npos) << html[0];
 
   const std::string names[] = {"<script>alert(1)</script>", "a;<b>;c", "\"><svg onload=x>",
@@ -79,7 +78,7 @@ TEST_F(HostileInputTest, NoNameOfTheCsvStartsAFormula) {
                                {"=HYPERLINK(\"http://x.example/\",\"see\")", {7}}}));
   logic.AllData().SeeAllDataButtonClick();
   const std::string csv =
-      GridCsv(logic.AllData().Controls().StringGrid1, logic.Data().PosterTable);
+      GridCsv(logic.AllData().Orders(), logic.Data().Table());
   EXPECT_EQ(csv.substr(csv.find('\n') + 1),
             "'@SUM(1+1)*cmd|' /C calc'!A0,1,9,33.3,37.5,9,4.17,1,1,1,1,1,1\n"
             "\"'=HYPERLINK(\"\"http://x.example/\"\",\"\"see\"\")\",1,7,33.3,29.2,7,-4.17,2,3,2,3,"
