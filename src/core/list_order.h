@@ -32,8 +32,4 @@ std::string ListSortKey(std::string_view line);
 int CompareJoined(std::string_view a1, std::string_view a2, std::string_view b1,
                   std::string_view b2);
 
-// The lines in ascending list text order; equal lines keep no particular order
-// among themselves, being the same text.
-void SortListText(std::vector<std::string>& lines);
-
 }  // namespace quorvex
