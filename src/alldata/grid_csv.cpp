@@ -1,5 +1,7 @@
 #include "alldata/grid_csv.h"
 
+#include <algorithm>
+
 #include "core/poster_stats.h"
 #include "core/poster_texts.h"
 
@@ -54,6 +56,10 @@ std::string CsvNameField(std::string_view name) {
 }
 
 void AppendCsvRow(const TPostrecord& record, std::string& out) {
+  // Room for the whole row at once, quotes doubled: a name may be as long as a page.
+  const std::size_t quotes =
+      static_cast<std::size_t>(std::count(record.Name.begin(), record.Name.end(), '"'));
+  out.reserve(out.size() + record.Name.size() + quotes + 128);
   AppendCsvName(record.Name, out);
   std::string cell;
   for (int column = 1; column < kGridPosterColumns; ++column) {

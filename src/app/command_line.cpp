@@ -111,8 +111,8 @@ Invocation ParseCommand(const std::vector<std::string>& args) {
   return invocation;
 }
 
-// Writes what is gathered in pieces of about kOutputPiece bytes, so that
-// neither a long list nor a long line is held twice.
+// Writes small texts gathered in pieces of about kOutputPiece bytes, and a
+// large one (a name may be as long as a page) as it is, never copied.
 class Output {
  public:
   explicit Output(std::ostream& out) : out_(out) {}
@@ -120,13 +120,13 @@ class Output {
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
-  std::string& Buffer() { return buffer_; }
   void Write(std::string_view text) {
-    buffer_ += text;
-    FlushIfFull();
-  }
-  void FlushIfFull() {
-    if (buffer_.size() >= kOutputPiece) Flush();
+    if (buffer_.size() + text.size() > kOutputPiece) Flush();
+    if (text.size() >= kOutputPiece) {
+      out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    } else {
+      buffer_ += text;
+    }
   }
   void Flush() {
     out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
@@ -142,15 +142,22 @@ class Output {
 void PrintLines(const std::vector<std::string>& lines, std::ostream& out) {
   Output output(out);
   for (const std::string& line : lines) {
-    output.Buffer() += line;
+    output.Write(line);
     output.Write("\n");
   }
 }
 
+// A list's lines, field by field: a long name is written from one copy.
 void PrintList(const TextList& list, std::ostream& out) {
   Output output(out);
+  std::string field;
   for (std::size_t row = 0; row < list.Count(); ++row) {
-    list.AppendLine(row, output.Buffer());
+    for (int k = 0; k < list.FieldCount(); ++k) {
+      if (k > 0) output.Write(";");
+      field.clear();
+      list.AppendField(row, k, field);
+      output.Write(field);
+    }
     output.Write("\n");
   }
 }
@@ -304,7 +311,7 @@ int LoadMakeAndPrint(const Invocation& invocation, Program& logic, StreamDesktop
     Output output(out);
     WriteRankingsReport(logic.Data().Stats(), controls.SelectedPercentLabel.Text(),
                         invocation.top, [&output](std::string line) {
-                          output.Buffer() += line;
+                          output.Write(line);
                           output.Write("\n");
                         });
   }

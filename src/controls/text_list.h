@@ -67,6 +67,9 @@ class TextList {
   int FieldCount() const { return fieldCount_; }
   // Field `field` (from 0) of a row.
   std::string Field(std::size_t row, int field) const;
+  void AppendField(std::size_t row, int field, std::string& out) const {
+    if (row < Count()) rows_->AppendField(row, field, out);
+  }
   void AppendLine(std::size_t row, std::string& out) const;
   std::string Line(std::size_t row) const;
   std::vector<std::string> Lines() const;

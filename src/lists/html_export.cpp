@@ -15,6 +15,7 @@ constexpr std::string_view kHeaderRow =
     "<td>&nbsp;&nbsp;Post %</td><td>&nbsp;&nbsp;View %</td> <tr>";
 constexpr std::string_view kTableEnd = "</table>";
 constexpr std::size_t kPieceLength = 2048;
+constexpr int kNameField = 1;
 // The file starts with a byte-order mark so that browsers read the names as UTF-8.
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
@@ -32,6 +33,14 @@ bool HasBlankField(const TPostrecord& record) {
 }  // namespace
 
 void AppendHtmlEscaped(std::string_view text, std::string& out) {
+  // Room for it all at once: a name may be as long as a page.
+  std::size_t more = text.size();
+  for (const char c : text) {
+    if (c == '&') more += 4;
+    if (c == '<' || c == '>') more += 3;
+    if (c == '"') more += 5;
+  }
+  if (out.capacity() < out.size() + more) out.reserve(out.size() + more + 256);
   for (const char c : text) {
     switch (c) {
       case '&':
@@ -66,9 +75,13 @@ void AppendHtmlPosterRow(const TPostrecord& record, std::string& out) {
     out += "<td>&nbsp;";
     // Every cell is escaped, whatever it holds: a number escapes to itself,
     // and no text of a page can become markup in the table.
-    field.clear();
-    AppendPostListField(record, ListLayout::Posts, k, field);
-    AppendHtmlEscaped(field, out);
+    if (k == kNameField) {
+      AppendHtmlEscaped(record.Name, out);  // escaped where it lies, never copied first
+    } else {
+      field.clear();
+      AppendPostListField(record, ListLayout::Posts, k, field);
+      AppendHtmlEscaped(field, out);
+    }
     // The post count keeps its padding and one blank more.
     if (k == 0) out += ' ';
     out += " &nbsp; </td>";

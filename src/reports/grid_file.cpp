@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "controls/update_scope.h"
 #include "core/byte_buffer.h"
 #include "core/poster_table.h"
 #include "core/text_file.h"
@@ -67,7 +68,7 @@ std::variant<GridRows, GridFileError> SplitRows(std::string_view text, std::size
 
 // Every row read, its missing cells empty; one notification for the view.
 void ShowRows(TextGrid& grid, GridRows rows) {
-  grid.BeginUpdate();
+  const UpdateScope<TextGrid> batch(grid);
   grid.SetRowCount(static_cast<int>(rows.size()));
   for (std::size_t r = 0; r < rows.size(); ++r) {
     std::vector<std::string>& cells = rows[r];
@@ -77,7 +78,6 @@ void ShowRows(TextGrid& grid, GridRows rows) {
                    c < cells.size() ? std::move(cells[c]) : std::string());
     }
   }
-  grid.EndUpdate();
 }
 
 // What the user reads when a chosen file cannot become the grid.

@@ -39,6 +39,8 @@ std::string PosterLine(const PosterStats& stats, int category, std::size_t place
     return line;
   }
   const TPostrecord& record = stats.PosterTable[order[place]];
+  // Room for the whole line at once: a name may be as long as a page.
+  line.reserve(line.size() + record.Name.size() + kReportNameWidth + 16);
   // The name padded to its width in characters; a longer one is not cut.
   line += record.Name;
   const std::size_t chars = CharCount(record.Name);
