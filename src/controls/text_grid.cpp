@@ -65,17 +65,6 @@ void TextGrid::SetCell(int column, int row, std::string text) {
   Notify(Change::Cells);
 }
 
-void TextGrid::SetRowTexts(int row, std::initializer_list<std::string_view> texts) {
-  if (row < 0 || row >= rows_) return;
-  KeepAsText(row);
-  int column = 0;
-  for (const std::string_view text : texts) {
-    if (column >= columns_) break;
-    cells_[Index(column++, row)].assign(text);
-  }
-  Notify(Change::Cells);
-}
-
 void TextGrid::ClearCells() {
   for (std::string& cell : cells_) cell.clear();
   std::fill(slots_.begin(), slots_.end(), -1);

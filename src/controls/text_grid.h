@@ -2,10 +2,8 @@
 
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "controls/color.h"
@@ -60,8 +58,6 @@ class TextGrid {
   std::string Cell(int column, int row) const;
   // Writing a cell of a poster row makes it a text row of the cells it showed.
   void SetCell(int column, int row, std::string text);
-  // The cells of a row from column 0 on, as many as are given; the rest keep theirs.
-  void SetRowTexts(int row, std::initializer_list<std::string_view> texts);
   // Every cell of the grid empty, the header row's too.
   void ClearCells();
 

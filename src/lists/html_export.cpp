@@ -89,12 +89,6 @@ void AppendHtmlPosterRow(const TPostrecord& record, std::string& out) {
   out += "</tr>";
 }
 
-std::string HtmlPosterRow(const TPostrecord& record) {
-  std::string row;
-  AppendHtmlPosterRow(record, row);
-  return row;
-}
-
 HtmlExport::HtmlExport(PosterData& data, MainControls& controls, Desktop& desktop,
                        BrowserPanel& testBrowser)
     : data_(data), controls_(controls), desktop_(desktop), testBrowser_(testBrowser) {}

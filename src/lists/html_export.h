@@ -17,8 +17,7 @@ std::string HtmlEscape(std::string_view text);
 // The same, appended to `out`.
 void AppendHtmlEscaped(std::string_view text, std::string& out);
 
-// A poster as a table row: the fields of its posts-layout line, every one escaped.
-std::string HtmlPosterRow(const TPostrecord& record);
+// Appends a poster as a table row: the fields of its posts-layout line, every one escaped.
 void AppendHtmlPosterRow(const TPostrecord& record, std::string& out);
 
 // "Make HTML Table" and "Copy HTML Code to Clipboard".

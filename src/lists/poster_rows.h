@@ -29,7 +29,6 @@ class PosterRows : public ListRows {
   int Slot(std::size_t row) const override;
   const TPostrecord* Poster(std::size_t row) const override;
 
-  const std::vector<int>& Entries() const { return entries_; }
   const std::shared_ptr<const PosterStats>& Stats() const { return stats_; }
 
   static int Heading(int k) { return -1 - k; }

@@ -107,8 +107,11 @@ class GridFileTest : public testing::AllDataTest {
 
 TEST(GridFileBytes, WritesEveryCellWithItsSeparatorAndEndsEveryRow) {
   TextGrid grid(3, 3);
-  grid.SetRowTexts(0, {"Name", "Posts", "Rank"});
-  grid.SetRowTexts(1, {"Zo\xC3\xAB", "", "7"});
+  grid.SetCell(0, 0, "Name");
+  grid.SetCell(1, 0, "Posts");
+  grid.SetCell(2, 0, "Rank");
+  grid.SetCell(0, 1, "Zo\xC3\xAB");
+  grid.SetCell(2, 1, "7");
   // Row 2 stays empty: its cells still get their separators.
   const std::string expected =
       "Name\0Posts\0Rank\1"s
