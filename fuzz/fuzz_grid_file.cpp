@@ -21,7 +21,8 @@ namespace {
 using quorvex::fuzz::Require;
 
 constexpr int kColumns = 8;
-constexpr int kMaxRows = quorvex::TPosterTable::kCapacity + 1;
+// Fewer rows than the program takes, so that the fuzzer spends its time on shapes.
+constexpr int kMaxRows = 5001;
 
 const std::string& Folder() {
   static const std::string folder = quorvex::fuzz::ScratchFolder("grid");

@@ -106,7 +106,7 @@ void AllDataCommands(quorvex::Program& program) {
   reports.SummarizeSelected1Click();
   reports.Showheadersforselectedposter1Click();
   RequireUtf8(allData.Controls().GridMemo.Lines());
-  const std::string csv = quorvex::GridCsv(grid, program.Data().PosterTable);
+  const std::string csv = quorvex::GridCsv(allData.Orders(), program.Data().Table());
   Require(IsValidUtf8(csv));
   RequireNoFormulaNames(csv);
 }

@@ -7,16 +7,13 @@
 #include "controls/panel.h"
 #include "controls/text_grid.h"
 #include "controls/text_pane.h"
+#include "core/poster_stats.h"
 
 namespace quorvex {
 
 // The six indicator bars, left to right.
 enum class Bar { Posts, Views, ViewPercent, PostPercent, ViewsPerPost, PostsViews };
 inline constexpr std::size_t kBarCount = 6;
-
-// The six ranking categories, in the order of the rank block.
-enum class Category { Posts, Views, PostPercent, ViewPercent, ViewsPerPost, PostsViews };
-inline constexpr std::size_t kCategoryCount = 6;
 
 // The all-data screen's controls as the logic drives them. The Qt panel draws
 // these models and forwards the user's actions to the logic.

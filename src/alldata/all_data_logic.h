@@ -8,7 +8,6 @@
 #include "alldata/grid_selection.h"
 #include "alldata/rankings.h"
 #include "controls/desktop.h"
-#include "controls/text_list.h"
 #include "core/poster_data.h"
 
 namespace quorvex {
@@ -19,14 +18,17 @@ struct HighLonePost {
   std::string name = "None";
 };
 
-// What the opening of the screen writes beside the grid (the rankings report):
-// told when the writing begins, and after each category's ranking step, while
-// the grid shows that category's order.
+// What the opening of the screen writes beside the grid: the rankings report,
+// which the reports room writes from the statistics.
 class OpeningReport {
  public:
   virtual ~OpeningReport() = default;
-  virtual void BeginReport() = 0;
-  virtual void CategoryRanked(Category category) = 0;
+  virtual void WriteReport() = 0;
+
+ protected:
+  OpeningReport() = default;
+  OpeningReport(const OpeningReport&) = default;
+  OpeningReport& operator=(const OpeningReport&) = default;
 };
 
 // The all-data screen: its opening sequence, the caption clicks, the high
@@ -34,19 +36,15 @@ class OpeningReport {
 // screen's controls and the grid orders, rankings and selection.
 class AllDataLogic {
  public:
-  // `origList` holds the post list lines in posts order; `workList` is the
-  // program's scratch list.
-  AllDataLogic(PosterData& data, TextList& origList, TextList& workList, Desktop& desktop);
+  AllDataLogic(PosterData& data, Desktop& desktop);
   AllDataLogic(const AllDataLogic&) = delete;
   AllDataLogic& operator=(const AllDataLogic&) = delete;
 
   // Start-up: column widths, the bars as laid out, the colours; wires the grid.
   void FormCreate();
 
-  // Make List's stages, in the pipeline's order.
-  void PrepareNumPostsOrder() { orders_.SetNumPostsRanking(); }
-  void PrepareAlphaOrder() { orders_.MakeAlphabetizedList(); }
-  // One caption row and one row per poster.
+  // Make List's stages, in the pipeline's order: one caption row and one row
+  // per poster, then the bars' ranges.
   void SetGridRowCount();
   void SetIndicatorRanges();
 
@@ -59,7 +57,8 @@ class AllDataLogic {
   void CloseAlldataPanelButtonClick();
   // A click on the caption of a grid column: its order, the row numbers, tracking.
   void StringGrid1CaptionClick(int column);
-  // Over the grid's rows in their order; "None" and 0 when no one-post poster has views.
+  // Over the grid's posters in their order; "None" and 0 when no one-post
+  // poster has views.
   HighLonePost GetNumPostsStatistics() const;
   const HighLonePost& HighLone() const { return highLone_; }
 
@@ -69,9 +68,6 @@ class AllDataLogic {
   GridSelection& Selection() { return selection_; }
 
  private:
-  // The six ranking steps, each followed by its block of the report.
-  void RankAndReport();
-
   PosterData& data_;
   AllDataControls controls_;
   GridOrders orders_;

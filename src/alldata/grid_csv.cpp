@@ -1,45 +1,101 @@
 #include "alldata/grid_csv.h"
 
-#include "alldata/rankings.h"
+#include <algorithm>
+
+#include "core/poster_stats.h"
+#include "core/poster_texts.h"
 
 namespace quorvex {
+namespace {
+
+bool StartsLikeAFormula(std::string_view name) {
+  return !name.empty() && std::string_view("=+-@\t\r").find(name.front()) != std::string_view::npos;
+}
+
+void AppendCsvName(std::string_view name, std::string& out) {
+  if (!StartsLikeAFormula(name)) {
+    AppendCsvField(name, out);
+    return;
+  }
+  // The apostrophe goes inside the quotes where the name needs them.
+  const bool quoted = name.find_first_of(",\"\r\n") != std::string_view::npos;
+  if (quoted) out += '"';
+  out += '\'';
+  for (const char c : name) {
+    if (quoted && c == '"') out += '"';
+    out += c;
+  }
+  if (quoted) out += '"';
+}
+
+}  // namespace
+
+void AppendCsvField(std::string_view text, std::string& out) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
 
 std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  quoted += '"';
-  return quoted;
+  std::string field;
+  AppendCsvField(text, field);
+  return field;
 }
 
 std::string CsvNameField(std::string_view name) {
-  if (name.empty() || std::string_view("=+-@\t\r").find(name.front()) == std::string_view::npos) {
-    return CsvField(name);
-  }
-  return CsvField("'" + std::string(name));
+  std::string field;
+  AppendCsvName(name, field);
+  return field;
 }
 
-std::string GridCsv(const TextGrid& grid, const TPosterTable& table) {
-  std::string csv(kGridCsvHeader);
-  csv += '\n';
-  const int rows = std::min(grid.RowCount() - 1, table.PosterCount());
-  for (int row = 1; row <= rows; ++row) {
-    for (int column = 0; column < 7; ++column) {
-      if (column > 0) csv += ',';
-      csv += column == 0 ? CsvNameField(grid.Cell(column, row)) : CsvField(grid.Cell(column, row));
-    }
-    const IsInArrayResult found = table.IsInArray(grid.Cell(0, row));
-    for (std::size_t i = 0; i < kCategoryCount; ++i) {
-      csv += ',';
-      if (found.found)
-        csv += std::to_string(RankField(table[found.record - 1], static_cast<Category>(i)));
-    }
-    csv += '\n';
+void AppendCsvRow(const TPostrecord& record, std::string& out) {
+  // Room for the whole row at once, quotes doubled: a name may be as long as a page.
+  const std::size_t quotes =
+      static_cast<std::size_t>(std::count(record.Name.begin(), record.Name.end(), '"'));
+  out.reserve(out.size() + record.Name.size() + quotes + 128);
+  AppendCsvName(record.Name, out);
+  std::string cell;
+  for (int column = 1; column < kGridPosterColumns; ++column) {
+    out += ',';
+    cell.clear();
+    AppendGridCell(record, column, cell);
+    AppendCsvField(cell, out);
   }
+  for (std::size_t i = 0; i < kCategoryCount; ++i) {
+    out += ',';
+    out += std::to_string(RankField(record, static_cast<Category>(i)));
+  }
+  out += '\n';
+}
+
+void WritePostersCsv(const TPosterTable& table, const std::vector<int>& slots,
+                     const std::function<void(std::string_view)>& write) {
+  std::string row(kGridCsvHeader);
+  row += '\n';
+  write(row);
+  for (const int slot : slots) {
+    if (slot < 0 || slot >= table.PosterCount()) continue;
+    row.clear();
+    AppendCsvRow(table[slot], row);
+    write(row);
+  }
+}
+
+std::string PostersCsv(const TPosterTable& table, const std::vector<int>& slots) {
+  std::string csv;
+  WritePostersCsv(table, slots, [&csv](std::string_view row) { csv += row; });
   return csv;
+}
+
+std::string GridCsv(const GridOrders& orders, const TPosterTable& table) {
+  return PostersCsv(table, orders.PostersShown());
 }
 
 }  // namespace quorvex

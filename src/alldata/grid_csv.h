@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "controls/text_grid.h"
+#include "alldata/grid_orders.h"
 #include "core/poster_table.h"
 
 namespace quorvex {
@@ -16,15 +18,23 @@ inline constexpr std::string_view kGridCsvHeader =
 // One field as RFC 4180 writes it: in double quotes, its own doubled, when it
 // holds a comma, a double quote or a line break; as it is otherwise.
 std::string CsvField(std::string_view text);
+void AppendCsvField(std::string_view text, std::string& out);
 
 // A name as a CSV field: a name that a spreadsheet would take for a formula
 // (one that begins with '=', '+', '-', '@', a tab or a carriage return) gets
 // a leading apostrophe, so that it is shown as text and never run.
 std::string CsvNameField(std::string_view name);
 
-// The grid's poster rows in their order as CSV with LF line ends, under the
-// header row: the first seven cells as the grid shows them, then the poster's
-// six stored ranks.
-std::string GridCsv(const TextGrid& grid, const TPosterTable& table);
+// A poster's row: its seven grid cells and its six ranks, and a line feed.
+void AppendCsvRow(const TPostrecord& record, std::string& out);
+
+// The header row and a row for each poster in `slots`, in that order, with LF
+// line ends, handed to `write` a row at a time.
+void WritePostersCsv(const TPosterTable& table, const std::vector<int>& slots,
+                     const std::function<void(std::string_view)>& write);
+std::string PostersCsv(const TPosterTable& table, const std::vector<int>& slots);
+
+// Every poster the all-data grid shows, in its order.
+std::string GridCsv(const GridOrders& orders, const TPosterTable& table);
 
 }  // namespace quorvex

@@ -1,10 +1,10 @@
 #include "alldata/grid_orders.h"
 
 #include <array>
-#include <vector>
+#include <string>
 
-#include "core/number_format.h"
-#include "core/text_fields.h"
+#include "controls/update_scope.h"
+#include "core/poster_texts.h"
 
 namespace quorvex {
 namespace {
@@ -20,37 +20,29 @@ constexpr std::array<const char*, 8> kCaptions = {"Name",
 
 constexpr int kNameColumnWidth = 120;
 constexpr int kGridWidthExtra = 30;
+constexpr int kRankColumn = 7;
 
-// The grid writes its real values with three significant digits.
-std::string GridNumber(double value) {
-  return FormatGeneral(value, 3, 7);
-}
-
-// Reads a post count as the grid's orders do: leading blanks, then a whole number.
-std::optional<std::int32_t> ReadCount(std::string_view field) {
-  return ParseInt32(field, true);
-}
-
-// Keeps the grid's notifications for one order until it is written.
-class GridBatch {
+// The grid's rows of one Make List's posters: name, posts, views, the two
+// percentages, views per post and the factor, as their records give them.
+class RecordCells : public PosterCells {
  public:
-  explicit GridBatch(TextGrid& grid) : grid_(grid) { grid_.BeginUpdate(); }
-  ~GridBatch() { grid_.EndUpdate(); }
-  GridBatch(const GridBatch&) = delete;
-  GridBatch& operator=(const GridBatch&) = delete;
+  explicit RecordCells(std::shared_ptr<const PosterStats> stats) : stats_(std::move(stats)) {}
+  void AppendCell(int slot, int column, std::string& out) const override {
+    if (slot < 0 || slot >= stats_->PosterTable.PosterCount()) return;
+    AppendGridCell(stats_->PosterTable[slot], column, out);
+  }
 
  private:
-  TextGrid& grid_;
+  std::shared_ptr<const PosterStats> stats_;
 };
 
 }  // namespace
 
-GridOrders::GridOrders(PosterData& data, TextList& origList, TextList& workList, TextGrid& grid,
-                       Desktop& desktop)
-    : data_(data), origList_(origList), workList_(workList), grid_(grid), desktop_(desktop) {}
+GridOrders::GridOrders(PosterData& data, TextGrid& grid, Desktop& desktop)
+    : data_(data), grid_(grid), desktop_(desktop) {}
 
 void GridOrders::SetGridColumnWidths(int width) {
-  const GridBatch batch(grid_);
+  const UpdateScope<TextGrid> batch(grid_);
   grid_.SetColumnWidth(0, kNameColumnWidth);
   for (int column = 1; column < grid_.ColumnCount(); ++column) grid_.SetColumnWidth(column, width);
   grid_.SetWidth(grid_.ColumnWidth(0) + (grid_.ColumnCount() - 1) * width + kGridWidthExtra);
@@ -62,187 +54,75 @@ void GridOrders::SetArrayDataHeaders() {
   }
 }
 
-void GridOrders::FillGridRow(int row, const TPostrecord& record) {
-  const GridBatch batch(grid_);
-  WriteRow(row, record);
-  NoteRowSlot(row, -1);  // a copy: its slot is the name's to tell
-  SetArrayDataHeaders();
-}
-
-GridOrders::RowTexts GridOrders::MakeRowTexts(const TPostrecord& record) const {
-  return {record.Name,
-          std::to_string(record.Posts),
-          std::to_string(record.Views),
-          GridNumber(record.PostPercent),
-          GridNumber(record.ViewPercent),
-          std::to_string(record.ViewsPerPost),
-          GridNumber(record.PostsViewsFactor)};
-}
-
-void GridOrders::WriteRow(int row, const TPostrecord& record) {
-  PutRow(row, MakeRowTexts(record));
-}
-
-// The seven cells of a poster and an empty rank.
-void GridOrders::PutRow(int row, const RowTexts& t) {
-  grid_.SetRowTexts(row, {t[0], t[1], t[2], t[3], t[4], t[5], t[6], std::string_view()});
-  rowWritten_ = true;
-}
-
-void GridOrders::NoteRowSlot(int row, int slot) {
-  const auto at = static_cast<std::size_t>(row);
-  if (rowSlots_.size() <= at) rowSlots_.resize(at + 1, -1);
-  rowSlots_[at] = slot;
+std::shared_ptr<const PosterCells> GridOrders::CurrentSource() {
+  const std::shared_ptr<const PosterStats> stats = data_.Shared();
+  if (!source_ || sourceStats_ != stats) {
+    source_ = std::make_shared<RecordCells>(stats);
+    sourceStats_ = stats;
+  }
+  return source_;
 }
 
 int GridOrders::PosterInRow(int row) const {
-  const std::string& name = grid_.Cell(0, row);
-  const TPosterTable& table = data_.PosterTable;
-  // The slot last written into the row, when the row still shows that poster;
-  // else the name is looked up (the row may have been written otherwise).
-  const auto at = static_cast<std::size_t>(row);
-  if (at < rowSlots_.size()) {
-    const int slot = rowSlots_[at];
-    if (slot >= 0 && slot < table.PosterCount() && table[slot].Name == name) return slot;
+  // A row drawn from earlier statistics names no poster of these.
+  if (!source_ || grid_.Source() != source_ || sourceStats_ != data_.Shared()) return -1;
+  return grid_.SlotOf(row);
+}
+
+std::vector<int> GridOrders::PostersShown() const {
+  std::vector<int> slots;
+  for (int row = 1; row < grid_.RowCount(); ++row) {
+    const int slot = PosterInRow(row);
+    if (slot >= 0) slots.push_back(slot);
   }
-  const IsInArrayResult found = table.IsInArray(name);
-  return found.found ? found.record - 1 : -1;
+  return slots;
 }
 
-void GridOrders::PrepareRowTexts() {
-  const TPosterTable& table = data_.PosterTable;
-  rowTexts_.clear();
-  rowTexts_.reserve(static_cast<std::size_t>(table.PosterCount()));
-  for (const TPostrecord& record : table) rowTexts_.push_back(MakeRowTexts(record));
-  rowTextsGeneration_ = table.Generation();
-  rowTextsMade_ = true;
-}
-
-void GridOrders::WriteSlot(int row, int slot) {
-  const TPosterTable& table = data_.PosterTable;
-  const bool made = rowTextsMade_ && rowTextsGeneration_ == table.Generation() &&
-                    static_cast<std::size_t>(slot) < rowTexts_.size();
-  if (!made) {
-    WriteRow(row, table[slot]);
-    NoteRowSlot(row, slot);
-    return;
-  }
-  PutRow(row, rowTexts_[static_cast<std::size_t>(slot)]);
-  NoteRowSlot(row, slot);
-  rowWritten_ = true;
-}
-
-bool GridOrders::PlaceName(std::string_view name, int row) {
-  const IsInArrayResult found = data_.PosterTable.IsInArray(name);
-  if (!found.found) return false;
-  WriteSlot(row, found.record - 1);
-  return true;
-}
-
-// Every row written puts the captions back (the name order clears them); they
-// are written once when the order is done, which leaves the same grid.
-GridOrders::OrderScope::OrderScope(GridOrders& orders) : orders_(orders) {
-  orders_.grid_.BeginUpdate();
-  orders_.rowWritten_ = false;
-}
-
-GridOrders::OrderScope::~OrderScope() {
-  if (orders_.rowWritten_) orders_.SetArrayDataHeaders();
-  orders_.grid_.EndUpdate();
+void GridOrders::ShowSlots(const std::vector<int>& slots) {
+  // Nothing to write leaves every row, and the captions, as they are.
+  if (slots.empty()) return;
+  const UpdateScope<TextGrid> batch(grid_);
+  grid_.ShowPosters(CurrentSource(), slots);
+  SetArrayDataHeaders();
 }
 
 void GridOrders::ShowArrayDataOrder() {
-  const OrderScope scope(*this);
+  const UpdateScope<TextGrid> batch(grid_);
   SetArrayDataHeaders();
-  const int count = data_.PosterTable.PosterCount();
-  for (int row = 1; row <= count; ++row) WriteSlot(row, row - 1);
+  std::vector<int> slots(static_cast<std::size_t>(data_.Table().PosterCount()));
+  for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = static_cast<int>(i);
+  ShowSlots(slots);
 }
 
 void GridOrders::ShowAlphaSort() {
-  const OrderScope scope(*this);
-  // The captions come back with the first row written.
+  const UpdateScope<TextGrid> batch(grid_);
+  // Every cell goes first, the captions too; they come back with the first row.
   grid_.ClearCells();
-  const int count = data_.PosterTable.PosterCount();
-  for (int i = 0; i < count && static_cast<std::size_t>(i) < data_.AlphaOrder.size(); ++i) {
-    PlaceName(data_.AlphaOrder[static_cast<std::size_t>(i)], i + 1);
-  }
+  ShowSlots(data_.Orders().Alpha);
 }
 
 void GridOrders::ShowSortedByNumPosts() {
-  const OrderScope scope(*this);
-  const int count = data_.PosterTable.PosterCount();
-  for (int i = 0; i < count && static_cast<std::size_t>(i) < data_.NumPostsOrder.size(); ++i) {
-    PlaceName(data_.NumPostsOrder[static_cast<std::size_t>(i)], i + 1);
-  }
-}
-
-template <typename MakeLine>
-const std::vector<std::string>& GridOrders::SortedWorkLines(MakeLine makeLine) {
-  workList_.SetSorted(false);
-  std::vector<std::string> lines;
-  lines.reserve(origList_.Count());
-  for (const std::string& line : origList_.Lines()) lines.push_back(makeLine(line));
-  workList_.SetLines(std::move(lines));
-  workList_.SetSorted(true);
-  return workList_.Lines();
+  ShowSlots(data_.Orders().NumPosts);
 }
 
 void GridOrders::ShowSortedByNumViews() {
-  const OrderScope scope(*this);
-  const std::vector<std::string>& sorted = SortedWorkLines([](std::string_view line) {
-    std::string key = leftSpacepad(Fieldn(3, line), 15);
-    for (const int field : {2, 1, 4, 5}) {
-      key += kFieldDelimiter;
-      key += Fieldn(field, line);
-    }
-    return key;
-  });
-  // Largest first: read from the last line up, the j-th line read into row j.
-  int row = 1;
-  for (auto it = sorted.rbegin(); it != sorted.rend(); ++it, ++row) PlaceName(Fieldn(2, *it), row);
+  ShowSlots(data_.Orders().Views);
 }
 
 void GridOrders::ShowPostPercentSort() {
-  ShowPercentSort(4);
+  ShowSlots(data_.Orders().PostPercent);
 }
 
 void GridOrders::ShowViewPercentSort() {
-  ShowPercentSort(5);
-}
-
-// Largest percentage (field 4 of posts, 5 of views) first; a name that is not
-// found takes no row, and the rows after the last one filled keep their content.
-void GridOrders::ShowPercentSort(int field) {
-  const OrderScope scope(*this);
-  const std::vector<std::string>& sorted = SortedWorkLines([field](std::string_view line) {
-    return LeftDecimalPad(Fieldn(field, line), 9) + kFieldDelimiter + std::string(Fieldn(2, line));
-  });
-  int row = 1;
-  for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
-    if (PlaceName(Fieldn(2, *it), row)) ++row;
-  }
-}
-
-void GridOrders::FillRowsInTurn(const NameOrderList& names, int count, bool sayMissing) {
-  int row = 1;
-  for (int i = 0; i < count && static_cast<std::size_t>(i) < names.size(); ++i) {
-    const std::string& name = names[static_cast<std::size_t>(i)];
-    if (PlaceName(name, row)) {
-      ++row;
-    } else if (sayMissing) {
-      desktop_.ShowMessage("error: \"" + name + "\" (from ViewPerPostRanking) is not in array");
-    }
-  }
+  ShowSlots(data_.Orders().ViewPercent);
 }
 
 void GridOrders::ShowViewsPerPostSort() {
-  const OrderScope scope(*this);
-  FillRowsInTurn(data_.ViewsPerPostOrder, data_.PosterTable.PosterCount(), true);
+  ShowSlots(data_.Orders().ViewsPerPost);
 }
 
 void GridOrders::ShowPostsViewsSort() {
-  const OrderScope scope(*this);
-  FillRowsInTurn(data_.PostsViewsOrder, data_.PosterTable.PosterCount(), false);
+  ShowSlots(data_.Orders().PostsViews);
 }
 
 void GridOrders::ShowOrder(GridColumn column) {
@@ -275,49 +155,7 @@ void GridOrders::ShowOrder(GridColumn column) {
 }
 
 void GridOrders::FillInSimpleRankNumbers() {
-  const GridBatch batch(grid_);
-  const int count = data_.PosterTable.PosterCount();
-  for (int row = 1; row <= count; ++row) grid_.SetCell(7, row, std::to_string(row));
-}
-
-void GridOrders::MakeAlphabetizedList() {
-  workList_.Clear();
-  workList_.SetSorted(false);
-  std::vector<std::string> names;
-  names.reserve(origList_.Count());
-  for (const std::string& line : origList_.Lines()) names.emplace_back(Fieldn(2, line));
-  workList_.SetLines(std::move(names));
-  workList_.SetSorted(true);
-  // Whole names: a long name is found again by it.
-  data_.AlphaOrder = workList_.Lines();
-}
-
-void GridOrders::SetNumPostsRanking() {
-  workList_.Clear();
-  workList_.SetSorted(false);
-  std::vector<std::string> lines;
-  lines.reserve(origList_.Count());
-  for (const std::string& line : origList_.Lines()) {
-    const std::string_view posts = Fieldn(1, line);
-    const std::optional<std::int32_t> count = ReadCount(posts);
-    if (!count) {
-      desktop_.ShowMessage("value err in SetNumPostsRanking: " + std::string(posts));
-      continue;
-    }
-    std::string key = leftZeropad(std::to_string(*count), 8);
-    key += kFieldDelimiter;
-    key += Fieldn(2, line);
-    lines.push_back(std::move(key));
-  }
-  workList_.SetLines(std::move(lines));
-  workList_.SetSorted(true);
-  // Most posts first: the sorted lines from the last up.
-  const std::vector<std::string>& sorted = workList_.Lines();
-  data_.NumPostsOrder.clear();
-  data_.NumPostsOrder.reserve(sorted.size());
-  for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
-    data_.NumPostsOrder.emplace_back(Fieldn(2, *it));
-  }
+  grid_.NumberRows(kRankColumn, data_.Table().PosterCount());
 }
 
 }  // namespace quorvex

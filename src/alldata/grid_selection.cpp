@@ -4,42 +4,38 @@
 
 namespace quorvex {
 
-GridSelection::GridSelection(PosterData& data, AllDataControls& controls, PosterRankings& rankings,
-                             Desktop& desktop)
-    : data_(data), controls_(controls), rankings_(rankings), desktop_(desktop) {}
+GridSelection::GridSelection(PosterData& data, AllDataControls& controls,
+                             const GridOrders& orders, PosterRankings& rankings, Desktop& desktop)
+    : data_(data), controls_(controls), orders_(orders), rankings_(rankings), desktop_(desktop) {}
 
 void GridSelection::SetColors(Rgb currentNameCell, Rgb gridBase) {
   currentNameCellColor_ = currentNameCell;
   gridBaseColor_ = gridBase;
 }
 
-const TPostrecord* GridSelection::PosterNamed(const std::string& name) const {
-  const IsInArrayResult found = data_.PosterTable.IsInArray(name);
-  return found.found ? &data_.PosterTable[found.record - 1] : nullptr;
+TPostrecord* GridSelection::PosterInRow(int row) const {
+  const int slot = orders_.PosterInRow(row);
+  return slot < 0 ? nullptr : &data_.Table()[slot];
 }
 
 void GridSelection::StringGrid1SelectCell(int /*column*/, int row) {
   TextGrid& grid = controls_.StringGrid1;
-  const std::string name = grid.Cell(0, row);
-  if (row > data_.PosterTable.PosterCount()) return;
-  const IsInArrayResult found = data_.PosterTable.IsInArray(name);
-  if (found.found) {
-    const TPostrecord& record = data_.PosterTable[found.record - 1];
-    controls_.PosterNameLabel.SetText(record.Name);
-    controls_.PosterDataLabel.SetText(std::to_string(record.Posts) + " posts, " +
-                                      std::to_string(record.Views) + " views");
-    rankings_.ShowPosterRankings(name, found.record);
-    ShowPosterOnBars(record, controls_);
+  if (row > data_.Table().PosterCount()) return;
+  if (const TPostrecord* record = PosterInRow(row)) {
+    controls_.PosterNameLabel.SetText(record->Name);
+    controls_.PosterDataLabel.SetText(std::to_string(record->Posts) + " posts, " +
+                                      std::to_string(record->Views) + " views");
+    rankings_.ShowPosterRankings(record->Name, orders_.PosterInRow(row) + 1);
+    ShowPosterOnBars(*record, controls_);
   }
   grid.Repaint();
 }
 
 Rgb GridSelection::CellColor(int column, int row) const {
   const TextGrid& grid = controls_.StringGrid1;
-  const std::string& name = grid.Cell(0, row);
-  const TPostrecord* poster = PosterNamed(name);
+  const TPostrecord* poster = PosterInRow(row);
   if (poster != nullptr && poster->Selected) return kSelectedColor;
-  if (trackingOn_ && name == trackedPoster_) return kTrackedColor;
+  if (trackingOn_ && grid.Cell(0, row) == trackedPoster_) return kTrackedColor;
   if (row == grid.CurrentRow() && column == grid.CurrentColumn() && row > 0) {
     return column == 0 ? currentNameCellColor_ : kCurrentCellColor;
   }
@@ -47,19 +43,16 @@ Rgb GridSelection::CellColor(int column, int row) const {
 }
 
 void GridSelection::StringGrid1DblClick() {
-  const std::string name = currentposter();
-  const IsInArrayResult found = data_.PosterTable.IsInArray(name);
-  if (found.found) {
-    TPostrecord& record = data_.PosterTable[found.record - 1];
-    record.Selected = !record.Selected;
+  if (TPostrecord* record = PosterInRow(controls_.StringGrid1.CurrentRow())) {
+    record->Selected = !record->Selected;
   } else {
-    desktop_.ShowMessage("Can't find record for " + name);
+    desktop_.ShowMessage("Can't find record for " + currentposter());
   }
   controls_.StringGrid1.Repaint();
 }
 
 void GridSelection::DeselectAll1Click() {
-  for (TPostrecord& record : data_.PosterTable) record.Selected = false;
+  for (TPostrecord& record : data_.Table()) record.Selected = false;
   controls_.StringGrid1.Repaint();
 }
 

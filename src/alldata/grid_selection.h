@@ -3,6 +3,7 @@
 #include <string>
 
 #include "alldata/all_data_controls.h"
+#include "alldata/grid_orders.h"
 #include "alldata/rankings.h"
 #include "controls/color.h"
 #include "controls/desktop.h"
@@ -22,8 +23,8 @@ inline constexpr Rgb kCurrentCellColor{0xF5BC04};
 // every order.
 class GridSelection {
  public:
-  GridSelection(PosterData& data, AllDataControls& controls, PosterRankings& rankings,
-                Desktop& desktop);
+  GridSelection(PosterData& data, AllDataControls& controls, const GridOrders& orders,
+                PosterRankings& rankings, Desktop& desktop);
 
   // The colours that start-up sets: the current name cell's and the grid's own.
   void SetColors(Rgb currentNameCell, Rgb gridBase);
@@ -50,10 +51,12 @@ class GridSelection {
   const std::string& TrackedPoster() const { return trackedPoster_; }
 
  private:
-  const TPostrecord* PosterNamed(const std::string& name) const;
+  // The record of the poster a row shows, or none.
+  TPostrecord* PosterInRow(int row) const;
 
   PosterData& data_;
   AllDataControls& controls_;
+  const GridOrders& orders_;
   PosterRankings& rankings_;
   Desktop& desktop_;
   bool trackingOn_ = false;

@@ -10,33 +10,26 @@
 
 namespace quorvex {
 
-// A poster's rank field for a category.
-std::int32_t& RankField(TPostrecord& record, Category category);
-std::int32_t RankField(const TPostrecord& record, Category category);
-
-// The six rankings: each sorts the grid in its category's order and stores
-// every poster's row as its rank; the rank block shows one poster's six ranks
-// and their average; "Get Rankings" finds two positions directly.
+// The six rankings, which the statistics hold in every record (a rank is the
+// poster's place in its category's order): the rank block shows one poster's
+// six ranks and their average; "Get Rankings" finds two positions directly.
 class PosterRankings {
  public:
   PosterRankings(PosterData& data, GridOrders& orders, TextGrid& grid, AllDataControls& controls,
                  Desktop& desktop);
 
-  // GetNumPostsRanking, GetNumViewsRanking, GetPercentPostsRanking,
-  // GetPercentViewsRanking, GetViewsPerPostRanking and GetPostViewRanking.
-  void RankCategory(Category category);
-
-  // The rank block for the poster at table position `index` (counted from 1).
+  // The rank block for the poster at table position `index` (counted from 1),
+  // shown as `name`.
   void ShowPosterRankings(const std::string& name, int index);
 
-  // The position of a name in ViewsPerPostOrder / PostsViewsOrder, from 1;
-  // PosterCount + 1 when it is not there.
+  // The position of a poster in the views-per-post / factor order, from 1;
+  // PosterCount + 1 for a name that is no poster's.
   std::int32_t GetViewPerPostRanking(const std::string& name) const;
   std::int32_t GetPostsViewsRanking(const std::string& name) const;
   void GetRankingsButtonClick();
 
  private:
-  std::int32_t PositionIn(const NameOrderList& list, const std::string& name) const;
+  std::int32_t RankOf(int slot, Category category) const;
 
   PosterData& data_;
   GridOrders& orders_;

@@ -12,6 +12,7 @@
 #include "controls/null_desktop.h"
 #include "controls/page_editor.h"
 #include "program/program.h"
+#include "reports/rankings_report.h"
 
 namespace quorvex {
 namespace {
@@ -110,16 +111,55 @@ Invocation ParseCommand(const std::vector<std::string>& args) {
   return invocation;
 }
 
-void PrintLines(const std::vector<std::string>& lines, std::ostream& out) {
-  std::size_t size = 0;
-  for (const std::string& line : lines) size += line.size() + 1;
-  std::string text;
-  text.reserve(size);
-  for (const std::string& line : lines) {
-    text += line;
-    text += '\n';
+// Writes small texts gathered in pieces of about kOutputPiece bytes, and a
+// large one (a name may be as long as a page) as it is, never copied.
+class Output {
+ public:
+  explicit Output(std::ostream& out) : out_(out) {}
+  ~Output() { Flush(); }
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+
+  void Write(std::string_view text) {
+    if (buffer_.size() + text.size() > kOutputPiece) Flush();
+    if (text.size() >= kOutputPiece) {
+      out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    } else {
+      buffer_ += text;
+    }
   }
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  void Flush() {
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kOutputPiece = std::size_t{1} << 16;
+  std::ostream& out_;
+  std::string buffer_;
+};
+
+void PrintLines(const std::vector<std::string>& lines, std::ostream& out) {
+  Output output(out);
+  for (const std::string& line : lines) {
+    output.Write(line);
+    output.Write("\n");
+  }
+}
+
+// A list's lines, field by field: a long name is written from one copy.
+void PrintList(const TextList& list, std::ostream& out) {
+  Output output(out);
+  std::string field;
+  for (std::size_t row = 0; row < list.Count(); ++row) {
+    for (int k = 0; k < list.FieldCount(); ++k) {
+      if (k > 0) output.Write(";");
+      field.clear();
+      list.AppendField(row, k, field);
+      output.Write(field);
+    }
+    output.Write("\n");
+  }
 }
 
 // Clicks the post list's header section with that caption, as the user would.
@@ -252,26 +292,28 @@ int LoadMakeAndPrint(const Invocation& invocation, Program& logic, StreamDesktop
   MainControls& controls = logic.Controls();
   if (invocation.command == "list") {
     if (invocation.byViews) ClickHeader(controls.PostList, "Views");
-    PrintLines(controls.PostList.Lines(), out);
+    PrintList(controls.PostList, out);
   } else if (invocation.command == "html") {
     logic.Html().FillMemo2();
     PrintLines(controls.Memo2.Lines(), out);
   } else if (invocation.command == "popular") {
-    PrintLines(controls.MostPopularList.Lines(), out);
+    PrintList(controls.MostPopularList, out);
   } else if (invocation.command == "vpp") {
-    PrintLines(controls.ViewsPerPostListBox.Lines(), out);
+    PrintList(controls.ViewsPerPostListBox, out);
   } else if (invocation.command == "csv") {
-    AllDataLogic& allData = logic.AllData();
-    allData.SeeAllDataButtonClick();
-    desktop.Flush();
-    const std::string csv = GridCsv(allData.Controls().StringGrid1, logic.Data().PosterTable);
-    out.write(csv.data(), static_cast<std::streamsize>(csv.size()));
+    // The all-data grid as its opening leaves it: most posts first.
+    const PosterData& data = logic.Data();
+    Output output(out);
+    WritePostersCsv(data.Table(), data.Orders().NumPosts,
+                    [&output](std::string_view row) { output.Write(row); });
   } else if (invocation.command == "report") {
-    logic.Reports().Controls().TopTenSpinEdit.SetValue(invocation.top);
-    AllDataLogic& allData = logic.AllData();
-    allData.SeeAllDataButtonClick();
-    desktop.Flush();
-    PrintLines(allData.Controls().GridMemo.Lines(), out);
+    // What opening the all-data screen writes into its pane.
+    Output output(out);
+    WriteRankingsReport(logic.Data().Stats(), controls.SelectedPercentLabel.Text(),
+                        invocation.top, [&output](std::string line) {
+                          output.Write(line);
+                          output.Write("\n");
+                        });
   }
   out.flush();
   return 0;

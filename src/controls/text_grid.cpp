@@ -4,16 +4,11 @@
 #include <utility>
 
 namespace quorvex {
-namespace {
-
-const std::string kEmpty;
-
-}  // namespace
-
 TextGrid::TextGrid(int columns, int rows)
     : columns_(std::max(columns, 1)),
       rows_(std::max(rows, 1)),
       cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)),
+      slots_(static_cast<std::size_t>(rows_), -1),
       widths_(static_cast<std::size_t>(columns_), 64),
       currentRow_(rows_ > 1 ? 1 : 0) {}
 
@@ -27,6 +22,7 @@ void TextGrid::SetRowCount(int rows) {
   if (rows == rows_) return;
   rows_ = rows;
   cells_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+  slots_.resize(static_cast<std::size_t>(rows_), -1);
   // The current cell stays inside the grid: on the last row when its row went.
   if (rows_ == 1) {
     currentRow_ = 0;
@@ -36,29 +32,68 @@ void TextGrid::SetRowCount(int rows) {
   Notify(Change::Layout);
 }
 
-const std::string& TextGrid::Cell(int column, int row) const {
-  if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return kEmpty;
-  return cells_[Index(column, row)];
+bool TextGrid::IsPosterRow(int row) const {
+  return row > 0 && row < rows_ && slots_[static_cast<std::size_t>(row)] >= 0 && source_;
+}
+
+std::string TextGrid::Cell(int column, int row) const {
+  if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return {};
+  if (!IsPosterRow(row)) return cells_[Index(column, row)];
+  std::string text;
+  if (column == numberedColumn_) {
+    if (row <= numberedRows_) text = std::to_string(row);
+    return text;
+  }
+  source_->AppendCell(slots_[static_cast<std::size_t>(row)], column, text);
+  return text;
+}
+
+int TextGrid::SlotOf(int row) const {
+  return IsPosterRow(row) ? slots_[static_cast<std::size_t>(row)] : -1;
+}
+
+void TextGrid::KeepAsText(int row) {
+  if (!IsPosterRow(row)) return;
+  for (int column = 0; column < columns_; ++column) cells_[Index(column, row)] = Cell(column, row);
+  slots_[static_cast<std::size_t>(row)] = -1;
 }
 
 void TextGrid::SetCell(int column, int row, std::string text) {
   if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return;
+  KeepAsText(row);
   cells_[Index(column, row)] = std::move(text);
-  Notify(Change::Cells);
-}
-
-void TextGrid::SetRowTexts(int row, std::initializer_list<std::string_view> texts) {
-  if (row < 0 || row >= rows_) return;
-  int column = 0;
-  for (const std::string_view text : texts) {
-    if (column >= columns_) break;
-    cells_[Index(column++, row)].assign(text);
-  }
   Notify(Change::Cells);
 }
 
 void TextGrid::ClearCells() {
   for (std::string& cell : cells_) cell.clear();
+  std::fill(slots_.begin(), slots_.end(), -1);
+  Notify(Change::Cells);
+}
+
+void TextGrid::ShowPosters(std::shared_ptr<const PosterCells> source, const std::vector<int>& slots) {
+  // Rows of the old source that the new one does not cover keep what they showed.
+  if (source != source_) {
+    for (int row = 1; row < rows_; ++row) {
+      if (static_cast<std::size_t>(row) > slots.size()) KeepAsText(row);
+    }
+  }
+  source_ = std::move(source);
+  numberedRows_ = 0;
+  const std::size_t shown = std::min(slots.size(), static_cast<std::size_t>(rows_ - 1));
+  for (std::size_t i = 0; i < shown; ++i) slots_[i + 1] = slots[i];
+  Notify(Change::Cells);
+}
+
+void TextGrid::NumberRows(int column, int count) {
+  if (column < 0 || column >= columns_) return;
+  count = std::min(count, rows_ - 1);
+  // Poster rows draw their number; text rows hold it.
+  for (int row = 1; row <= count; ++row) {
+    if (!IsPosterRow(row)) cells_[Index(column, row)] = std::to_string(row);
+  }
+  numberedColumn_ = column;
+  numberedRows_ = count;
   Notify(Change::Cells);
 }
 

@@ -2,14 +2,26 @@
 
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
+#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "controls/color.h"
 
 namespace quorvex {
+
+// Where the grid's poster rows come from: the text of a poster's cell.
+class PosterCells {
+ public:
+  virtual ~PosterCells() = default;
+  // Appends the text of column `column` of the row of the poster in `slot`.
+  virtual void AppendCell(int slot, int column, std::string& out) const = 0;
+
+ protected:
+  PosterCells() = default;
+  PosterCells(const PosterCells&) = default;
+  PosterCells& operator=(const PosterCells&) = default;
+};
 
 // The string grid that the logic drives (the all-data screen's grid): text
 // cells by column and row, row 0 a fixed header row, a current cell that the
@@ -17,7 +29,10 @@ namespace quorvex {
 // caption clicks, double-clicks and a per-cell background colour rule. The
 // window only draws it and forwards the user's clicks and keys.
 //
-// Columns and rows count from 0; row 0 holds the captions. The current row is
+// A row below the header is a poster row, drawn from its poster's record on
+// demand (an order shows thousands of them at once), or a text row that holds
+// its own cells (a loaded grid, an emptied one). Columns and rows count from
+// 0; row 0 holds the captions. The current row is
 // always a row below the header while there is one, and 0 when the grid has
 // only its header row: the current cell never lies outside the grid.
 class TextGrid {
@@ -40,12 +55,22 @@ class TextGrid {
   void SetRowCount(int rows);
 
   // Cells outside the grid read as empty and ignore writes.
-  const std::string& Cell(int column, int row) const;
+  std::string Cell(int column, int row) const;
+  // Writing a cell of a poster row makes it a text row of the cells it showed.
   void SetCell(int column, int row, std::string text);
-  // The cells of a row from column 0 on, as many as are given; the rest keep theirs.
-  void SetRowTexts(int row, std::initializer_list<std::string_view> texts);
   // Every cell of the grid empty, the header row's too.
   void ClearCells();
+
+  // Rows 1, 2, ... show the posters of `slots` in turn, drawn by `source`
+  // (the rows past the grid's last are left out; the rows past the posters
+  // keep theirs). Every poster row's numbered column is empty again.
+  void ShowPosters(std::shared_ptr<const PosterCells> source, const std::vector<int>& slots);
+  // The poster on a row: its slot for the grid's source, -1 on a text row.
+  int SlotOf(int row) const;
+  const std::shared_ptr<const PosterCells>& Source() const { return source_; }
+  // Rows 1 to `count` show their row number in `column`, which is then the
+  // grid's own: on poster rows it stays empty once posters are shown again.
+  void NumberRows(int column, int count);
 
   int CurrentColumn() const { return currentColumn_; }
   int CurrentRow() const { return currentRow_; }
@@ -83,11 +108,18 @@ class TextGrid {
 
  private:
   std::size_t Index(int column, int row) const;
+  bool IsPosterRow(int row) const;
+  // A poster row's cells become its own texts.
+  void KeepAsText(int row);
   void Notify(Change change);
 
   int columns_;
   int rows_;
-  std::vector<std::string> cells_;  // row by row
+  std::vector<std::string> cells_;  // row by row: the text rows' cells
+  std::vector<int> slots_;          // by row: the poster, or -1 on a text row
+  std::shared_ptr<const PosterCells> source_;
+  int numberedColumn_ = -1;
+  int numberedRows_ = 0;
   std::vector<int> widths_;
   int width_ = 0;
   int currentColumn_ = 0;

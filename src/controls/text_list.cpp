@@ -3,84 +3,91 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/list_order.h"
-
 namespace quorvex {
+namespace {
 
-TextList::TextList(int sectionCount) : sections_(static_cast<std::size_t>(sectionCount)) {}
+constexpr char kLineDelimiter = ';';
+
+std::shared_ptr<const ListRows> NoRows() {
+  static const std::shared_ptr<const ListRows> none =
+      std::make_shared<TextRows>(std::vector<std::vector<std::string>>{});
+  return none;
+}
+
+// Another source's rows from the last to the first.
+class ReversedRows : public ListRows {
+ public:
+  explicit ReversedRows(std::shared_ptr<const ListRows> rows) : rows_(std::move(rows)) {}
+  std::size_t Count() const override { return rows_->Count(); }
+  void AppendField(std::size_t row, int field, std::string& out) const override {
+    rows_->AppendField(Mirror(row), field, out);
+  }
+  int Slot(std::size_t row) const override { return rows_->Slot(Mirror(row)); }
+  const TPostrecord* Poster(std::size_t row) const override { return rows_->Poster(Mirror(row)); }
+
+ private:
+  std::size_t Mirror(std::size_t row) const { return rows_->Count() - 1 - row; }
+
+  std::shared_ptr<const ListRows> rows_;
+};
+
+}  // namespace
+
+void TextRows::AppendField(std::size_t row, int field, std::string& out) const {
+  if (row >= rows_.size() || field < 0) return;
+  const std::vector<std::string>& fields = rows_[row];
+  if (static_cast<std::size_t>(field) < fields.size()) out += fields[static_cast<std::size_t>(field)];
+}
+
+TextList::TextList(int fieldCount) : fieldCount_(fieldCount), rows_(NoRows()) {
+  sections_.resize(static_cast<std::size_t>(std::max(fieldCount, 0)));
+}
+
+std::string TextList::Field(std::size_t row, int field) const {
+  std::string text;
+  if (row < Count()) rows_->AppendField(row, field, text);
+  return text;
+}
+
+void TextList::AppendLine(std::size_t row, std::string& out) const {
+  if (row >= Count()) return;
+  for (int field = 0; field < fieldCount_; ++field) {
+    if (field > 0) out += kLineDelimiter;
+    rows_->AppendField(row, field, out);
+  }
+}
+
+std::string TextList::Line(std::size_t row) const {
+  std::string line;
+  AppendLine(row, line);
+  return line;
+}
+
+std::vector<std::string> TextList::Lines() const {
+  std::vector<std::string> lines;
+  lines.reserve(Count());
+  for (std::size_t row = 0; row < Count(); ++row) lines.push_back(Line(row));
+  return lines;
+}
 
 void TextList::Clear() {
-  lines_.clear();
-  LinesChanged();
+  SetRows(NoRows());
 }
 
-void TextList::Add(std::string line) {
-  if (sorted_) {
-    const auto at = std::upper_bound(
-        lines_.begin(), lines_.end(), line,
-        [](const std::string& a, const std::string& b) { return ListTextLess(a, b); });
-    lines_.insert(at, std::move(line));
-  } else {
-    lines_.push_back(std::move(line));
-  }
-  LinesChanged();
+void TextList::Reverse() {
+  SetRows(std::make_shared<ReversedRows>(rows_));
 }
 
-void TextList::AddLines(std::vector<std::string> lines) {
-  lines_.reserve(lines_.size() + lines.size());
-  for (std::string& line : lines) lines_.push_back(std::move(line));
-  // A stable sort places each line after its equals, as adding them one by one does.
-  if (sorted_) SortLines();
-  LinesChanged();
-}
-
-void TextList::Insert(std::size_t index, std::string line) {
-  index = std::min(index, lines_.size());
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
-  LinesChanged();
-}
-
-void TextList::Replace(std::size_t i, std::string line) {
-  if (i >= lines_.size()) return;
-  lines_[i] = std::move(line);
-  LinesChanged();
-}
-
-void TextList::Assign(const TextList& other) {
-  if (&other == this) return;
-  SetLines(other.lines_);
-}
-
-void TextList::SetLines(std::vector<std::string> lines) {
-  lines_ = std::move(lines);
-  if (sorted_) SortLines();
-  LinesChanged();
-}
-
-void TextList::ReverseRange(std::size_t from, std::size_t to) {
-  to = std::min(to, lines_.size());
-  if (from >= to) return;
-  std::reverse(lines_.begin() + static_cast<std::ptrdiff_t>(from),
-               lines_.begin() + static_cast<std::ptrdiff_t>(to));
-  LinesChanged();
-}
-
-void TextList::SetSorted(bool sorted) {
-  if (sorted == sorted_) return;
-  sorted_ = sorted;
-  if (sorted_) {
-    SortLines();
-    LinesChanged();
-  }
-}
-
-void TextList::SortLines() {
-  SortListText(lines_);
+void TextList::SetRows(std::shared_ptr<const ListRows> rows) {
+  rows_ = rows ? std::move(rows) : NoRows();
+  selected_.assign(Count(), false);
+  itemIndex_ = -1;
+  Notify(Change::Lines);
 }
 
 void TextList::SetSelected(std::size_t i, bool selected) {
-  if (i >= lines_.size()) return;
-  if (selected_.size() != lines_.size()) selected_.assign(lines_.size(), false);
+  if (i >= Count()) return;
+  if (selected_.size() != Count()) selected_.assign(Count(), false);
   if (selected_[i] == selected) return;
   selected_[i] = selected;
   Notify(Change::Selection);
@@ -88,7 +95,7 @@ void TextList::SetSelected(std::size_t i, bool selected) {
 
 void TextList::ClearSelection() {
   if (SelectedCount() == 0) return;
-  selected_.assign(lines_.size(), false);
+  selected_.assign(Count(), false);
   Notify(Change::Selection);
 }
 
@@ -138,14 +145,8 @@ void TextList::EndUpdate() {
 }
 
 int TextList::ItemIndex() const {
-  if (itemIndex_ >= 0 && static_cast<std::size_t>(itemIndex_) < lines_.size()) return itemIndex_;
-  return lines_.empty() ? -1 : 0;
-}
-
-void TextList::LinesChanged() {
-  selected_.assign(lines_.size(), false);
-  itemIndex_ = -1;
-  Notify(Change::Lines);
+  if (itemIndex_ >= 0 && static_cast<std::size_t>(itemIndex_) < Count()) return itemIndex_;
+  return Count() == 0 ? -1 : 0;
 }
 
 void TextList::Notify(Change change) {

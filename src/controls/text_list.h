@@ -1,13 +1,14 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace quorvex {
+
+struct TPostrecord;
 
 // A header section of a multi-column list: caption and width in pixels.
 struct HeaderSection {
@@ -15,40 +16,76 @@ struct HeaderSection {
   int width = 0;
 };
 
-// The list box that the logic drives: ordered text lines of ';'-separated
-// fields, a sorted mode in list text order, a selected flag per line and header
-// sections. The window only draws it and forwards clicks.
+// Where a list's rows come from: how many there are, the text of each field,
+// and the poster (table slot) each row stands for. A list of posters renders
+// its rows from the records on demand; nothing is kept as text to be read
+// back.
+class ListRows {
+ public:
+  virtual ~ListRows() = default;
+  virtual std::size_t Count() const = 0;
+  // Appends the text of field `field` (from 0) of row `row`.
+  virtual void AppendField(std::size_t row, int field, std::string& out) const = 0;
+  // The table slot of the poster on the row; -1 for a row of no poster (a heading).
+  virtual int Slot(std::size_t row) const = 0;
+  // The record of the poster on the row, as the rows were made from it; none
+  // for a row of no poster.
+  virtual const TPostrecord* Poster(std::size_t /*row*/) const { return nullptr; }
+
+ protected:
+  ListRows() = default;
+  ListRows(const ListRows&) = default;
+  ListRows& operator=(const ListRows&) = default;
+};
+
+// Rows of fixed texts, no poster on any.
+class TextRows : public ListRows {
+ public:
+  explicit TextRows(std::vector<std::vector<std::string>> rows) : rows_(std::move(rows)) {}
+  std::size_t Count() const override { return rows_.size(); }
+  void AppendField(std::size_t row, int field, std::string& out) const override;
+  int Slot(std::size_t /*row*/) const override { return -1; }
+
+ private:
+  std::vector<std::vector<std::string>> rows_;
+};
+
+// The list box that the logic drives: rows of fields shown in columns under
+// header sections, a selected flag per row and the focused row. The window
+// only draws it and forwards clicks. A row's line is its fields joined by
+// ';', as the list is copied and printed.
 class TextList {
  public:
   enum class Change { Lines, Selection, Headers };
   using Observer = std::function<void(Change)>;
 
-  explicit TextList(int sectionCount = 0);
+  // `fieldCount` fields a row, the list's columns.
+  explicit TextList(int fieldCount);
 
-  std::size_t Count() const { return lines_.size(); }
-  bool Empty() const { return lines_.empty(); }
-  const std::string& Line(std::size_t i) const { return lines_[i]; }
-  const std::vector<std::string>& Lines() const { return lines_; }
+  std::size_t Count() const { return rows_->Count(); }
+  bool Empty() const { return Count() == 0; }
+  int FieldCount() const { return fieldCount_; }
+  // Field `field` (from 0) of a row.
+  std::string Field(std::size_t row, int field) const;
+  void AppendField(std::size_t row, int field, std::string& out) const {
+    if (row < Count()) rows_->AppendField(row, field, out);
+  }
+  void AppendLine(std::size_t row, std::string& out) const;
+  std::string Line(std::size_t row) const;
+  std::vector<std::string> Lines() const;
+  // The poster on a row: its slot (-1 for none) and its record (none for none).
+  int Slot(std::size_t row) const { return row < Count() ? rows_->Slot(row) : -1; }
+  const TPostrecord* Poster(std::size_t row) const {
+    return row < Count() ? rows_->Poster(row) : nullptr;
+  }
 
   void Clear();
-  // In sorted mode the line goes to its place in list text order (after equal lines).
-  void Add(std::string line);
-  // Adds many lines at once; in sorted mode the result is the same as adding them one by one.
-  void AddLines(std::vector<std::string> lines);
-  void Insert(std::size_t index, std::string line);
-  void Replace(std::size_t i, std::string line);
-  // Replaces every line by a copy of another list's lines, in order.
-  void Assign(const TextList& other);
-  void SetLines(std::vector<std::string> lines);
-  // Turns the lines from `from` up to `to` round in place (sorted mode off).
-  void ReverseRange(std::size_t from, std::size_t to);
-  void Reverse() { ReverseRange(0, Count()); }
+  // The same rows from the last to the first.
+  void Reverse();
+  // The list shows these rows; the selection and the focused row go.
+  void SetRows(std::shared_ptr<const ListRows> rows);
+  const std::shared_ptr<const ListRows>& Rows() const { return rows_; }
 
-  bool Sorted() const { return sorted_; }
-  // Switching the sorted mode on re-sorts the lines; switching it off keeps their order.
-  void SetSorted(bool sorted);
-
-  // Every replace, insert or re-sort clears the selected flags.
   bool IsSelected(std::size_t i) const { return i < selected_.size() && selected_[i]; }
   void SetSelected(std::size_t i, bool selected);
   void ClearSelection();
@@ -77,13 +114,11 @@ class TextList {
 
  private:
   void Notify(Change change);
-  void LinesChanged();
-  void SortLines();
 
-  std::vector<std::string> lines_;
+  int fieldCount_;
+  std::shared_ptr<const ListRows> rows_;
   std::vector<bool> selected_;
   std::vector<HeaderSection> sections_;
-  bool sorted_ = false;
   int itemIndex_ = -1;
   std::function<void(const HeaderSection&)> headerClick_;
   Observer observer_;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/update_scope.h"
+
 namespace quorvex {
 
 // A place in a pane's text: a line, counted from 0, and a byte offset in it.
@@ -136,15 +138,6 @@ class TextPane {
 };
 
 // Folds a pane's notifications for as long as it lives.
-class PaneUpdate {
- public:
-  explicit PaneUpdate(TextPane& pane) : pane_(pane) { pane_.BeginUpdate(); }
-  ~PaneUpdate() { pane_.EndUpdate(); }
-  PaneUpdate(const PaneUpdate&) = delete;
-  PaneUpdate& operator=(const PaneUpdate&) = delete;
-
- private:
-  TextPane& pane_;
-};
+using PaneUpdate = UpdateScope<TextPane>;
 
 }  // namespace quorvex

@@ -114,18 +114,6 @@ bool IsLetterOrDigit(char32_t cp) {
 
 namespace {
 
-// The first eight bytes of a key as a number that orders as the bytes do. A
-// shorter key is padded with zero bytes, and no code starts with one, so a key
-// that is a prefix of another still comes first.
-std::uint64_t BigEndianPrefix(std::string_view key) {
-  std::uint64_t prefix = 0;
-  for (std::size_t i = 0; i < 8; ++i) {
-    prefix <<= 8;
-    if (i < key.size()) prefix |= static_cast<unsigned char>(key[i]);
-  }
-  return prefix;
-}
-
 // Appends the sort key of a line to `keys`.
 void AppendSortKey(std::string_view line, std::string& keys) {
   const std::size_t start = keys.size();
@@ -158,39 +146,28 @@ std::string ListSortKey(std::string_view line) {
   return key;
 }
 
-void SortListText(std::vector<std::string>& lines) {
-  // Every key in one block, so that sorting makes no allocation per line.
-  std::string keys;
-  std::size_t total = 0;
-  for (const std::string& line : lines) total += line.size();
-  keys.reserve(total + total / 8);
-  // The first eight key bytes as one number, in the same order as the bytes:
-  // most comparisons end there without reading the keys.
-  struct Keyed {
-    std::uint64_t prefix;
-    std::size_t offset;
-    std::size_t length;
-    std::size_t index;
-  };
-  std::vector<Keyed> keyed;
-  keyed.reserve(lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::size_t offset = keys.size();
-    AppendSortKey(lines[i], keys);
-    keyed.push_back({0, offset, keys.size() - offset, i});
+int CompareJoined(std::string_view a1, std::string_view a2, std::string_view b1,
+                  std::string_view b2) {
+  // Walk both in steps that end where either side's first part ends.
+  while (true) {
+    if (a1.empty()) {
+      a1 = a2;
+      a2 = {};
+    }
+    if (b1.empty()) {
+      b1 = b2;
+      b2 = {};
+    }
+    if (a1.empty() || b1.empty()) break;
+    const std::size_t n = std::min(a1.size(), b1.size());
+    const int c = a1.substr(0, n).compare(b1.substr(0, n));
+    if (c != 0) return c < 0 ? -1 : 1;
+    a1.remove_prefix(n);
+    b1.remove_prefix(n);
   }
-  const std::string_view all(keys);
-  for (Keyed& k : keyed) k.prefix = BigEndianPrefix(all.substr(k.offset, k.length));
-  std::sort(keyed.begin(), keyed.end(), [&lines, all](const Keyed& a, const Keyed& b) {
-    if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    const int byKey = all.substr(a.offset, a.length).compare(all.substr(b.offset, b.length));
-    if (byKey != 0) return byKey < 0;
-    return lines[a.index] < lines[b.index];
-  });
-  std::vector<std::string> sorted;
-  sorted.reserve(lines.size());
-  for (const Keyed& k : keyed) sorted.push_back(std::move(lines[k.index]));
-  lines = std::move(sorted);
+  if (!a1.empty()) return 1;
+  if (!b1.empty()) return -1;
+  return 0;
 }
 
 int CompareListText(std::string_view a, std::string_view b) {

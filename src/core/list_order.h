@@ -27,8 +27,9 @@ bool IsLetterOrDigit(char32_t cp);
 // by their keys costs one pass per line plus fast comparisons.
 std::string ListSortKey(std::string_view line);
 
-// The lines in ascending list text order; equal lines keep no particular order
-// among themselves, being the same text.
-void SortListText(std::vector<std::string>& lines);
+// Compares the byte strings a1 + a2 and b1 + b2 (each joined) without joining
+// them: -1, 0 or 1.
+int CompareJoined(std::string_view a1, std::string_view a2, std::string_view b1,
+                  std::string_view b2);
 
 }  // namespace quorvex

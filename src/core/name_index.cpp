@@ -28,9 +28,11 @@ bool SameEnds(const char* a, const char* b, std::size_t n) {
   return ((headA ^ headB) | (tailA ^ tailB)) == 0;
 }
 
+}  // namespace
+
 // Whether two runs of `n` bytes are equal; names are short, so up to sixteen
 // bytes are compared as two overlapping words without a call.
-bool SameBytes(const char* a, const char* b, std::size_t n) {
+bool NameIndex::SameBytes(const char* a, const char* b, std::size_t n) {
   if (n > 16) return std::memcmp(a, b, n) == 0;
   if (n >= 8) return SameEnds<std::uint64_t>(a, b, n);
   if (n >= 4) return SameEnds<std::uint32_t>(a, b, n);
@@ -40,44 +42,29 @@ bool SameBytes(const char* a, const char* b, std::size_t n) {
   return true;
 }
 
-}  // namespace
-
 NameIndex::NameIndex(int capacity) {
   // At most a third full, so that a lookup nearly always ends at its first probe.
   std::size_t size = 16;
   while (size < static_cast<std::size_t>(capacity) * 3) size *= 2;
   entries_.resize(size);
   mask_ = size - 1;
-  spans_.reserve(static_cast<std::size_t>(capacity));
 }
 
 void NameIndex::Clear() {
   std::fill(entries_.begin(), entries_.end(), Entry{});
-  spans_.clear();
   names_.clear();
-}
-
-int NameIndex::Find(std::string_view name) const {
-  const std::uint64_t hash = Hash(name);
-  for (std::size_t at = Home(hash);; at = (at + 1) & mask_) {
-    const Entry& entry = entries_[at];
-    if (entry.slot < 0) return -1;
-    if (entry.hash != static_cast<std::uint32_t>(hash)) continue;
-    const Span& span = spans_[static_cast<std::size_t>(entry.slot)];
-    if (span.length == name.size() &&
-        SameBytes(names_.data() + span.offset, name.data(), span.length)) {
-      return entry.slot;
-    }
-  }
+  text_.clear();
 }
 
 void NameIndex::Add(std::string_view name, int slot) {
-  if ((spans_.size() + 1) * 3 > entries_.size()) Grow();
-  Place(Hash(name), slot);
+  if ((names_.size() + 1) * 3 > entries_.size()) Grow();
+  const std::uint64_t hash = Hash(name);
+  Place(hash, slot);
   const auto index = static_cast<std::size_t>(slot);
-  if (spans_.size() <= index) spans_.resize(index + 1);
-  spans_[index] = {names_.size(), name.size()};
-  names_ += name;
+  if (names_.size() <= index) names_.resize(index + 1);
+  Name& known = names_[index];
+  known = {hash, text_.size(), name.size(), name.size() <= kCopiedNameBytes};
+  if (known.copied) text_ += name;
 }
 
 void NameIndex::Place(std::uint64_t hash, int slot) {
@@ -86,12 +73,12 @@ void NameIndex::Place(std::uint64_t hash, int slot) {
   entries_[at] = {static_cast<std::uint32_t>(hash), slot};
 }
 
+// Twice the room; every name is placed again from its kept hash.
 void NameIndex::Grow() {
   entries_.assign(entries_.size() * 2, Entry{});
   mask_ = entries_.size() - 1;
-  for (std::size_t slot = 0; slot < spans_.size(); ++slot) {
-    const Span& span = spans_[slot];
-    Place(Hash(std::string_view(names_).substr(span.offset, span.length)), static_cast<int>(slot));
+  for (std::size_t slot = 0; slot < names_.size(); ++slot) {
+    Place(names_[slot].hash, static_cast<int>(slot));
   }
 }
 

@@ -10,31 +10,42 @@ namespace quorvex {
 // Finds a poster's slot by name in constant time: an open-addressing hash
 // table of slot numbers, with its own compact copy of the names, so that a
 // lookup touches a few small arrays that stay in the cache rather than the
-// poster records themselves. Slots are numbered from 0 in the order names are
-// added; the table grows when it is a third full.
+// poster records themselves. A name longer than kCopiedNameBytes is not
+// copied (a name may be as long as a page): Find asks its owner for it.
+// Slots are numbered from 0 in the order names are added; the table grows
+// when it is a third full.
 class NameIndex {
  public:
+  static constexpr std::size_t kCopiedNameBytes = 256;
+
+  NameIndex() : NameIndex(16) {}
   // Room for `capacity` names before it first grows.
   explicit NameIndex(int capacity);
 
   void Clear();
-  // The slot holding exactly this name, or -1.
-  int Find(std::string_view name) const;
+  // The slot holding exactly this name, or -1. `nameOf(slot)` gives the name
+  // of a slot whose name was too long to copy.
+  template <typename NameOf>
+  int Find(std::string_view name, const NameOf& nameOf) const;
   // Records a name that Find did not find, as the next slot.
   void Add(std::string_view name, int slot);
-  int Count() const { return static_cast<int>(spans_.size()); }
+  int Count() const { return static_cast<int>(names_.size()); }
 
  private:
   struct Entry {
     std::uint32_t hash = 0;
     std::int32_t slot = -1;
   };
-  struct Span {
+  // Where a slot's name lies in text_, or its length alone when it was not copied.
+  struct Name {
+    std::uint64_t hash = 0;
     std::size_t offset = 0;
     std::size_t length = 0;
+    bool copied = false;
   };
 
   static std::uint64_t Hash(std::string_view name);
+  static bool SameBytes(const char* a, const char* b, std::size_t n);
   void Place(std::uint64_t hash, int slot);
   void Grow();
   std::size_t Home(std::uint64_t hash) const {
@@ -43,8 +54,25 @@ class NameIndex {
 
   std::vector<Entry> entries_;
   std::size_t mask_ = 0;
-  std::vector<Span> spans_;  // by slot: where its name lies in names_
-  std::string names_;
+  std::vector<Name> names_;  // by slot
+  std::string text_;
 };
+
+template <typename NameOf>
+int NameIndex::Find(std::string_view name, const NameOf& nameOf) const {
+  const std::uint64_t hash = Hash(name);
+  for (std::size_t at = Home(hash);; at = (at + 1) & mask_) {
+    const Entry& entry = entries_[at];
+    if (entry.slot < 0) return -1;
+    if (entry.hash != static_cast<std::uint32_t>(hash)) continue;
+    const Name& known = names_[static_cast<std::size_t>(entry.slot)];
+    if (known.length != name.size()) continue;
+    if (known.copied) {
+      if (SameBytes(text_.data() + known.offset, name.data(), known.length)) return entry.slot;
+    } else if (known.hash == hash && nameOf(entry.slot) == name) {
+      return entry.slot;
+    }
+  }
+}
 
 }  // namespace quorvex

@@ -28,6 +28,16 @@ struct Decimal {
   std::string_view Digits() const { return {digits.data(), count}; }
 };
 
+constexpr int kMaxExactPower = 22;
+constexpr std::array<double, kMaxExactPower + 1> kPow10 = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// 10^n for n from 0 to 22, each exact in a double.
+double Pow10(int n) {
+  return kPow10[static_cast<std::size_t>(n)];
+}
+
 // Rounds |v| to `digits` significant digits with one floating-point scaling,
 // when that decides the answer for sure: the scaled value carries a relative
 // error of at most 2^-53, so unless it lies that close to a half-way point its
@@ -36,10 +46,6 @@ struct Decimal {
 // exact rounding below decides those.
 std::optional<Decimal> RoundQuickly(double magnitude, int digits) {
   constexpr int kMaxQuickDigits = 15;
-  constexpr int kMaxExactPower = 22;
-  static constexpr std::array<double, kMaxExactPower + 1> kPow10 = {
-      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   if (digits > kMaxQuickDigits || !(magnitude >= 1e-300) || magnitude > 1e300) return std::nullopt;
   int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -188,6 +194,37 @@ std::string FormatGeneral(double value, int digits, int exponentWidth) {
     AppendScientific(d, exponentWidth, out);
   }
   return out;
+}
+
+double RoundToSignificant(double value, int digits) {
+  if (!std::isfinite(value) || value == 0) return value;
+  const int p = std::clamp(digits, 1, kMaxDigits);
+  const double magnitude = std::fabs(value);
+  const std::optional<Decimal> quick = RoundQuickly(magnitude, p);
+  const Decimal d = quick ? *quick : RoundToDigits(magnitude, p);
+  double shown = 0;
+  // Digits that make a whole number below 2^53 and an exact power of ten:
+  // one division or multiplication is then rounded correctly, as reading
+  // the text would be.
+  constexpr std::size_t kExactDigits = 15;
+  const int scale = static_cast<int>(d.count) - d.exponent;
+  if (d.count <= kExactDigits && scale >= -kMaxExactPower && scale <= kMaxExactPower) {
+    std::uint64_t whole = 0;
+    for (const char c : d.Digits()) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    const double power = Pow10(scale < 0 ? -scale : scale);
+    shown = scale >= 0 ? static_cast<double>(whole) / power : static_cast<double>(whole) * power;
+  } else {
+    // "0.DIGITSeE": the digits read back with their exponent.
+    std::array<char, kMaxDigits + 24> text{};
+    std::size_t n = 0;
+    text[n++] = '0';
+    text[n++] = '.';
+    for (const char c : d.Digits()) text[n++] = c;
+    text[n++] = 'e';
+    const auto [end, error] = std::to_chars(text.data() + n, text.data() + text.size(), d.exponent);
+    std::from_chars(text.data(), end, shown);
+  }
+  return value < 0 ? -shown : shown;
 }
 
 std::int64_t RoundHalfEven(double value) {

@@ -14,6 +14,11 @@ namespace quorvex {
 // the double's exact value, an exact half going to the even digit.
 std::string FormatGeneral(double value, int digits, int exponentWidth);
 
+// The number FormatGeneral(value, digits, ...) shows: the value rounded to
+// `digits` significant digits the same way. Orders compare these, so that two
+// values that show the same text tie.
+double RoundToSignificant(double value, int digits);
+
 // Nearest whole number, an exact half to the even neighbour (2.5 -> 2, 3.5 -> 4).
 std::int64_t RoundHalfEven(double value);
 

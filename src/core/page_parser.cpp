@@ -6,7 +6,6 @@
 #include <exception>
 #include <string>
 #include <thread>
-#include <unordered_set>
 #include <vector>
 
 #include "name_index.h"
@@ -26,58 +25,25 @@ std::string StripAndTrim(std::string text, std::string_view mark) {
 
 }  // namespace
 
-void updateTrackBar(long long i, long long m, const ProgressFn& progress,
-                    const ShowMessageFn& showMessage) {
-  if (m == 0) {
-    if (showMessage) showMessage("Error in updateTrackBar ");
-    return;
-  }
-  if (progress) progress(static_cast<int>(100 * i / m));
-}
-
-std::string OverflowMessage(const Overflow& overflow) {
-  return "The poster table is full (" + std::to_string(TPosterTable::kCapacity) +
-         " posters): " + std::to_string(overflow.posts) + " posts of " +
-         std::to_string(overflow.posters) + " further posters were left out.";
-}
-
 namespace {
 
-// Counts straight into the poster table, keeping account of the posts a full
-// table leaves out.
+// Counts straight into the poster table.
 class TableCounter : public PostCounter {
  public:
   explicit TableCounter(TPosterTable& table) : table_(table) {}
 
-  void Count(std::string_view name, std::int32_t views) override {
-    Note(name, 1, table_.CountPost(name, views));
-  }
+  void Count(std::string_view name, std::int32_t views) override { table_.CountPost(name, views); }
   void CountText(std::string_view name, std::string_view viewsText,
                  const ShowMessageFn& showMessage) override {
-    Note(name, 1, table_.UpdateArray(name, viewsText, showMessage));
+    table_.UpdateArray(name, viewsText, showMessage);
   }
-  // Adds a tally of posts made elsewhere.
-  void Add(std::string_view name, std::int64_t posts, std::int64_t views) {
-    Note(name, posts, table_.AddPosts(name, posts, views));
-  }
-
-  const Overflow& LeftOut() const { return overflow_; }
 
  private:
-  void Note(std::string_view name, std::int64_t posts, TPosterTable::Result result) {
-    if (result != TPosterTable::Result::TableFull) return;
-    overflow_.posts += posts;
-    if (leftOut_.emplace(name).second) ++overflow_.posters;
-  }
-
   TPosterTable& table_;
-  Overflow overflow_;
-  std::unordered_set<std::string> leftOut_;
 };
 
 // The tally of one part of the paste: posts and views per poster, posters in
-// the order the part first names them. It has no capacity: only the table
-// decides who is left out, when the parts are joined.
+// the order the part first names them.
 class PartCounter : public PostCounter {
  public:
   struct Tally {
@@ -87,11 +53,13 @@ class PartCounter : public PostCounter {
   };
 
   void Count(std::string_view name, std::int32_t views) override {
-    int slot = index_.Find(name);
+    int slot = index_.Find(name, [this](int s) -> std::string_view {
+      return tallies_[static_cast<std::size_t>(s)].name;
+    });
     if (slot < 0) {
       slot = index_.Count();
-      index_.Add(name, slot);
       tallies_.push_back({std::string(name), 0, 0});
+      index_.Add(tallies_.back().name, slot);
     }
     Tally& tally = tallies_[static_cast<std::size_t>(slot)];
     tally.posts += 1;
@@ -102,10 +70,10 @@ class PartCounter : public PostCounter {
     if (const auto views = ReadViewsText(viewsText, showMessage)) Count(name, *views);
   }
 
-  const std::vector<Tally>& Tallies() const { return tallies_; }
+  std::vector<Tally>& Tallies() { return tallies_; }
 
  private:
-  NameIndex index_{TPosterTable::kCapacity};
+  NameIndex index_;
   std::vector<Tally> tallies_;
 };
 
@@ -119,8 +87,13 @@ void SayAll(const std::vector<std::string>& messages, const ShowMessageFn& showM
   for (const std::string& message : messages) showMessage(message);
 }
 
-void SayLeftOut(const Overflow& overflow, const ShowMessageFn& showMessage) {
-  if (overflow.posts > 0 && showMessage) showMessage(OverflowMessage(overflow));
+// The most-viewed post with its poster found in the table.
+HighestPost InTable(const RunHighest& run, const TPosterTable& table) {
+  HighestPost highest;
+  highest.HighestPostViews = run.views;
+  highest.HighestPostHeader = run.header;
+  if (run.views > 0) highest.HighestPostSlot = table.IsInArray(run.Poster()).record - 1;
+  return highest;
 }
 
 }  // namespace
@@ -133,9 +106,7 @@ HighestPost FillArrayButtonClick(const TextLines& lines, TPosterTable& table,
   table.clearArray();
   TableCounter counter(table);
   ProgressTracker tracker(n, progress, showMessage);
-  const HighestPost highest = ReadPosts(lines, 0, n, counter, showMessage, {&tracker});
-  SayLeftOut(counter.LeftOut(), showMessage);
-  return highest;
+  return InTable(ReadPosts(lines, 0, n, counter, showMessage, {&tracker}), table);
 }
 
 HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
@@ -149,7 +120,7 @@ HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
   TableCounter counter(table);
   PartCounter second;
   std::atomic<std::size_t> secondDone{0};
-  HighestPost secondHighest;
+  RunHighest secondHighest;
   std::exception_ptr secondFailure;
 
   // The second part on a thread of its own; the first here, where progress is
@@ -163,7 +134,7 @@ HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
     }
   });
   ProgressTracker tracker(n, progress, showMessage);
-  HighestPost highest;
+  RunHighest highest;
   try {
     highest = ReadPosts(lines, 0, splitAt, counter, Collect(firstMessages),
                         {&tracker, &secondDone, nullptr});
@@ -179,12 +150,13 @@ HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
   // first part's, its messages and its most-viewed post come after theirs.
   SayAll(firstMessages, showMessage);
   SayAll(secondMessages, showMessage);
-  for (const PartCounter::Tally& tally : second.Tallies()) {
-    counter.Add(tally.name, tally.posts, tally.views);
+  for (PartCounter::Tally& tally : second.Tallies()) {
+    table.AddPosts(tally.name, tally.posts, tally.views);
+    // A long name is held once: the tally's copy goes as the table takes it.
+    std::string().swap(tally.name);
   }
-  if (secondHighest.HighestPostViews > highest.HighestPostViews) highest = std::move(secondHighest);
-  SayLeftOut(counter.LeftOut(), showMessage);
-  return highest;
+  if (secondHighest.views > highest.views) highest = std::move(secondHighest);
+  return InTable(highest, table);
 }
 
 std::string CleanViewsMarker(std::string_view text) {

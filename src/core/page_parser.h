@@ -1,43 +1,18 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "messages.h"
+#include "parse_results.h"
 #include "poster_table.h"
 #include "text_lines.h"
 
 namespace quorvex {
 
-// The single most-viewed post of the last parse.
-struct HighestPost {
-  std::int32_t HighestPostViews = 0;
-  std::string HighestPostHeader;
-  std::string HighestPostPoster;
-};
-
-// Receives the progress position 0..100 before each line is read.
-using ProgressFn = std::function<void(int)>;
-
-// Sets the progress position to 100 x i / m with the fraction cut off; with m = 0
-// it shows "Error in updateTrackBar " instead.
-void updateTrackBar(long long i, long long m, const ProgressFn& progress,
-                    const ShowMessageFn& showMessage);
-
-// What a parse did not count because the table was full.
-struct Overflow {
-  long long posts = 0;
-  long long posters = 0;
-};
-
-// The message for posts left out of a full table.
-std::string OverflowMessage(const Overflow& overflow);
-
 // Parses the editor's lines into the poster table (emptied first) and returns
-// the most-viewed post. Every view-count line "... (views: N)" counts one post of
+// the most-viewed post. The table takes every poster, however many. Every view-count line "... (views: N)" counts one post of
 // the poster named on the line below it. The progress position is reported
 // before each line is read, once for every change of its value.
 //

@@ -1,6 +1,8 @@
 #include "post_reader.h"
 
 #include <algorithm>
+#include <string.h>  // memrchr
+
 #include <cstring>
 #include <optional>
 #include <string>
@@ -47,9 +49,28 @@ std::string_view ViewsText(std::string_view header, std::size_t marker) {
   return header.substr(start, end - start);
 }
 
-// Everything before the first "-" except the one character just before it.
+// Where the last " - " of a poster line starts, the one before the date; npos
+// when the line has none.
+std::size_t LastNameEnd(std::string_view nameLine) {
+  std::size_t end = nameLine.size();
+  while (end >= 3) {
+    const auto* dash = static_cast<const char*>(::memrchr(nameLine.data() + 1, '-', end - 2));
+    if (dash == nullptr) return std::string_view::npos;
+    const auto at = static_cast<std::size_t>(dash - nameLine.data());
+    if (nameLine[at - 1] == ' ' && nameLine[at + 1] == ' ') return at - 1;
+    end = at + 1;
+  }
+  return std::string_view::npos;
+}
+
+// The poster's name: everything before the last " - " (the one before the
+// date), so that a hyphen in a name stays. A line without " - " ends the name
+// one character before its first "-".
 std::string_view PosterName(std::string_view nameLine) {
   if (nameLine.empty()) return {};
+  if (const std::size_t end = LastNameEnd(nameLine); end != std::string_view::npos) {
+    return nameLine.substr(0, end);
+  }
   const auto* dash = static_cast<const char*>(std::memchr(nameLine.data(), '-', nameLine.size()));
   if (dash == nullptr) return {};
   const auto at = static_cast<std::size_t>(dash - nameLine.data());
@@ -71,6 +92,8 @@ class ParFree {
   ParFree(const ParFree&) = delete;
   ParFree& operator=(const ParFree&) = delete;
   std::string_view view() const { return view_; }
+  // Whether the line was copied to clean it: a view into it lives no longer than this.
+  bool Copied() const { return view_.data() == copy_.data() && !copy_.empty(); }
 
  private:
   std::string copy_;
@@ -152,6 +175,15 @@ std::size_t ViewsMarkerIn(std::string_view line, std::string_view trimmed, std::
 
 }  // namespace
 
+void updateTrackBar(long long i, long long m, const ProgressFn& progress,
+                    const ShowMessageFn& showMessage) {
+  if (m == 0) {
+    if (showMessage) showMessage("Error in updateTrackBar ");
+    return;
+  }
+  if (progress) progress(static_cast<int>(100 * i / m));
+}
+
 void ProgressTracker::Report(std::size_t i) {
   if (m_ == 0) {
     // One line: no position to compute, so every line says so.
@@ -164,10 +196,10 @@ void ProgressTracker::Report(std::size_t i) {
   nextChange_ = ((position + 1) * m_ + 99) / 100;
 }
 
-HighestPost ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
-                      PostCounter& counter, const ShowMessageFn& showMessage,
-                      const RunProgress& progress) {
-  HighestPost highest;
+RunHighest ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
+                     PostCounter& counter, const ShowMessageFn& showMessage,
+                     const RunProgress& progress) {
+  RunHighest highest;
   const std::size_t n = lines.Count();
   MarkScanner marks(lines.Text(), lines.LineStart(from));
   for (std::size_t i = from; i < to; ++i) {
@@ -205,10 +237,12 @@ HighestPost ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
     }
     if (!views) {
       if (showMessage) showMessage("error in val in : FillArrayButtonClick ");
-    } else if (*views > highest.HighestPostViews) {
-      highest.HighestPostViews = *views;
-      highest.HighestPostHeader = std::string(header.view());
-      highest.HighestPostPoster = std::string(name);
+    } else if (*views > highest.views) {
+      highest.views = *views;
+      highest.header = std::string(header.view());
+      highest.cleaned = nameLine.Copied();
+      highest.poster = highest.cleaned ? std::string_view() : name;
+      highest.cleanedPoster = highest.cleaned ? std::string(name) : std::string();
     }
   }
   if (progress.done != nullptr) progress.done->store(to - from, std::memory_order_relaxed);

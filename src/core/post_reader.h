@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include <string>
+
 #include "messages.h"
-#include "page_parser.h"
+#include "parse_results.h"
 #include "text_lines.h"
 
 namespace quorvex {
@@ -54,11 +56,23 @@ struct RunProgress {
   std::atomic<std::size_t>* done = nullptr;
 };
 
+// The most-viewed post of a run of lines, its poster by name: a view into the
+// text, or a copy where the name line had to be cleaned of an RTF mark.
+struct RunHighest {
+  std::int32_t views = 0;
+  std::string header;
+  std::string_view poster;
+  std::string cleanedPoster;
+  bool cleaned = false;
+
+  std::string_view Poster() const { return cleaned ? std::string_view(cleanedPoster) : poster; }
+};
+
 // Reads the view-count lines among lines [from, to) of the text, each with the
 // line below it (which may lie at or beyond `to`), counts every post, and
 // returns the most-viewed post of the run. Messages go to `showMessage` in the
 // order of the lines.
-HighestPost ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
+RunHighest ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
                       PostCounter& counter, const ShowMessageFn& showMessage,
                       const RunProgress& progress);
 

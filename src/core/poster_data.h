@@ -1,30 +1,38 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "page_parser.h"
-#include "poster_table.h"
-#include "statistics.h"
+#include "poster_stats.h"
 
 namespace quorvex {
 
-// A name-order list: poster names in the order of one of the all-data grid's
-// orders, entries 0 to PosterCount - 1 valid. Names are kept whole, so a poster
-// with a long name is still found by it.
-using NameOrderList = std::vector<std::string>;
+// The program-wide store: the statistics of the last Make List. A list or a
+// grid row that shows them keeps them, so that what it shows stays whole when
+// Make List or Clear All puts others in their place.
+class PosterData {
+ public:
+  PosterData() : stats_(std::make_shared<PosterStats>()) {}
 
-// The program-wide stores that live for the whole run: the poster table, the
-// totals, the most-viewed post of the last parse and the name-order lists.
-struct PosterData {
-  TPosterTable PosterTable;
-  std::int64_t TotalPosts = 0;
-  std::int64_t TotalViews = 0;
-  HighestPost Highest;
-  NameOrderList AlphaOrder;
-  NameOrderList NumPostsOrder;
-  NameOrderList PostsViewsOrder;
-  NameOrderList ViewsPerPostOrder;
+  const PosterStats& Stats() const { return *stats_; }
+  std::shared_ptr<const PosterStats> Shared() const { return stats_; }
+
+  TPosterTable& Table() { return stats_->PosterTable; }
+  const TPosterTable& Table() const { return stats_->PosterTable; }
+  const PosterOrders& Orders() const { return stats_->Orders; }
+  std::int64_t TotalPosts() const { return stats_->TotalPosts; }
+  std::int64_t TotalViews() const { return stats_->TotalViews; }
+  const HighestPost& Highest() const { return stats_->Highest; }
+  const std::string& HighestPostPoster() const { return stats_->HighestPostPoster(); }
+
+  // Make List's result takes the place of the last one.
+  void Publish(std::shared_ptr<PosterStats> stats) { stats_ = std::move(stats); }
+  // Clear All: no poster left; the totals and the most-viewed post stay until
+  // the next Make List.
+  void ClearTable();
+
+ private:
+  std::shared_ptr<PosterStats> stats_;
 };
 
 }  // namespace quorvex

@@ -5,19 +5,14 @@
 
 namespace quorvex {
 
-TPosterTable::TPosterTable() : slots_(std::make_unique<TPostrecord[]>(kCapacity)) {}
-
 void TPosterTable::clearArray() {
-  for (int slot = 0; slot < kCapacity; ++slot) {
-    (*this)[slot] = TPostrecord{};
-  }
-  count_ = 0;
-  ++generation_;
+  records_.clear();
   index_.Clear();
 }
 
 IsInArrayResult TPosterTable::IsInArray(std::string_view name) const {
-  const int slot = index_.Find(name);
+  const int slot =
+      index_.Find(name, [this](int s) -> std::string_view { return (*this)[s].Name; });
   if (slot < 0) return {};
   return {true, slot + 1};
 }
@@ -29,30 +24,26 @@ std::optional<std::int32_t> ReadViewsText(std::string_view viewsText,
   return views;
 }
 
-TPosterTable::Result TPosterTable::UpdateArray(std::string_view name, std::string_view viewsText,
-                                               const ShowMessageFn& showMessage) {
+bool TPosterTable::UpdateArray(std::string_view name, std::string_view viewsText,
+                               const ShowMessageFn& showMessage) {
   const auto views = ReadViewsText(viewsText, showMessage);
-  if (!views) return Result::BadViews;
-  return CountPost(name, *views);
+  if (!views) return false;
+  CountPost(name, *views);
+  return true;
 }
 
-TPosterTable::Result TPosterTable::AddPosts(std::string_view name, std::int64_t posts,
-                                            std::int64_t views) {
-  ++generation_;
+void TPosterTable::AddPosts(std::string_view name, std::int64_t posts, std::int64_t views) {
   if (const auto found = IsInArray(name); found.found) {
     TPostrecord& record = (*this)[found.record - 1];
     record.Posts += posts;
     record.Views += views;
-    return Result::Counted;
+    return;
   }
-  if (count_ >= kCapacity) return Result::TableFull;
-  TPostrecord& record = (*this)[count_];
+  TPostrecord& record = records_.emplace_back();
   record.Name = std::string(name);
   record.Posts = posts;
   record.Views = views;
-  index_.Add(record.Name, count_);
-  ++count_;
-  return Result::Counted;
+  index_.Add(record.Name, PosterCount() - 1);
 }
 
 }  // namespace quorvex

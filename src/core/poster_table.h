@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "messages.h"
 #include "name_index.h"
@@ -17,7 +17,9 @@ namespace quorvex {
 std::optional<std::int32_t> ReadViewsText(std::string_view viewsText,
                                           const ShowMessageFn& showMessage);
 
-// One poster. Posts and views are 64-bit so that a busy forum never overflows them.
+// One poster. Posts and views are 64-bit so that a busy forum never overflows
+// them. The parse counts Name, Posts and Views; the statistics step fills every
+// other field but Selected, which the all-data grid's marks toggle.
 struct TPostrecord {
   std::string Name;
   std::int64_t Posts = 0;
@@ -40,16 +42,18 @@ struct IsInArrayResult {
   int record = -1;  // record number: slot + 1, or -1 when absent
 };
 
-// The fixed table of poster records, filled from slot 0 in order of first
-// appearance. A hash index beside it finds names in constant time; names are
-// unique, so the first match is the only one.
+// The table of poster records, filled from slot 0 in order of first
+// appearance; it grows as posters come. A hash index beside it finds names in
+// constant time; names are unique, so the first match is the only one.
 class TPosterTable {
  public:
-  static constexpr int kCapacity = 5000;
+  TPosterTable() = default;
+  TPosterTable(const TPosterTable&) = delete;
+  TPosterTable& operator=(const TPosterTable&) = delete;
+  TPosterTable(TPosterTable&&) = default;
+  TPosterTable& operator=(TPosterTable&&) = default;
 
-  TPosterTable();
-
-  // Every slot back to its start values; PosterCount becomes 0.
+  // No poster left; PosterCount becomes 0.
   void clearArray();
 
   // Exact comparison: same bytes, case significant, no trimming.
@@ -57,36 +61,31 @@ class TPosterTable {
 
   // Counts one post of `name` with the view count in `viewsText`. A views text
   // that is not a whole number shows "error in UpdateArray: viewstr=" and the
-  // text, and counts nothing. When the table is full, a new poster's post is
-  // not counted and the call returns false; the caller reports those.
-  enum class Result { Counted, BadViews, TableFull };
-  Result UpdateArray(std::string_view name, std::string_view viewsText,
-                     const ShowMessageFn& showMessage);
+  // text, and counts nothing (false).
+  bool UpdateArray(std::string_view name, std::string_view viewsText,
+                   const ShowMessageFn& showMessage);
   // The same with the view count already read.
-  Result CountPost(std::string_view name, std::int64_t views) { return AddPosts(name, 1, views); }
+  void CountPost(std::string_view name, std::int64_t views) { AddPosts(name, 1, views); }
   // Counts `posts` posts with `views` views in all for the poster, as that many
   // calls of CountPost would (a new poster takes the next slot).
-  Result AddPosts(std::string_view name, std::int64_t posts, std::int64_t views);
+  void AddPosts(std::string_view name, std::int64_t posts, std::int64_t views);
 
-  int PosterCount() const { return count_; }
-  // Changes whenever the table is emptied or a post is counted, so that a
-  // reader can tell whether what it made from the table still holds.
-  std::uint64_t Generation() const { return generation_; }
+  int PosterCount() const { return static_cast<int>(records_.size()); }
 
   // Slot access, 0-based (record r lives in slot r - 1).
-  TPostrecord& operator[](int slot) { return slots_[static_cast<std::size_t>(slot)]; }
-  const TPostrecord& operator[](int slot) const { return slots_[static_cast<std::size_t>(slot)]; }
+  TPostrecord& operator[](int slot) { return records_[static_cast<std::size_t>(slot)]; }
+  const TPostrecord& operator[](int slot) const {
+    return records_[static_cast<std::size_t>(slot)];
+  }
 
-  TPostrecord* begin() { return slots_.get(); }
-  TPostrecord* end() { return slots_.get() + count_; }
-  const TPostrecord* begin() const { return slots_.get(); }
-  const TPostrecord* end() const { return slots_.get() + count_; }
+  std::vector<TPostrecord>::iterator begin() { return records_.begin(); }
+  std::vector<TPostrecord>::iterator end() { return records_.end(); }
+  std::vector<TPostrecord>::const_iterator begin() const { return records_.begin(); }
+  std::vector<TPostrecord>::const_iterator end() const { return records_.end(); }
 
  private:
-  std::unique_ptr<TPostrecord[]> slots_;
-  int count_ = 0;
-  std::uint64_t generation_ = 0;
-  NameIndex index_{kCapacity};
+  std::vector<TPostrecord> records_;
+  NameIndex index_;
 };
 
 }  // namespace quorvex

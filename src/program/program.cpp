@@ -1,6 +1,6 @@
 #include "program/program.h"
 
-#include "core/statistics.h"
+#include "core/poster_stats.h"
 
 namespace quorvex {
 namespace {
@@ -14,32 +14,24 @@ Program::Program(PageEditor& editor, Desktop& desktop, std::string programDir)
     : editor_(editor),
       desktop_(desktop),
       programDir_(std::move(programDir)),
-      mainWindow_(editor_, desktop_, programDir_, data_, controls_, origList_, testBrowser_),
-      postList_(data_, controls_, origList_),
+      mainWindow_(editor_, desktop_, programDir_, data_, controls_, testBrowser_),
+      postList_(data_, controls_),
       percent_(data_, controls_, desktop_),
       popularity_(data_, controls_),
       html_(data_, controls_, desktop_, testBrowser_),
-      allData_(data_, origList_, tempListBox_, desktop_),
-      reports_(data_, editor_, desktop_, programDir_, controls_, allData_, tempListBox_),
+      allData_(data_, desktop_),
+      reports_(data_, editor_, desktop_, programDir_, controls_, allData_),
       web_(allData_.Controls().GridMemo, desktop_) {}
 
 void Program::FormCreate() {
-  data_.PosterTable.clearArray();
+  data_.Publish(std::make_shared<PosterStats>());
   editor_.Clear();
   TextList& postList = controls_.PostList;
   postList.SetSections(PostListLayoutSections());
-  postList.SetSorted(true);
-  data_.TotalPosts = 0;
-  data_.TotalViews = 0;
   html_.SetTestFilePath(desktop_.TestFileLocation(programDir_));
   postList_.SaveHeaderLayout();
-  // Both lists report header clicks; either way the click acts on the post list.
-  const auto headerClick = [this](const HeaderSection& section) {
-    postList_.PostListHeaderSectionClick(section);
-  };
-  postList.SetHeaderClickHandler(headerClick);
-  origList_.SetSections(PostListLayoutSections());
-  origList_.SetHeaderClickHandler(headerClick);
+  postList.SetHeaderClickHandler(
+      [this](const HeaderSection& section) { postList_.PostListHeaderSectionClick(section); });
   controls_.MostPopularList.SetSections({{"Interest", 180}, {"Name", 240}});
   controls_.ViewsPerPostListBox.SetSections({{"Views per Post", 180}, {"Name", 200}, {"Rank", 60}});
   allData_.FormCreate();
@@ -68,20 +60,20 @@ bool Program::BeginMakeList() {
 }
 
 void Program::ParsePages(const ShowMessageFn& showMessage, const ProgressFn& progress) {
-  data_.Highest = FillArrayButtonClick(editor_.Lines(), data_.PosterTable, showMessage, progress);
+  parsed_ = std::make_shared<PosterStats>();
+  parsed_->Highest =
+      FillArrayButtonClick(editor_.Lines(), parsed_->PosterTable, showMessage, progress);
+  // Every derived value and every order, once, where the parse ran.
+  ComputeStatistics(*parsed_);
 }
 
 void Program::FinishMakeList() {
-  const Totals totals = PercentButtonClick(data_.PosterTable);
-  data_.TotalPosts = totals.TotalPosts;
-  data_.TotalViews = totals.TotalViews;
+  if (parsed_) data_.Publish(std::move(parsed_));
+  parsed_.reset();
   postList_.BuildPostLists();
-  allData_.PrepareNumPostsOrder();
-  postList_.RestoreOriginalList1Click();
   popularity_.SeeMostPopular1Click();
   popularity_.MostPopular2SeeViewsperPost1Click();
   controls_.Lists.BringToFront(StackedList::PostList);
-  allData_.PrepareAlphaOrder();
   allData_.SetGridRowCount();
   controls_.ProgressBar.SetVisible(false);
   percent_.ShowTop501Click();

@@ -1,22 +1,22 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "alldata/all_data_logic.h"
 #include "controls/desktop.h"
 #include "controls/page_editor.h"
-#include "controls/text_list.h"
 #include "core/messages.h"
 #include "core/page_parser.h"
 #include "core/poster_data.h"
-#include "mainwindow/html_export.h"
-#include "mainwindow/main_controls.h"
-#include "mainwindow/main_window_logic.h"
-#include "mainwindow/percent_selection.h"
-#include "mainwindow/popularity.h"
-#include "mainwindow/post_list.h"
+#include "lists/html_export.h"
+#include "lists/main_controls.h"
+#include "program/main_window_logic.h"
+#include "lists/percent_selection.h"
+#include "lists/popularity.h"
+#include "lists/post_list.h"
 #include "reports/reports_logic.h"
-#include "web/browser_panel.h"
+#include "controls/browser_panel.h"
 #include "web/web_logic.h"
 
 namespace quorvex {
@@ -50,10 +50,6 @@ class Program {
   PageEditor& Editor() { return editor_; }
   const std::string& ProgramDir() const { return programDir_; }
   PosterData& Data() { return data_; }
-  // The hidden lists that several subsystems read: the posts-layout lines in
-  // posts order, and a scratch list.
-  TextList& OrigList() { return origList_; }
-  TextList& TempListBox() { return tempListBox_; }
   MainControls& Controls() { return controls_; }
   BrowserPanel& TestBrowser() { return testBrowser_; }
 
@@ -71,8 +67,9 @@ class Program {
   Desktop& desktop_;
   std::string programDir_;
   PosterData data_;
-  TextList origList_{5};
-  TextList tempListBox_{0};
+  // What the parse of a Make List counts into, until its statistics take the
+  // place of the last ones.
+  std::shared_ptr<PosterStats> parsed_;
   MainControls controls_;
   BrowserPanel testBrowser_;
   MainWindowLogic mainWindow_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "controls/update_scope.h"
 #include "core/byte_buffer.h"
 #include "core/poster_table.h"
 #include "core/text_file.h"
@@ -13,9 +14,6 @@
 
 namespace quorvex {
 namespace {
-
-// The caption row and one row per poster the table can hold.
-constexpr int kMaxGridFileRows = TPosterTable::kCapacity + 1;
 
 std::size_t Count(int value) {
   return static_cast<std::size_t>(std::max(value, 0));
@@ -70,7 +68,7 @@ std::variant<GridRows, GridFileError> SplitRows(std::string_view text, std::size
 
 // Every row read, its missing cells empty; one notification for the view.
 void ShowRows(TextGrid& grid, GridRows rows) {
-  grid.BeginUpdate();
+  const UpdateScope<TextGrid> batch(grid);
   grid.SetRowCount(static_cast<int>(rows.size()));
   for (std::size_t r = 0; r < rows.size(); ++r) {
     std::vector<std::string>& cells = rows[r];
@@ -80,7 +78,6 @@ void ShowRows(TextGrid& grid, GridRows rows) {
                    c < cells.size() ? std::move(cells[c]) : std::string());
     }
   }
-  grid.EndUpdate();
 }
 
 // What the user reads when a chosen file cannot become the grid.

@@ -23,6 +23,10 @@ using GridRows = std::vector<std::vector<std::string>>;
 struct GridFileError {
   std::string reason;
 };
+// The most rows "Load a Grid" takes: the caption row and a million posters,
+// more than any forum has; each row of the grid costs some 300 bytes.
+inline constexpr int kMaxGridFileRows = 1'000'001;
+
 // Reads a grid file for a grid of `columns` columns and at most `maxRows` rows.
 std::variant<GridRows, GridFileError> ReadGridFile(std::string_view bytes, int columns,
                                                    int maxRows);

@@ -5,9 +5,9 @@
 
 #include "core/byte_search.h"
 #include "core/page_parser.h"
-#include "core/text_fields.h"
+#include "core/poster_table.h"
 #include "core/utf8.h"
-#include "mainwindow/post_list.h"
+#include "lists/post_list.h"
 
 namespace quorvex {
 
@@ -36,14 +36,17 @@ void PosterHeaders::Showheadersforselectedposter1Click() {
   const TextList& postList = main_.PostList;
   const int current = postList.ItemIndex();
   if (current < 0) return;
-  const std::string& line = postList.Line(static_cast<std::size_t>(current));
-  const std::string_view name = Fieldn(2, line);
-  const std::string_view views = Fieldn(ShowsViewsLayout(postList) ? 1 : 3, line);
+  const auto row = static_cast<std::size_t>(current);
+  const TPostrecord* poster = postList.Poster(row);
+  if (poster == nullptr) return;
+  const std::string& name = poster->Name;
+  // The views as the list shows them, padding and all.
+  const std::string views = postList.Field(row, ShowsViewsLayout(postList) ? 0 : 2);
   const std::vector<std::string_view> headers = FindHeaders(editor_.Lines(), name);
 
   std::vector<std::string> lines;
   lines.reserve(headers.size() + 3);
-  lines.push_back("Posts by " + std::string(name));
+  lines.push_back("Posts by " + name);
   lines.emplace_back();
   for (std::size_t k = 0; k < headers.size(); ++k) {
     std::string entry = std::to_string(k + 1);
@@ -51,7 +54,7 @@ void PosterHeaders::Showheadersforselectedposter1Click() {
     entry += headers[k];
     lines.push_back(std::move(entry));
   }
-  lines.push_back(std::string(name) + "'s total views: " + std::string(views));
+  lines.push_back(name + "'s total views: " + views);
   main_.Memo2.SetLines(std::move(lines));
 }
 

@@ -6,7 +6,7 @@
 #include "alldata/all_data_controls.h"
 #include "controls/page_editor.h"
 #include "core/text_lines.h"
-#include "mainwindow/main_controls.h"
+#include "lists/main_controls.h"
 
 namespace quorvex {
 

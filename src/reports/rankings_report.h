@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "alldata/all_data_controls.h"
@@ -17,29 +18,35 @@ std::string numberword(std::int32_t n);
 // The blank lead of every poster line of the report.
 inline constexpr int kReportIndentWidth = 10;
 
-// The rankings report in the all-data screen's output pane: the totals, the
-// most-viewed post, the share of the selected posters, then the top posters of
-// each category as the grid shows them right after the category's ranking.
-// The opening of the screen writes it, block by block.
+// Receives the report line by line.
+using ReportLineFn = std::function<void(std::string line)>;
+
+// The rankings report: the totals, the most-viewed post, `selectedShare` (the
+// share label's text), then the top `count` posters of each category in its
+// order, each with the text the grid shows in the category's column.
+void WriteRankingsReport(const PosterStats& stats, const std::string& selectedShare,
+                         std::int32_t count, const ReportLineFn& line);
+
+// The block of a category (1 to 6) for its top `count` posters.
+void WriteCategoryBlock(const PosterStats& stats, int category, std::int32_t count,
+                        const ReportLineFn& line);
+
+// The rankings report in the all-data screen's output pane, written whole by
+// every opening of the screen.
 class RankingsReport : public OpeningReport {
  public:
   RankingsReport(const PosterData& data, AllDataControls& screen, const Label& selectedPercentLabel,
                  const SpinEdit& topTenSpinEdit);
 
-  // Start-up: the indent.
-  void FormCreate();
   // The spin box changed: the next report lists its value. The report shown stays.
   void TopTenSpinEditChange();
 
-  // The pane emptied, the count taken from the spin box, the opening lines.
-  void BeginReport() override;
-  // The block of a category, right after its ranking step sorted the grid.
-  void CategoryRanked(Category category) override;
-  // Appends the block of category 1 to 6 for the top `count` rows of the grid.
+  // The pane emptied, the count taken from the spin box, the whole report.
+  void WriteReport() override;
+  // Appends the block of category 1 to 6 for the top `count` posters.
   void OutputReport(int category, std::int32_t count);
 
   std::int32_t ReportCount() const { return reportCount_; }
-  const std::string& ReportIndent() const { return reportIndent_; }
 
  private:
   const PosterData& data_;
@@ -47,7 +54,6 @@ class RankingsReport : public OpeningReport {
   const Label& selectedPercentLabel_;
   const SpinEdit& topTenSpinEdit_;
   std::int32_t reportCount_ = 10;
-  std::string reportIndent_;
 };
 
 }  // namespace quorvex

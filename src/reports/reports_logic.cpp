@@ -3,19 +3,17 @@
 namespace quorvex {
 
 ReportsLogic::ReportsLogic(PosterData& data, const PageEditor& editor, Desktop& desktop,
-                           const std::string& programDir, MainControls& main, AllDataLogic& allData,
-                           TextList& workList)
+                           const std::string& programDir, MainControls& main, AllDataLogic& allData)
     : allData_(allData),
       desktop_(desktop),
       report_(data, allData.Controls(), main.SelectedPercentLabel, controls_.TopTenSpinEdit),
-      stats_(data, allData.Controls().GridMemo, workList, controls_.SortOrderDialog, desktop),
+      stats_(data, allData.Controls().GridMemo, controls_.SortOrderDialog, desktop),
       headers_(editor, main, allData.Controls()),
       gridMemo_(allData.Controls().GridMemo, desktop, programDir),
       memo2_(main.Memo2, desktop, programDir),
       gridFile_(allData.Controls().StringGrid1, desktop, programDir) {}
 
 void ReportsLogic::FormCreate() {
-  report_.FormCreate();
   controls_.SortOrderDialog = MakeSortOrderDialog();
   controls_.TopTenSpinEdit.SetChangeHandler([this] { TopTenSpinEditChange(); });
   allData_.Controls().GridMemo.SetWordWrap(true);

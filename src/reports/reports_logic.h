@@ -6,9 +6,8 @@
 #include "alldata/all_data_logic.h"
 #include "controls/desktop.h"
 #include "controls/page_editor.h"
-#include "controls/text_list.h"
 #include "core/poster_data.h"
-#include "mainwindow/main_controls.h"
+#include "lists/main_controls.h"
 #include "reports/grid_file.h"
 #include "reports/pane_commands.h"
 #include "reports/poster_headers.h"
@@ -24,10 +23,9 @@ namespace quorvex {
 // control or menu item that runs it.
 class ReportsLogic {
  public:
-  // `workList` is the program's scratch list; the file dialogs open in `programDir`.
+  // The file dialogs open in `programDir`.
   ReportsLogic(PosterData& data, const PageEditor& editor, Desktop& desktop,
-               const std::string& programDir, MainControls& main, AllDataLogic& allData,
-               TextList& workList);
+               const std::string& programDir, MainControls& main, AllDataLogic& allData);
   ReportsLogic(const ReportsLogic&) = delete;
   ReportsLogic& operator=(const ReportsLogic&) = delete;
 

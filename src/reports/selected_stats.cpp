@@ -306,6 +306,12 @@ std::string FieldText(const TPostrecord& record, StatField field) {
 
 // ---- Ordering ----
 
+// The value a percentage or factor field shows, as a number.
+double ShownShortDecimal(double value, int maxDecimals) {
+  if (!std::isfinite(value)) return -std::numeric_limits<double>::infinity();
+  return ParseReal(TwoDigitFixed(value, maxDecimals)).value_or(0);
+}
+
 // What a line orders by: its first field (the name's text for the name order,
 // otherwise the number it shows), then the rest of the line without regard to
 // case, then the line itself so that the order is the same every time.
@@ -314,64 +320,13 @@ struct LineOrderKey {
   std::int64_t whole = 0;
   double real = 0;
   std::string restKey;
-  std::size_t index = 0;  // the line's place in the working list
+  std::string line;
 
   friend bool operator<(const LineOrderKey& a, const LineOrderKey& b) {
-    return std::tie(a.nameKey, a.whole, a.real, a.restKey) <
-           std::tie(b.nameKey, b.whole, b.real, b.restKey);
+    return std::tie(a.nameKey, a.whole, a.real, a.restKey, a.line) <
+           std::tie(b.nameKey, b.whole, b.real, b.restKey, b.line);
   }
 };
-
-// Where the first field of a line ends. The name is always 20 characters;
-// a number is the first run of non-blanks after the blanks that pad it.
-std::size_t FirstFieldEnd(std::string_view line, StatOrder order) {
-  if (order == StatOrder::Name)
-    return CutToChars(line, static_cast<std::size_t>(kNameWidth)).size();
-  const std::size_t start = std::min(line.find_first_not_of(' '), line.size());
-  return std::min(line.find(' ', start), line.size());
-}
-
-bool ShowsWholeNumber(StatOrder order) {
-  return order == StatOrder::Posts || order == StatOrder::Views || order == StatOrder::ViewsPerPost;
-}
-
-LineOrderKey MakeOrderKey(std::string_view line, StatOrder order, std::size_t index) {
-  LineOrderKey key;
-  key.index = index;
-  const std::size_t end = FirstFieldEnd(line, order);
-  const std::string_view first = line.substr(0, end);
-  key.restKey = ListSortKey(line.substr(end));
-  if (order == StatOrder::Name) {
-    key.nameKey = ListSortKey(first);
-  } else if (ShowsWholeNumber(order)) {
-    const std::string_view digits = Trim(first);
-    key.whole = std::numeric_limits<std::int64_t>::min();
-    std::from_chars(digits.data(), digits.data() + digits.size(), key.whole);
-  } else {
-    // A field that is no number ("NAN") goes first.
-    key.real = ParseReal(first).value_or(-std::numeric_limits<double>::infinity());
-  }
-  return key;
-}
-
-// The working list's lines in ascending order of their first fields; equal
-// first fields fall in the order of the rest of the line, which begins with
-// the name for every order but the name order.
-std::vector<std::string> InStatOrder(const std::vector<std::string>& lines, StatOrder order) {
-  std::vector<LineOrderKey> keys;
-  keys.reserve(lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) keys.push_back(MakeOrderKey(lines[i], order, i));
-  std::stable_sort(keys.begin(), keys.end(),
-                   [&lines](const LineOrderKey& a, const LineOrderKey& b) {
-                     if (a < b) return true;
-                     if (b < a) return false;
-                     return lines[a.index] < lines[b.index];
-                   });
-  std::vector<std::string> ordered;
-  ordered.reserve(lines.size());
-  for (const LineOrderKey& key : keys) ordered.push_back(lines[key.index]);
-  return ordered;
-}
 
 // The order confirmed in the dialog; none when it holds no valid choice.
 std::optional<StatOrder> ChosenOrder(const ChoiceDialog& dialog) {
@@ -478,6 +433,55 @@ std::string StatLine(const TPostrecord& record, StatOrder order) {
   return line;
 }
 
+std::vector<std::string> OrderedStatLines(const TPosterTable& table, const std::vector<int>& slots,
+                                          StatOrder order) {
+  const OrderLayout* layout = LayoutOf(order);
+  if (layout == nullptr) return {};
+  std::vector<LineOrderKey> keys;
+  keys.reserve(slots.size());
+  for (const int slot : slots) {
+    const TPostrecord& record = table[slot];
+    LineOrderKey key;
+    const std::string first = FieldText(record, layout->line.front().field);
+    std::string rest;
+    for (std::size_t k = 1; k < layout->line.size(); ++k) {
+      if (layout->line[k].gapBefore) rest += kFieldGap;
+      rest += FieldText(record, layout->line[k].field);
+    }
+    switch (order) {
+      case StatOrder::Name:
+        key.nameKey = ListSortKey(first);
+        break;
+      case StatOrder::Posts:
+        key.whole = record.Posts;
+        break;
+      case StatOrder::Views:
+        key.whole = record.Views;
+        break;
+      case StatOrder::ViewsPerPost:
+        key.whole = record.ViewsPerPost;
+        break;
+      case StatOrder::PostPercent:
+        key.real = ShownShortDecimal(record.PostPercent, kPercentDecimals);
+        break;
+      case StatOrder::ViewPercent:
+        key.real = ShownShortDecimal(record.ViewPercent, kPercentDecimals);
+        break;
+      case StatOrder::PostsViews:
+        key.real = ShownShortDecimal(record.PostsViewsFactor, kFactorDecimals);
+        break;
+    }
+    key.restKey = ListSortKey(rest);
+    key.line = first + rest;
+    keys.push_back(std::move(key));
+  }
+  std::sort(keys.begin(), keys.end());
+  std::vector<std::string> lines;
+  lines.reserve(keys.size());
+  for (LineOrderKey& key : keys) lines.push_back(std::move(key.line));
+  return lines;
+}
+
 std::string StatSectionTitle(StatOrder order) {
   const OrderLayout* layout = LayoutOf(order);
   return layout == nullptr ? std::string() : std::string(layout->title);
@@ -493,46 +497,34 @@ std::string StatHeaderRow(StatOrder order) {
   return row;
 }
 
-SelectedStats::SelectedStats(const PosterData& data, TextPane& gridMemo, TextList& workList,
+SelectedStats::SelectedStats(const PosterData& data, TextPane& gridMemo,
                              ChoiceDialog& sortOrderDialog, Desktop& desktop)
-    : data_(data),
-      gridMemo_(gridMemo),
-      workList_(workList),
-      sortOrderDialog_(sortOrderDialog),
-      desktop_(desktop) {}
-
-void SelectedStats::OutputStatLine(int record, StatOrder order) {
-  const TPosterTable& table = data_.PosterTable;
-  if (record < 1 || record > table.PosterCount() || LayoutOf(order) == nullptr) return;
-  workList_.Add(StatLine(table[record - 1], order));
-}
+    : data_(data), gridMemo_(gridMemo), sortOrderDialog_(sortOrderDialog), desktop_(desktop) {}
 
 void SelectedStats::OutputStatsforSelectedPosters1Click() {
-  workList_.Clear();
-  // The lines go in as made; the table orders them by its own rules below.
-  workList_.SetSorted(false);
   const std::string rule(kRuleWidth, '-');
   if (!desktop_.ExecuteChoiceDialog(sortOrderDialog_)) return;
   const std::optional<StatOrder> order = ChosenOrder(sortOrderDialog_);
   if (!order) return;
 
-  const TPosterTable& table = data_.PosterTable;
-  for (int record = 1; record <= table.PosterCount(); ++record) {
-    if (table[record - 1].Selected) OutputStatLine(record, *order);
+  const TPosterTable& table = data_.Table();
+  std::vector<int> marked;
+  for (int slot = 0; slot < table.PosterCount(); ++slot) {
+    if (table[slot].Selected) marked.push_back(slot);
   }
-  workList_.SetLines(InStatOrder(workList_.Lines(), *order));
-
   const PaneUpdate batch(gridMemo_);
   gridMemo_.Append("");
   gridMemo_.Append(StatSectionTitle(*order));
   gridMemo_.Append(rule);
   gridMemo_.Append(StatHeaderRow(*order));
   gridMemo_.Append(rule);
-  for (const std::string& line : workList_.Lines()) gridMemo_.Append(line);
+  for (std::string& line : OrderedStatLines(table, marked, *order)) {
+    gridMemo_.Append(std::move(line));
+  }
 }
 
 void SelectedStats::SummarizeSelected1Click() {
-  const MarkedTotals totals = TotalMarked(data_.PosterTable);
+  const MarkedTotals totals = TotalMarked(data_.Table());
   const PaneUpdate batch(gridMemo_);
   gridMemo_.Append("");
   if (totals.count == 0) {

@@ -2,10 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/choice_dialog.h"
 #include "controls/desktop.h"
-#include "controls/text_list.h"
 #include "controls/text_pane.h"
 #include "core/poster_data.h"
 
@@ -30,6 +30,13 @@ std::string SummaryPercent(double value);
 
 // The statistics line of one poster for an order (without ordering).
 std::string StatLine(const TPostrecord& record, StatOrder order);
+
+// The statistics lines of the posters in `slots`, in the order's own order:
+// ascending by the first field (the name's text without regard to case for
+// the name order, the number it shows for the others), then by the rest of
+// the line without regard to case, then by the line itself.
+std::vector<std::string> OrderedStatLines(const TPosterTable& table, const std::vector<int>& slots,
+                                          StatOrder order);
 // The section title and the header row of an order.
 std::string StatSectionTitle(StatOrder order);
 std::string StatHeaderRow(StatOrder order);
@@ -38,13 +45,10 @@ std::string StatHeaderRow(StatOrder order);
 // appended to the screen's output pane below what it holds.
 class SelectedStats {
  public:
-  // `workList` is the program's scratch list (TempListBox); `sortOrderDialog`
-  // is the dialog made once at start-up.
-  SelectedStats(const PosterData& data, TextPane& gridMemo, TextList& workList,
-                ChoiceDialog& sortOrderDialog, Desktop& desktop);
+  // `sortOrderDialog` is the dialog made once at start-up.
+  SelectedStats(const PosterData& data, TextPane& gridMemo, ChoiceDialog& sortOrderDialog,
+                Desktop& desktop);
 
-  // Adds the line of poster `record` (counted from 1) for `order` to the working list.
-  void OutputStatLine(int record, StatOrder order);
   // "Output Stats for Selected Posters".
   void OutputStatsforSelectedPosters1Click();
   // "Summarize Selected".
@@ -53,7 +57,6 @@ class SelectedStats {
  private:
   const PosterData& data_;
   TextPane& gridMemo_;
-  TextList& workList_;
   ChoiceDialog& sortOrderDialog_;
   Desktop& desktop_;
 };

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "mainwindow/main_window_logic.h"
+#include "program/main_window_logic.h"
 #include "ui/accessible.h"
 
 namespace quorvex {

@@ -97,7 +97,6 @@ class TForm1 : public QMainWindow {
   QLabel* selectedPercentLabel_ = nullptr;
   GaugeBar* progressBar_ = nullptr;
   TextListView* postList_ = nullptr;
-  TextListView* origList_ = nullptr;
   TextListView* mostPopularList_ = nullptr;
   TextListView* viewsPerPostList_ = nullptr;
   HelpPanelWidget* helpPanel_ = nullptr;

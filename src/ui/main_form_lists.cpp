@@ -32,10 +32,6 @@ TextListView* TForm1::AddListView(const char* name, TextList& list, const char* 
 
 void TForm1::BuildLists() {
   MainControls& controls = logic_.Controls();
-  // OrigList lies under the post list and is never shown.
-  origList_ = AddListView("OrigList", logic_.OrigList(), "Original list", "");
-  origList_->hide();
-
   viewsPerPostList_ =
       AddListView("ViewsPerPostListBox", controls.ViewsPerPostListBox, "Views per post",
                   "Posters by their views per post, with their rank; double-click to close");

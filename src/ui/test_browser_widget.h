@@ -3,7 +3,7 @@
 #include <QFrame>
 
 #include "ui/web_view.h"
-#include "web/browser_panel.h"
+#include "controls/browser_panel.h"
 
 class QLabel;
 class QTextBrowser;

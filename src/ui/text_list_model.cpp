@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "core/text_fields.h"
 
 namespace quorvex {
 namespace {
@@ -39,7 +38,7 @@ QVariant TextListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid()) return {};
   const auto row = static_cast<std::size_t>(index.row());
   if (row >= list_.Count() || index.column() >= columns_) return {};
-  const std::string_view field = Fieldn(index.column() + 1, list_.Line(row));
+  const std::string field = list_.Field(row, index.column());
   return QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()));
 }
 

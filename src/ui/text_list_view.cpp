@@ -18,6 +18,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "controls/update_scope.h"
+
 namespace quorvex {
 namespace {
 
@@ -94,11 +96,9 @@ void TextListView::CopySelectionToList(const QItemSelection& selected,
                                        const QItemSelection& deselected) {
   if (syncing_) return;
   const QScopedValueRollback<bool> scope(syncing_, true);
-  TextList& list = model_.List();
-  list.BeginUpdate();
+  const UpdateScope<TextList> batch(model_.List());
   SetListRows(deselected, false);
   SetListRows(selected, true);
-  list.EndUpdate();
 }
 
 void TextListView::SetListRows(const QItemSelection& ranges, bool selected) {

@@ -68,7 +68,7 @@ class AllDataTest : public LogicTest {
 
   // The poster record of `name`; fails the test when there is none.
   TPostrecord& Poster(const std::string& name) {
-    TPosterTable& table = logic.Data().PosterTable;
+    TPosterTable& table = logic.Data().Table();
     const IsInArrayResult found = table.IsInArray(name);
     if (!found.found) {
       ADD_FAILURE() << "no poster named " << name;
@@ -89,11 +89,11 @@ class AllDataTest : public LogicTest {
     for (const quorvex::Label& label : Screen().RankLabels) texts.push_back(label.Text());
     return texts;
   }
-  // The valid entries of a name-order list: 0 to PosterCount - 1.
-  Lines Valid(const NameOrderList& list) {
-    const auto count = static_cast<std::size_t>(logic.Data().PosterTable.PosterCount());
-    return Lines(list.begin(),
-                 list.begin() + static_cast<std::ptrdiff_t>(std::min(count, list.size())));
+  // The names of an order's posters, in the order.
+  Lines OrderNames(const std::vector<int>& order) {
+    Lines names;
+    for (const int slot : order) names.push_back(logic.Data().Table()[slot].Name);
+    return names;
   }
 
   // Counts the grid's requests to be drawn again with nothing but colours changed.

@@ -29,7 +29,7 @@ TEST_F(AllDataLogicTest, OpeningShowsThePostersInPostsOrderWithTheFirstOnesRanks
   EXPECT_EQ(Grid().CurrentColumn(), 0);
   EXPECT_EQ(Screen().PosterRanksLabel.Text(), "Alice's rankings");
   EXPECT_EQ(RankLabelTexts(),
-            (Lines{"       1", "       1", "       1", "       1", "       2", "       3"}));
+            (Lines{"       1", "       1", "       1", "       1", "       2", "       2"}));
   EXPECT_EQ(Screen().TotalRankinsLabel.Text(), "       1");
   EXPECT_EQ(Screen().PostersCountLabel.Text(), "(Average Ranking out of 3)");
   EXPECT_EQ(Screen().HighLonePostDataLabel.Text(), "None  0");
@@ -141,8 +141,8 @@ TEST_F(AllDataLogicTest, LongNamesAreFoundInEveryOrder) {
   MakeList(PagesText({{one, {1, 1, 1, 1}}, {"short", {5, 5, 5}}, {two, {40, 2}}}));
   Lines all = {one, "short", two};
   std::sort(all.begin(), all.end());
-  EXPECT_EQ(Valid(logic.Data().AlphaOrder), (Lines{one, two, "short"}));
-  EXPECT_EQ(Valid(logic.Data().NumPostsOrder), (Lines{one, "short", two}));
+  EXPECT_EQ(OrderNames(logic.Data().Orders().Alpha), (Lines{one, two, "short"}));
+  EXPECT_EQ(OrderNames(logic.Data().Orders().NumPosts), (Lines{one, "short", two}));
   Open();
   EXPECT_EQ(Names(), (Lines{one, "short", two}));
   EXPECT_EQ(Screen().PosterRanksLabel.Text(), one + "'s rankings");
@@ -172,8 +172,8 @@ TEST_F(AllDataLogicTest, AfterClearAllOpeningFindsNoPosterAndLeavesTheLastRows) 
   EXPECT_EQ(Names(), (Lines{"Alice", "lone", "Bea"}));
   EXPECT_EQ(Screen().PosterRanksLabel.Text(), "Bea's rankings");  // from the last opening
   EXPECT_EQ(Screen().PostersCountLabel.Text(), "(Average Ranking out of 3)");
-  // The high lone post reads the rows that stayed.
-  EXPECT_EQ(Screen().HighLonePostDataLabel.Text(), "lone  9");
+  // The rows that stayed are no posters of the table now: no high lone post.
+  EXPECT_EQ(Screen().HighLonePostDataLabel.Text(), "None  0");
   EXPECT_TRUE(desktop.messages.empty());
 }
 

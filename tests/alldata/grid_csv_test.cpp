@@ -15,7 +15,7 @@ const std::string kHeader =
 
 class GridCsvTest : public testing::AllDataTest {
  protected:
-  std::string Csv() { return GridCsv(Grid(), logic.Data().PosterTable); }
+  std::string Csv() { return GridCsv(AllData().Orders(), logic.Data().Table()); }
 };
 
 TEST_F(GridCsvTest, AGridWithoutPostersGivesTheHeaderRowAlone) {
@@ -30,9 +30,9 @@ TEST_F(GridCsvTest, RowsShowTheGridsCellsThenTheSixStoredRanksWithLineFeeds) {
   Open();
   const std::string csv = Csv();
   EXPECT_EQ(csv, kHeader +
-                     "Alice,12,3400,66.7,60.7,283,-5.95,1,1,1,1,2,3\n"
+                     "Alice,12,3400,66.7,60.7,283,-5.95,1,1,1,1,2,2\n"
                      "Carol,3,2050,16.7,36.6,683,19.9,2,2,2,2,1,1\n"
-                     "bob,3,150,16.7,2.68,50,-14,3,3,3,3,3,2\n");
+                     "bob,3,150,16.7,2.68,50,-14,3,3,3,3,3,3\n");
   EXPECT_EQ(csv.find('\r'), std::string::npos);
 }
 
@@ -41,8 +41,8 @@ TEST_F(GridCsvTest, RowsFollowTheGridsCurrentOrder) {
   Open();
   ClickCaption(GridColumn::Name);
   EXPECT_EQ(Csv(), kHeader +
-                       "Alice,12,3400,66.7,60.7,283,-5.95,1,1,1,1,2,3\n"
-                       "bob,3,150,16.7,2.68,50,-14,3,3,3,3,3,2\n"
+                       "Alice,12,3400,66.7,60.7,283,-5.95,1,1,1,1,2,2\n"
+                       "bob,3,150,16.7,2.68,50,-14,3,3,3,3,3,3\n"
                        "Carol,3,2050,16.7,36.6,683,19.9,2,2,2,2,1,1\n");
 }
 

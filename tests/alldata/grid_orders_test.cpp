@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 
 #include "all_data_fixture.h"
-#include "core/text_fields.h"
 
 namespace quorvex {
 namespace {
@@ -14,14 +11,6 @@ namespace {
 using testing::Lines;
 using testing::PagesText;
 using GridOrdersTest = testing::AllDataTest;
-
-// The worked example's rows as the grid shows them (Rank column left out).
-const std::map<std::string, Lines> kThreePosterRows = {
-    {"Alice", {"Alice", "12", "3400", "66.7", "60.7", "283", "-5.95"}},
-    {"bob", {"bob", "3", "150", "16.7", "2.68", "50", "-14"}},
-    {"Carol", {"Carol", "3", "2050", "16.7", "36.6", "683", "19.9"}},
-    {"", {"", "", "", "", "", "", ""}},
-};
 
 // Two pairs of posters whose values are equal: the case of the first letter
 // decides nothing in the tie-break.
@@ -71,8 +60,8 @@ TEST_F(GridOrdersTest, EveryCaptionShowsItsOrderWithEqualKeysInDescendingNameOrd
   };
   MakeList(TiedPages());
   Open();
-  EXPECT_EQ(Valid(logic.Data().ViewsPerPostOrder), cases[5].names);
-  EXPECT_EQ(Valid(logic.Data().PostsViewsOrder), cases[6].names);
+  EXPECT_EQ(OrderNames(logic.Data().Orders().ViewsPerPost), cases[5].names);
+  EXPECT_EQ(OrderNames(logic.Data().Orders().PostsViews), cases[6].names);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::kGridCaptions[static_cast<std::size_t>(c.column)]);
     ClickCaption(c.column);
@@ -100,7 +89,7 @@ TEST_F(GridOrdersTest, PercentagesSortByTheirDecimalPaddedText) {
   std::vector<int> bigViews(32, 2);
   bigViews.push_back(21);
   MakeList(PagesText({{"five", {50, 50}}, {"twelve", {3, 3, 3, 3, 3}}, {"big", bigViews}}));
-  ASSERT_EQ(logic.OrigList().Lines(),
+  ASSERT_EQ(PostList().Lines(),
             (Lines{"   33;big;85;82.5;42.5", "    5;twelve;15;12.5;7.5", "    2;five;100;5;50"}));
   Open();
   ClickCaption(GridColumn::PostPercent);
@@ -109,14 +98,14 @@ TEST_F(GridOrdersTest, PercentagesSortByTheirDecimalPaddedText) {
   EXPECT_EQ(Names(), (Lines{"five", "big", "twelve"}));
 }
 
-TEST_F(GridOrdersTest, APercentInScientificNotationSortsByItsText) {
-  // 1 of 10000000 views is 1E-0005 percent, keyed 01E-0005.0: above 00000100.0.
+TEST_F(GridOrdersTest, APercentInScientificNotationSortsByItsValue) {
+  // 1 of 10000000 views is 1E-0005 percent: below 100, whatever its text.
   MakeList(PagesText({{"big", {9999999}}, {"tiny", {1}}}));
-  ASSERT_EQ(logic.OrigList().Lines(),
+  ASSERT_EQ(PostList().Lines(),
             (Lines{"    1;tiny;1;50;1E-0005", "    1;big;9999999;50;100"}));
   Open();
   ClickCaption(GridColumn::ViewPercent);
-  EXPECT_EQ(Names(), (Lines{"tiny", "big"}));
+  EXPECT_EQ(Names(), (Lines{"big", "tiny"}));
   ClickCaption(GridColumn::Views);
   EXPECT_EQ(Names(), (Lines{"big", "tiny"}));
 }
@@ -131,64 +120,6 @@ TEST_F(GridOrdersTest, PercentagesWithTheSameTextTieWhateverTheirValues) {
   EXPECT_EQ(Names(), (Lines{"big", "Bee", "ant"}));
 }
 
-TEST_F(GridOrdersTest, ANameNotFoundLeavesTheRowsAsEachOrderSays) {
-  // Each case swaps one poster's name for "ghost" in the order's source and
-  // starts from the name order: Alice, bob, Carol.
-  const auto ghostInOrigList = [](Program& p) {
-    Lines lines = p.OrigList().Lines();
-    lines[1] = "    3;ghost;2050;16.67;36.61";  // was Carol's
-    p.OrigList().SetLines(lines);
-  };
-  struct Case {
-    GridColumn column;
-    std::function<void(Program&)> hide;
-    Lines names;
-    Lines messages;
-  };
-  const std::vector<Case> cases = {
-      // The row stays empty.
-      {GridColumn::Name,
-       [](Program& p) { p.Data().AlphaOrder[1] = "ghost"; },
-       {"Alice", "", "Carol"},
-       {}},
-      // The row keeps what it held.
-      {GridColumn::Posts,
-       [](Program& p) { p.Data().NumPostsOrder[1] = "ghost"; },
-       {"Alice", "bob", "bob"},
-       {}},
-      {GridColumn::Views, ghostInOrigList, {"Alice", "bob", "bob"}, {}},
-      // The names found fill the rows in turn; the last row keeps what it held.
-      {GridColumn::PostPercent, ghostInOrigList, {"Alice", "bob", "Carol"}, {}},
-      {GridColumn::ViewPercent, ghostInOrigList, {"Alice", "bob", "Carol"}, {}},
-      {GridColumn::ViewsPerPost,
-       [](Program& p) { p.Data().ViewsPerPostOrder[0] = "ghost"; },
-       {"Alice", "bob", "Carol"},
-       {"error: \"ghost\" (from ViewPerPostRanking) is not in array"}},
-      {GridColumn::PostsViews,
-       [](Program& p) { p.Data().PostsViewsOrder[0] = "ghost"; },
-       {"bob", "Alice", "Carol"},
-       {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::kGridCaptions[static_cast<std::size_t>(c.column)]);
-    MakeThreePosters();
-    Open();
-    ClickCaption(GridColumn::Name);
-    desktop.messages.clear();
-    c.hide(logic);
-    ClickCaption(c.column);
-    EXPECT_EQ(Names(), c.names);
-    EXPECT_EQ(desktop.messages, c.messages);
-    EXPECT_EQ(Row(0), testing::kGridCaptions);
-    // A row is written whole or not at all; the Rank column is numbered either way.
-    for (int row = 1; row <= 3; ++row) {
-      Lines expected = kThreePosterRows.at(c.names[static_cast<std::size_t>(row - 1)]);
-      expected.push_back(std::to_string(row));
-      EXPECT_EQ(Row(row), expected) << "row " << row;
-    }
-  }
-}
-
 TEST_F(GridOrdersTest, NameOrderWithoutPostersEmptiesTheWholeGridCaptionsIncluded) {
   MakeThreePosters();
   Open();
@@ -197,16 +128,6 @@ TEST_F(GridOrdersTest, NameOrderWithoutPostersEmptiesTheWholeGridCaptionsInclude
   ClickCaption(GridColumn::Name);
   ASSERT_EQ(Grid().RowCount(), 4);
   for (int row = 0; row < 4; ++row) EXPECT_EQ(Row(row), Lines(8, "")) << "row " << row;
-}
-
-TEST_F(GridOrdersTest, NameOrderThatFindsNoPosterLeavesTheCaptionsCleared) {
-  MakeThreePosters();
-  Open();
-  for (std::string& name : logic.Data().AlphaOrder) name = "ghost";
-  ClickCaption(GridColumn::Name);
-  EXPECT_EQ(Row(0), Lines(8, ""));
-  EXPECT_EQ(Names(), Lines(3, ""));
-  EXPECT_EQ(Column(7), (Lines{"1", "2", "3"}));
 }
 
 TEST_F(GridOrdersTest, RankColumnIsEmptyAfterOpeningAndNumberedAfterEveryCaption) {
@@ -247,7 +168,7 @@ TEST_F(GridOrdersTest, TrackingBringsTheTrackedPosterBackAfterEachCaptionClick) 
   EXPECT_EQ(Grid().CurrentRow(), 2);
   // bob stays in the current row: nothing moves, nothing is shown again.
   Screen().PosterNameLabel.SetText("unchanged");
-  ClickCaption(GridColumn::PostsViews);  // Carol, bob, Alice
+  ClickCaption(GridColumn::Name);
   EXPECT_EQ(Grid().CurrentRow(), 2);
   EXPECT_EQ(Screen().PosterNameLabel.Text(), "unchanged");
 }
@@ -270,10 +191,10 @@ TEST_F(GridOrdersTest, MakeListPreparesTheNumberOfPostsAndNameOrders) {
                       {"_under", {1}},
                       {"9lives", {1}}}));
   // Most posts first, equal counts in descending name order, case ignored.
-  EXPECT_EQ(Valid(logic.Data().NumPostsOrder),
+  EXPECT_EQ(OrderNames(logic.Data().Orders().NumPosts),
             (Lines{"hundred", "ten", "nine", "Bob", "alice", "9lives", "_under"}));
   // Punctuation before digits before letters, case ignored.
-  EXPECT_EQ(Valid(logic.Data().AlphaOrder),
+  EXPECT_EQ(OrderNames(logic.Data().Orders().Alpha),
             (Lines{"_under", "9lives", "alice", "Bob", "hundred", "nine", "ten"}));
 }
 
@@ -291,22 +212,8 @@ TEST_F(GridOrdersTest, MakeListSizesTheGridToOneRowPerPosterBelowTheCaptions) {
   for (const Case& c : cases) {
     MakeList(c.pages);
     EXPECT_EQ(Grid().RowCount(), c.rows);
-    EXPECT_EQ(Grid().RowCount(), logic.Data().PosterTable.PosterCount() + 1);
+    EXPECT_EQ(Grid().RowCount(), logic.Data().Table().PosterCount() + 1);
   }
-}
-
-TEST_F(GridOrdersTest, APostCountThatIsNotANumberIsReportedAndLeftOut) {
-  MakeThreePosters();
-  logic.OrigList().SetLines({"   12;Alice;3400;66.67;60.71", "abc;bob;150;16.67;2.679",
-                             "  x3;Carol;2050;16.67;36.61", ";Dave;1;1;1", "    3;Eve;5;1;1"});
-  desktop.messages.clear();
-  AllData().PrepareNumPostsOrder();
-  EXPECT_EQ(desktop.messages,
-            (Lines{"value err in SetNumPostsRanking: abc", "value err in SetNumPostsRanking:   x3",
-                   "value err in SetNumPostsRanking: "}));
-  const NameOrderList& order = logic.Data().NumPostsOrder;
-  ASSERT_GE(order.size(), 2u);
-  EXPECT_EQ(Lines(order.begin(), order.begin() + 2), (Lines{"Alice", "Eve"}));
 }
 
 }  // namespace

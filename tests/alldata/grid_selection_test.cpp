@@ -37,12 +37,12 @@ TEST_F(GridSelectionTest, SelectingARowShowsItsPosterAndRepaintsTheGrid) {
       {3,
        "bob",
        "3 posts, 150 views",
-       {"       3", "       3", "       3", "       3", "       3", "       2"},
-       "       2"},
+       {"       3", "       3", "       3", "       3", "       3", "       3"},
+       "       3"},
       {1,
        "Alice",
        "12 posts, 3400 views",
-       {"       1", "       1", "       1", "       1", "       2", "       3"},
+       {"       1", "       1", "       1", "       1", "       2", "       2"},
        "       1"},
   };
   MakeThreePosters();

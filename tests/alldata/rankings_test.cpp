@@ -22,9 +22,9 @@ TEST_F(RankingsTest, EachRankIsThePostersRowInItsCategorysOrder) {
   MakeThreePosters();
   Open();
   const std::vector<std::pair<std::string, RankList>> cases = {
-      {"Alice", {1, 1, 1, 1, 2, 3}},
+      {"Alice", {1, 1, 1, 1, 2, 2}},
       {"Carol", {2, 2, 2, 2, 1, 1}},
-      {"bob", {3, 3, 3, 3, 3, 2}},
+      {"bob", {3, 3, 3, 3, 3, 3}},
   };
   for (const auto& [name, ranks] : cases) EXPECT_EQ(Ranks(name), ranks) << name;
 }
@@ -82,7 +82,7 @@ TEST_F(RankingsTest, RankBlockShowsEightWideRanksAndTheirAverageCutOff) {
        "123456789"},
   };
   MakeThreePosters();
-  const int alice = logic.Data().PosterTable.IsInArray("Alice").record;
+  const int alice = logic.Data().Table().IsInArray("Alice").record;
   for (const Case& c : cases) {
     TPostrecord& record = Poster("Alice");
     record.PostsRank = c.ranks[0];
@@ -112,9 +112,9 @@ TEST_F(RankingsTest, GetRankingsReportsTheTwoDirectPositions) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {1, nullptr, "(Not yet implemented!)  Alice  VPP: 2   Posts/Views: 3"},
+      {1, nullptr, "(Not yet implemented!)  Alice  VPP: 2   Posts/Views: 2"},
       {2, nullptr, "(Not yet implemented!)  Carol  VPP: 1   Posts/Views: 1"},
-      {3, nullptr, "(Not yet implemented!)  bob  VPP: 3   Posts/Views: 2"},
+      {3, nullptr, "(Not yet implemented!)  bob  VPP: 3   Posts/Views: 3"},
       // In neither list: one past the number of posters.
       {2, "carol", "(Not yet implemented!)  carol  VPP: 4   Posts/Views: 4"},
       {3, "", "(Not yet implemented!)    VPP: 4   Posts/Views: 4"},
@@ -149,9 +149,9 @@ TEST_F(RankingsTest, GetRankingsFindsALongName) {
   desktop.messages.clear();
   AllData().Rankings().GetRankingsButtonClick();
   // Views per post: kLongTwo 21, short 5, kLongOne 1. Factors: kLongTwo the
-  // only positive one; then -37.888 (kLongOne) before -8.7432 (short) as text.
+  // only positive one; then -8.7432 (short) before -37.888 (kLongOne).
   EXPECT_EQ(desktop.messages,
-            (Lines{"(Not yet implemented!)  " + kLongOne + "  VPP: 3   Posts/Views: 2"}));
+            (Lines{"(Not yet implemented!)  " + kLongOne + "  VPP: 3   Posts/Views: 3"}));
 }
 
 }  // namespace

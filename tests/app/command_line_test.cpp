@@ -4,6 +4,9 @@
 
 #include <sstream>
 
+#include "alldata/grid_csv.h"
+#include "lists/html_export.h"
+#include "support/hostile_names.h"
 #include "support/logic_fixture.h"
 
 namespace quorvex {
@@ -49,7 +52,7 @@ TEST(CommandLine, ListPrintsThePostListInEitherOrder) {
 TEST(CommandLine, PopularVppAndHtml) {
   EXPECT_EQ(RunArgs({"popular", Fixture("three-posters.txt")}).out,
             "POSITIVE  ;HAD HIGHER View % vs. Post %\n19.94;Carol\n"
-            "NEGATIVE  ;HAD HIGHER Post % vs. View %\nNeg -13.988;bob\nNeg -5.9524;Alice\n");
+            "NEGATIVE  ;HAD HIGHER Post % vs. View %\nNeg -5.9524;Alice\nNeg -13.988;bob\n");
   EXPECT_EQ(RunArgs({"vpp", Fixture("three-posters.txt")}).out,
             "00000683;Carol;1\n00000283;Alice;2\n00000050;bob;3\n");
   const CommandRun html = RunArgs({"html", Fixture("three-posters.txt")});
@@ -227,9 +230,44 @@ TEST(CommandLine, ReportPrintsTheReportOfTheOpenedScreen) {
   const std::string lastBlock =
       "\n***** TOP TWO POSTERS BY POSTS/VIEWS FACTOR *****\n\n"
       "          Carol                    19.9\n"
-      "          bob                      -14\n\n\n";
+      "          Alice                    -5.95\n\n\n";
   ASSERT_GE(run.out.size(), lastBlock.size());
   EXPECT_EQ(run.out.substr(run.out.size() - lastBlock.size()), lastBlock);
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// Each hostile name is one poster of its own counts in every command's output.
+TEST(CommandLine, EveryCommandShowsEachNameOnceWithItsCounts) {
+  const std::string pages = testing::HostilePages();
+  const std::string list = RunArgs({"list", "-"}, pages).out;
+  const std::string views = RunArgs({"list", "--by-views", "-"}, pages).out;
+  const std::string popular = RunArgs({"popular", "-"}, pages).out;
+  const std::string vpp = RunArgs({"vpp", "-"}, pages).out;
+  const std::string html = RunArgs({"html", "-"}, pages).out;
+  const std::string csv = RunArgs({"csv", "-"}, pages).out;
+  const std::string report = RunArgs({"report", "--top", "11", "-"}, pages).out;
+  for (const testing::HostileName& h : testing::HostileNames()) {
+    SCOPED_TRACE(h.what);
+    const std::string posts = std::to_string(h.posts);
+    const std::string padded = std::string(5 - posts.size(), ' ') + posts;
+    EXPECT_EQ(Occurrences(list, padded + ";" + h.name + ";" + posts + "0;"), 1u);
+    EXPECT_EQ(Occurrences(views, ";" + h.name + ";" + padded + ";"), 1u);
+    EXPECT_EQ(Occurrences(popular, ";" + h.name + "\n"), 1u);
+    EXPECT_EQ(Occurrences(vpp, "00000010;" + h.name + ";"), 1u);
+    EXPECT_EQ(Occurrences(html, "<td>&nbsp;" + HtmlEscape(h.name) + " &nbsp; </td><td>&nbsp;" +
+                                    posts + "0 &nbsp; </td>"),
+              1u);
+    EXPECT_EQ(Occurrences(csv, "\n" + CsvNameField(h.name) + "," + posts + "," + posts + "0,"),
+              1u);
+    EXPECT_EQ(Occurrences(report, "          " + h.name), 6u);
+  }
 }
 
 TEST(CommandLine, UsageNamesEveryCommand) {

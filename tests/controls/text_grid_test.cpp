@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +63,52 @@ TEST(TextGridTest, CellsKeepTheirTextAcrossRowCountsAndClearEmptiesAll) {
   grid.ClearCells();
   EXPECT_EQ(grid.Cell(0, 0), "");
   EXPECT_EQ(grid.RowCount(), 2);
+}
+
+// Cells drawn from a slot: "name<slot>" in column 0, "<slot>:<column>" elsewhere.
+class SlotCells : public PosterCells {
+ public:
+  void AppendCell(int slot, int column, std::string& out) const override {
+    out += column == 0 ? "name" + std::to_string(slot)
+                       : std::to_string(slot) + ":" + std::to_string(column);
+  }
+};
+
+TEST(TextGridTest, PosterRowsAreDrawnFromTheirSlotsAndNumberedOnRequest) {
+  TextGrid grid(4, 5);
+  grid.SetCell(0, 4, "left over");
+  auto cells = std::make_shared<SlotCells>();
+  grid.ShowPosters(cells, {7, 2, 9});
+  EXPECT_EQ(grid.Cell(0, 1), "name7");
+  EXPECT_EQ(grid.Cell(2, 3), "9:2");
+  EXPECT_EQ(grid.SlotOf(2), 2);
+  EXPECT_EQ(grid.SlotOf(4), -1);
+  EXPECT_EQ(grid.Cell(0, 4), "left over");  // rows past the posters keep theirs
+
+  grid.NumberRows(3, 4);
+  EXPECT_EQ(grid.Cell(3, 1), "1");
+  EXPECT_EQ(grid.Cell(3, 3), "3");
+  EXPECT_EQ(grid.Cell(3, 4), "4");  // a text row holds its number
+  grid.ShowPosters(cells, {2, 7});  // posters shown again: the numbered column empty
+  EXPECT_EQ(grid.Cell(3, 1), "");
+  EXPECT_EQ(grid.Cell(2, 1), "2:2");
+  EXPECT_EQ(grid.Cell(0, 3), "name9");  // the rest keep their posters
+
+  // Writing a cell keeps the row's other cells as text.
+  grid.SetCell(1, 1, "edited");
+  EXPECT_EQ(grid.SlotOf(1), -1);
+  EXPECT_EQ(grid.Cell(0, 1), "name2");
+  EXPECT_EQ(grid.Cell(1, 1), "edited");
+
+  // Another source's posters: the rows it does not cover keep what they showed.
+  grid.ShowPosters(std::make_shared<SlotCells>(), {5});
+  EXPECT_EQ(grid.Cell(0, 1), "name5");
+  EXPECT_EQ(grid.Cell(0, 2), "name7");
+  EXPECT_EQ(grid.SlotOf(2), -1);
+
+  grid.ClearCells();
+  EXPECT_EQ(grid.Cell(0, 1), "");
+  EXPECT_EQ(grid.SlotOf(1), -1);
 }
 
 TEST(TextGridTest, ColoursComeFromTheRuleElseTheBaseColour) {

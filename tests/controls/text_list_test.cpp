@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,52 +11,52 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-TEST(TextList, SortedModeKeepsListTextOrder) {
-  TextList list;
-  list.SetSorted(true);
-  for (const char* line : {"    3;bob", "   12;Alice", "    3;Carol", "    3;alice"}) {
-    list.Add(line);
-  }
-  EXPECT_EQ(list.Lines(), (Lines{"    3;alice", "    3;bob", "    3;Carol", "   12;Alice"}));
+std::shared_ptr<TextRows> Rows(std::vector<std::vector<std::string>> rows) {
+  return std::make_shared<TextRows>(std::move(rows));
 }
 
-TEST(TextList, AddingManyLinesAtOnceGivesTheOrderOfAddingThemOneByOne) {
-  const Lines input = {"b;2", "a;1", "B;3", "b;2", "10", "9", ".x", " y"};
-  TextList oneByOne;
-  oneByOne.SetSorted(true);
-  for (const std::string& line : input) oneByOne.Add(line);
-  TextList batch;
-  batch.SetSorted(true);
-  batch.AddLines(input);
-  EXPECT_EQ(batch.Lines(), oneByOne.Lines());
+// A row's line is its fields joined by ';' whatever they hold: a field with a
+// ';' of its own stays one field, and the list shows it in its own column.
+TEST(TextList, LinesJoinTheFieldsAndFieldsStayWhole) {
+  TextList list(3);
+  list.SetRows(Rows({{"   12", "x;y", "3400"}, {"    3", "bob"}}));
+  EXPECT_EQ(list.Lines(), (Lines{"   12;x;y;3400", "    3;bob;"}));
+  EXPECT_EQ(list.Field(0, 1), "x;y");
+  EXPECT_EQ(list.Field(0, 2), "3400");
+  EXPECT_EQ(list.Field(1, 2), "");
+  EXPECT_EQ(list.Field(7, 0), "");  // past the last row: nothing
+  EXPECT_EQ(list.Slot(0), -1);
+  EXPECT_EQ(list.Poster(0), nullptr);
 }
 
-TEST(TextList, SwitchingSortedOnReSortsAndOffKeepsTheOrder) {
-  TextList list;
-  list.SetLines({"c", "a", "b"});
-  EXPECT_EQ(list.Lines(), (Lines{"c", "a", "b"}));
-  list.SetSorted(true);
+TEST(TextList, ReverseShowsTheRowsFromTheLast) {
+  TextList list(1);
+  list.SetRows(Rows({{"a"}, {"b"}, {"c"}}));
+  list.Reverse();
+  EXPECT_EQ(list.Lines(), (Lines{"c", "b", "a"}));
+  list.Reverse();
   EXPECT_EQ(list.Lines(), (Lines{"a", "b", "c"}));
-  list.SetSorted(false);
-  list.Add("0");
-  list.Replace(0, "z");
-  EXPECT_EQ(list.Lines(), (Lines{"z", "b", "c", "0"}));
+  list.Clear();
+  list.Reverse();
+  EXPECT_TRUE(list.Empty());
 }
 
-TEST(TextList, ReplacingOrReSortingClearsTheSelection) {
-  TextList list;
-  list.SetLines({"b", "a", "c"});
+TEST(TextList, NewRowsClearTheSelectionAndTheFocusedRow) {
+  TextList list(1);
+  list.SetRows(Rows({{"b"}, {"a"}, {"c"}}));
   list.SetSelected(0, true);
   list.SetSelected(2, true);
+  list.SetItemIndex(2);
   EXPECT_EQ(list.SelectedCount(), 2u);
   EXPECT_TRUE(list.IsSelected(2));
-  list.Replace(1, "d");
+  EXPECT_EQ(list.ItemIndex(), 2);
+  list.Reverse();
   EXPECT_EQ(list.SelectedCount(), 0u);
-  list.SetSelected(0, true);
-  list.SetSorted(true);
-  EXPECT_EQ(list.SelectedCount(), 0u);
+  EXPECT_EQ(list.ItemIndex(), 0);
   list.SetSelected(7, true);  // out of range: ignored
   EXPECT_FALSE(list.IsSelected(7));
+  list.Clear();
+  EXPECT_EQ(list.ItemIndex(), -1);
 }
 
 TEST(TextList, HeaderClickReportsTheSectionAsItWasClicked) {
@@ -77,7 +78,7 @@ TEST(TextList, UpdateBatchesFoldIntoOneNotification) {
   std::vector<TextList::Change> changes;
   list.SetObserver([&](TextList::Change c) { changes.push_back(c); });
   list.BeginUpdate();
-  for (int i = 0; i < 100; ++i) list.Add(std::to_string(i));
+  for (int i = 0; i < 100; ++i) list.SetRows(Rows({{std::to_string(i)}, {"x"}, {"y"}, {"z"}}));
   list.SetSelected(3, true);
   list.SetSections({{"X", 1}});
   list.EndUpdate();

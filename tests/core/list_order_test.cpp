@@ -169,10 +169,35 @@ TEST(ListOrderTest, SortKeysOrderLinesAsTheComparisonDoes) {
       EXPECT_EQ(byKey < 0 ? -1 : 1, expected) << lines[i] << " | " << lines[i + 1];
     }
   }
+  // Keys, then the plain bytes where the keys are equal: the orders' way.
   std::vector<std::string> expected = lines;
   std::stable_sort(expected.begin(), expected.end(), ListTextLess);
-  SortListText(lines);
+  std::sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+    const int byKey = ListSortKey(a).compare(ListSortKey(b));
+    return byKey != 0 ? byKey < 0 : a < b;
+  });
   EXPECT_EQ(lines, expected);
+}
+
+TEST(ListOrderTest, CompareJoinedComparesTheTwoPartsAsOneText) {
+  const struct {
+    const char *a1, *a2, *b1, *b2;
+    int expected;
+  } cases[] = {
+      {"Al", ";12", "Alice", ";3", -1},  // ';' before 'i'
+      {"Al", "ice", "Alice", "", 0},
+      {"Al", "", "Al", "", 0},
+      {"", "x", "x", "", 0},
+      {"ab", "c", "a", "bd", -1},
+      {"b", "", "a", "zz", 1},
+      {"a", "", "a", "b", -1},  // a prefix first
+      {"", "", "", "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a1) + "|" + c.a2 + " vs " + c.b1 + "|" + c.b2);
+    EXPECT_EQ(CompareJoined(c.a1, c.a2, c.b1, c.b2), c.expected);
+    EXPECT_EQ(CompareJoined(c.b1, c.b2, c.a1, c.a2), -c.expected);
+  }
 }
 
 }  // namespace

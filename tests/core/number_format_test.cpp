@@ -262,5 +262,22 @@ TEST(NumberFormatTest, FormatGeneralRoundsTiesAndNearTiesAsPrintfDoes) {
   }
 }
 
+// The number a text shows is the number RoundToSignificant gives: exactly the
+// double the text reads back as, for every magnitude, sign and digit count.
+TEST(NumberFormatTest, RoundToSignificantIsTheNumberTheTextShows) {
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-30, 30);
+  std::uniform_int_distribution<int> digits(1, 17);
+  std::vector<double> values = {0.0, 66.666666, 1.5625, 2.5e-5, 99999.5, 1e22, 1e23, 5e-324};
+  for (int i = 0; i < 20000; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+  for (const double value : values) {
+    const int p = digits(random);
+    const std::optional<double> shown = ParseReal(FormatGeneral(value, p, 4));
+    ASSERT_TRUE(shown.has_value());
+    ASSERT_EQ(RoundToSignificant(value, p), *shown) << value << " at " << p << " digits";
+  }
+}
+
 }  // namespace
 }  // namespace quorvex

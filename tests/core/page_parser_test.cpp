@@ -32,6 +32,11 @@ struct Parse {
     const auto found = table.IsInArray(name);
     return found.found ? &table[found.record - 1] : nullptr;
   }
+  // The name of the most-viewed post's poster; empty when there is none.
+  std::string HighestPoster() const {
+    const int slot = highest.HighestPostSlot;
+    return slot < 0 ? std::string() : table[slot].Name;
+  }
 };
 
 TEST(PageParser, CountsPostsAndFindsTheMostViewedPost) {
@@ -51,7 +56,7 @@ TEST(PageParser, CountsPostsAndFindsTheMostViewedPost) {
   EXPECT_EQ(parse.table[1].Views, 7);
   EXPECT_EQ(parse.highest.HighestPostViews, 40);
   EXPECT_EQ(parse.highest.HighestPostHeader, "Pictures from the meeting *PIC* (views: 40)");
-  EXPECT_EQ(parse.highest.HighestPostPoster, "alice");
+  EXPECT_EQ(parse.HighestPoster(), "alice");
   EXPECT_TRUE(parse.messages.empty());
   EXPECT_EQ(parse.progress, (std::vector<int>{0, 20, 40, 60, 80, 100}));
 }
@@ -65,10 +70,14 @@ struct NameCase {
 
 TEST(PageParser, TakesTheNameFromTheLineBelow) {
   const std::vector<NameCase> cases = {
-      {"hyphenated name is cut before the character ahead of its first dash",
-       "H (views: 1)\nJean-Luc - 03/12/2004", "Jea"},
+      {"a hyphen in a name stays", "H (views: 1)\nJean-Luc - 03/12/2004", "Jean-Luc"},
+      {"the name ends at the last blank-dash-blank", "H (views: 1)\nx - y - 03/12/2004", "x - y"},
+      {"a name that starts with a dash", "H (views: 1)\n-=Zorro=- - 03/12/2004", "-=Zorro=-"},
       {"leading blanks stay in the name", "H (views: 1)\n  alice - x", "  alice"},
       {"two blanks before the dash leave one", "H (views: 1)\nalice  - x", "alice "},
+      {"a dash that ends the line", "H (views: 1)\nbob -", "bob"},
+      {"no blank-dash-blank: cut before the character ahead of the first dash",
+       "H (views: 1)\nJean-Luc -03/12/2004", "Jea"},
       {"no dash gives the empty name", "H (views: 1)\nalice 03/12/2004", ""},
       {"dash in position 2 gives the empty name", "H (views: 1)\na- x", ""},
       {"view-count line as the last line", "a\nb\nH (views: 1)", ""},
@@ -146,13 +155,14 @@ TEST(PageParser, TwoViewCountLinesInARowEachCount) {
 
 TEST(PageParser, MostViewedPostKeepsTheFirstOfEqualCountsAndStaysEmptyAtZero) {
   const Parse ties("A (views: 9)\nann - x\nB (views: 9)\nbob - x");
-  EXPECT_EQ(ties.highest.HighestPostPoster, "ann");
+  EXPECT_EQ(ties.HighestPoster(), "ann");
   EXPECT_EQ(ties.highest.HighestPostHeader, "A (views: 9)");
 
   const Parse zeros("A (views: 0)\nann - x\nB (views: 0)\nbob - x");
   EXPECT_EQ(zeros.highest.HighestPostViews, 0);
   EXPECT_EQ(zeros.highest.HighestPostHeader, "");
-  EXPECT_EQ(zeros.highest.HighestPostPoster, "");
+  EXPECT_EQ(zeros.HighestPoster(), "");
+  EXPECT_EQ(zeros.highest.HighestPostSlot, -1);
 }
 
 TEST(PageParser, RunningTwiceGivesTheSameTable) {
@@ -172,21 +182,6 @@ TEST(PageParser, SingleLineCannotShowProgress) {
   EXPECT_TRUE(parse.progress.empty());
 }
 
-TEST(PageParser, PostersBeyondTheTableAreLeftOutWithOneMessage) {
-  std::string text;
-  for (int i = 0; i < TPosterTable::kCapacity + 3; ++i) {
-    text += "H (views: 1)\np" + std::to_string(i) + " - x\n";
-  }
-  text += "H (views: 1)\np5001 - x\n";  // a second post of a poster who did not fit
-  text += "H (views: 1)\np0 - x\n";     // known posters still count
-  const Parse parse(text);
-  EXPECT_EQ(parse.table.PosterCount(), TPosterTable::kCapacity);
-  EXPECT_EQ(parse.table[0].Posts, 2);
-  EXPECT_EQ(parse.messages,
-            std::vector<std::string>{"The poster table is full (5000 posters): 4 posts of 3 "
-                                     "further posters were left out."});
-}
-
 TEST(PageParser, MalformedInputNeverReadsOutOfBounds) {
   std::string binary;
   for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 131) & 0xFF);
@@ -200,7 +195,7 @@ TEST(PageParser, MalformedInputNeverReadsOutOfBounds) {
   };
   for (const std::string& input : inputs) {
     const Parse parse(input);
-    EXPECT_LE(parse.table.PosterCount(), TPosterTable::kCapacity);
+    EXPECT_LE(parse.table.PosterCount(), static_cast<int>(input.size()));
   }
   const Parse crOnly("a\r(views: 3)\rbob - x\r");
   ASSERT_EQ(crOnly.table.PosterCount(), 1);
@@ -229,7 +224,16 @@ TEST(PageParser, CleanRTFetcRemovesEachMarkOnce) {
 struct ReferenceParse {
   TPosterTable table;
   HighestPost highest;
+  std::string highestPoster;
   std::vector<std::string> messages;
+
+  // The name: before the last " - ", else before the character ahead of the first "-".
+  static std::string NameOf(const std::string& nameLine) {
+    const std::size_t at = nameLine.rfind(" - ");
+    if (at != std::string::npos) return nameLine.substr(0, at);
+    const std::size_t dash = nameLine.find('-');
+    return dash == std::string::npos ? "" : nameLine.substr(0, PrevCharStart(nameLine, dash));
+  }
 
   static std::string WithoutParMark(std::string text) {
     const std::size_t at = text.find("\\par");
@@ -250,15 +254,15 @@ struct ReferenceParse {
       const std::string views = p + 8 < last ? header.substr(p + 8, last - p - 8) : "";
       const std::string nameLine =
           WithoutParMark(i + 1 < lines.size() ? std::string(lines[i + 1]) : std::string());
-      const std::size_t dash = nameLine.find('-');
-      const std::string name =
-          dash == std::string::npos ? "" : nameLine.substr(0, PrevCharStart(nameLine, dash));
+      const std::string name = NameOf(nameLine);
       table.UpdateArray(name, views, say);
       const auto count = ParseInt32(views, true);
       if (!count) {
         say("error in val in : FillArrayButtonClick ");
       } else if (*count > highest.HighestPostViews) {
-        highest = {*count, header, name};
+        highest.HighestPostViews = *count;
+        highest.HighestPostHeader = header;
+        highestPoster = name;
       }
     }
   }
@@ -301,7 +305,7 @@ TEST(PageParser, CountsWhatALineByLineReadingCounts) {
     }
     EXPECT_EQ(parse.highest.HighestPostViews, expected.highest.HighestPostViews);
     EXPECT_EQ(parse.highest.HighestPostHeader, expected.highest.HighestPostHeader);
-    EXPECT_EQ(parse.highest.HighestPostPoster, expected.highest.HighestPostPoster);
+    EXPECT_EQ(parse.HighestPoster(), expected.highestPoster);
     EXPECT_EQ(parse.messages, expected.messages);
   }
 }
@@ -318,13 +322,14 @@ TEST(PageParser, AViewsMarkerWhoseBlankEndsTheLineIsNoMarker) {
 struct Outcome {
   std::vector<std::tuple<std::string, std::int64_t, std::int64_t>> records;
   HighestPost highest;
+  std::string highestPoster;
   std::vector<std::string> messages;
   std::vector<int> progress;
 
   bool operator==(const Outcome& other) const {
     return records == other.records && highest.HighestPostViews == other.highest.HighestPostViews &&
            highest.HighestPostHeader == other.highest.HighestPostHeader &&
-           highest.HighestPostPoster == other.highest.HighestPostPoster &&
+           highestPoster == other.highestPoster &&
            messages == other.messages;
   }
 };
@@ -338,6 +343,9 @@ Outcome ParseWith(const TextLines& lines, std::optional<std::size_t> splitAt) {
                             : FillArrayButtonClick(lines, table, say, progress);
   for (const TPostrecord& record : table) {
     outcome.records.emplace_back(record.Name, record.Posts, record.Views);
+  }
+  if (outcome.highest.HighestPostSlot >= 0) {
+    outcome.highestPoster = table[outcome.highest.HighestPostSlot].Name;
   }
   return outcome;
 }
@@ -366,8 +374,9 @@ TEST(PageParser, TwoPartsAtOnceParseAsOneWhereverTheSplit) {
   }
 }
 
-TEST(PageParser, TwoPartsLeaveOutWhatOneLeavesOutOfAFullTable) {
-  // 5,100 posters, some of them again after the table has filled.
+// More posters than the table once held (5,000), some of them posting again
+// later: every one is kept, the two parts joined as one part reads them.
+TEST(PageParser, TwoPartsKeepEveryPosterOfABigForum) {
   std::vector<std::pair<std::string, std::vector<int>>> posts;
   for (int p = 0; p < 5100; ++p) posts.push_back({"p" + std::to_string(p), {1}});
   for (int p = 4990; p < 5050; ++p) posts.push_back({"p" + std::to_string(p), {2}});
@@ -378,11 +387,11 @@ TEST(PageParser, TwoPartsLeaveOutWhatOneLeavesOutOfAFullTable) {
   }
   const TextLines lines(text);
   const Outcome whole = ParseWith(lines, std::nullopt);
-  ASSERT_EQ(whole.records.size(), 5000u);
-  ASSERT_EQ(whole.messages.size(), 1u);
-  EXPECT_EQ(
-      whole.messages[0],
-      "The poster table is full (5000 posters): 150 posts of 100 further posters were left out.");
+  ASSERT_EQ(whole.records.size(), 5100u);
+  EXPECT_TRUE(whole.messages.empty());
+  EXPECT_EQ(whole.records[5049], std::make_tuple(std::string("p5049"), std::int64_t{2},
+                                                 std::int64_t{3}));
+  EXPECT_EQ(whole.highestPoster, "p4990");
   for (const std::size_t split : {std::size_t{1}, std::size_t{5000}, std::size_t{9999},
                                   std::size_t{10001}, lines.Count() / 2, lines.Count() - 3}) {
     EXPECT_TRUE(ParseWith(lines, split) == whole) << "split at line " << split;

@@ -19,7 +19,7 @@ TEST(PosterTable, NamesCompareExactlyAndRecordsKeepOrderOfFirstAppearance) {
   TPosterTable table;
   Recorder rec;
   for (const char* name : {"Alice", "alice", "bob", "bob ", "", "Alice"}) {
-    EXPECT_EQ(table.UpdateArray(name, "10", rec.fn()), TPosterTable::Result::Counted);
+    EXPECT_TRUE(table.UpdateArray(name, "10", rec.fn()));
   }
   ASSERT_EQ(table.PosterCount(), 5);
   EXPECT_EQ(table[0].Name, "Alice");
@@ -60,12 +60,12 @@ TEST(PosterTable, ViewsTextIsTrimmedAndMustBeAWholeNumber) {
     Recorder rec;
     const auto result = table.UpdateArray("bob", c.text, rec.fn());
     if (c.counted) {
-      EXPECT_EQ(result, TPosterTable::Result::Counted);
+      EXPECT_TRUE(result);
       ASSERT_EQ(table.PosterCount(), 1);
       EXPECT_EQ(table[0].Views, c.views);
       EXPECT_TRUE(rec.messages.empty());
     } else {
-      EXPECT_EQ(result, TPosterTable::Result::BadViews);
+      EXPECT_FALSE(result);
       EXPECT_EQ(table.PosterCount(), 0);
       ASSERT_EQ(rec.messages.size(), 1u);
       // The message carries the text as it was passed in, untrimmed.
@@ -98,26 +98,45 @@ TEST(PosterTable, ClearArrayResetsEverySlotAndTheIndex) {
   table.clearArray();
   EXPECT_EQ(table.PosterCount(), 0);
   EXPECT_FALSE(table.IsInArray("a").found);
-  EXPECT_EQ(table[0].Name, "");
+  table.UpdateArray("b", "1", nullptr);
+  EXPECT_EQ(table.IsInArray("b").record, 1);
+  EXPECT_EQ(table[0].Name, "b");
   EXPECT_FALSE(table[0].Selected);
   EXPECT_EQ(table[0].PostsRank, 0);
   EXPECT_EQ(table[0].PostsViewsFactor, 0.0);
-  table.UpdateArray("b", "1", nullptr);
-  EXPECT_EQ(table.IsInArray("b").record, 1);
 }
 
-TEST(PosterTable, FullTableCountsKnownPostersButNoNewOnes) {
+// The table has no poster limit: a forum of 100,000 posters keeps every one,
+// each found again by its name.
+TEST(PosterTable, TakesAHundredThousandPosters) {
   TPosterTable table;
-  for (int i = 0; i < TPosterTable::kCapacity; ++i) {
-    ASSERT_EQ(table.UpdateArray("p" + std::to_string(i), "1", nullptr),
-              TPosterTable::Result::Counted);
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 100000; ++i) table.CountPost("poster" + std::to_string(i), i);
   }
-  EXPECT_EQ(table.UpdateArray("newcomer", "1", nullptr), TPosterTable::Result::TableFull);
-  EXPECT_EQ(table.PosterCount(), TPosterTable::kCapacity);
-  EXPECT_FALSE(table.IsInArray("newcomer").found);
-  EXPECT_EQ(table.UpdateArray("p4999", "9", nullptr), TPosterTable::Result::Counted);
-  EXPECT_EQ(table[4999].Posts, 2);
-  EXPECT_EQ(table[4999].Views, 10);
+  ASSERT_EQ(table.PosterCount(), 100000);
+  for (const int i : {0, 4999, 5000, 5001, 99999}) {
+    SCOPED_TRACE(i);
+    const auto found = table.IsInArray("poster" + std::to_string(i));
+    ASSERT_TRUE(found.found);
+    EXPECT_EQ(found.record, i + 1);
+    EXPECT_EQ(table[i].Posts, 2);
+    EXPECT_EQ(table[i].Views, 2 * i);
+  }
+}
+
+// A name longer than the index copies is found by its record's own text.
+TEST(PosterTable, LongNamesAreFoundByTheirWholeText) {
+  TPosterTable table;
+  const std::string a(NameIndex::kCopiedNameBytes + 1, 'x');
+  const std::string b = a.substr(1) + "y";  // as long, differing at its end
+  table.CountPost(a, 1);
+  table.CountPost(b, 2);
+  table.CountPost(a, 3);
+  ASSERT_EQ(table.PosterCount(), 2);
+  EXPECT_EQ(table.IsInArray(a).record, 1);
+  EXPECT_EQ(table.IsInArray(b).record, 2);
+  EXPECT_EQ(table[0].Views, 4);
+  EXPECT_FALSE(table.IsInArray(a.substr(1)).found);
 }
 
 }  // namespace

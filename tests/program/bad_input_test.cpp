@@ -56,9 +56,9 @@ void Unchanged(const Lines& list, const Lines& before) {
 void Empty(const Lines& list, const Lines&) {
   EXPECT_TRUE(list.empty());
 }
-auto FullTable(const std::string& firstLine) {
-  return [firstLine](const Lines& list, const Lines&) {
-    ASSERT_EQ(list.size(), 5000u);
+auto EveryPoster(std::size_t count, const std::string& firstLine) {
+  return [count, firstLine](const Lines& list, const Lines&) {
+    ASSERT_EQ(list.size(), count);
     EXPECT_EQ(list.front(), firstLine);
   };
 }
@@ -117,28 +117,28 @@ const PagesCase kPagesCases[] = {
       "error in val in : FillArrayButtonClick "},
      Exactly({"    1;Fay;2147483647;33.33;100", "    1;Ed;7;33.33;3.26E-0007",
               "    1;Di;12;33.33;5.588E-0007"})},
+    // No poster limit: every poster counts.
     {"FiveThousandAndOneDistinctPosters",
      [] { return DistinctPosters(5001); },
-     {"The poster table is full (5000 posters): 1 posts of 1 further posters were left out."},
-     FullTable("    1;poster999;1;0.02;0.02")},
+     {},
+     EveryPoster(5001, "    1;poster999;1;0.02;0.02")},
     {"TwentyThousandDistinctPosters",
      [] { return DistinctPosters(20000); },
-     {"The poster table is full (5000 posters): 15000 posts of 15000 further posters were left "
-      "out."},
-     FullTable("    1;poster999;1;0.02;0.02")},
+     {},
+     EveryPoster(20000, "    1;poster9999;1;0.005;0.005")},
     {"ANameOfAThousandCharacters",
      [] { return "Forum\n" + Post(std::string(1000, 'L'), "1"); },
      {},
      Exactly({"    1;" + std::string(1000, 'L') + ";1;100;100"})},
-    // A ';' in a name is not escaped: the later fields shift, and the share
-    // above the list stops at the first field that is then no number.
+    // A ';' in a name is part of it: each poster keeps its own numbers, and
+    // the share above the list is made.
     {"NamesWithSemicolonsAndMarkup",
      [] {
        return "Forum\n" + Post("a;b", "3") + Post("x;y;z", "4") + Post("<b>", "5") +
               Post("A&B", "6") + Post("say \"hi\"", "7") + Post("tab\there", "8") +
               Post("bell\x07" "ctl\x01", "9");
      },
-     {"'z' is not a valid floating point value"},
+     {},
      Exactly({"    1;x;y;z;4;14.29;9.524", "    1;tab\there;8;14.29;19.05",
               "    1;say \"hi\";7;14.29;16.67", "    1;bell\x07" "ctl\x01;9;14.29;21.43",
               "    1;a;b;3;14.29;7.143", "    1;A&B;6;14.29;14.29", "    1;<b>;5;14.29;11.9"})},

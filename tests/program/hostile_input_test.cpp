@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "alldata/grid_csv.h"
+#include "core/utf8.h"
+#include "lists/html_export.h"
+#include "support/hostile_names.h"
 #include "support/logic_fixture.h"
 #include "support/scratch_folder.h"
 #include "support/tiny_disk.h"
@@ -55,9 +58,8 @@ TEST_F(HostileInputTest, NoTextOfAPageBecomesMarkupInTheHtmlTable) {
   const Lines& html = logic.Controls().Memo2.Lines();
   ASSERT_EQ(html.size(), 1u);
   const std::string row =
-      "<tr><td>&nbsp;    1  &nbsp; </td><td>&nbsp;x &nbsp; </td>"
-      "<td>&nbsp;&lt;img src=x onerror=alert(1)&gt; &nbsp; </td><td>&nbsp;20 &nbsp; </td>"
-      "<td>&nbsp;100 &nbsp; </td></tr>";
+      "<tr><td>&nbsp;    1  &nbsp; </td><td>&nbsp;x;&lt;img src=x onerror=alert(1)&gt; &nbsp; "
+      "</td><td>&nbsp;20 &nbsp; </td><td>&nbsp;100 &nbsp; </td><td>&nbsp;100 &nbsp; </td></tr>";
   EXPECT_NE(html[0].find(row), std::string::npos) << html[0];
 
   const std::string names[] = {"<script>alert(1)</script>", "a;<b>;c", "\"><svg onload=x>",
@@ -79,7 +81,7 @@ TEST_F(HostileInputTest, NoNameOfTheCsvStartsAFormula) {
                                {"=HYPERLINK(\"http://x.example/\",\"see\")", {7}}}));
   logic.AllData().SeeAllDataButtonClick();
   const std::string csv =
-      GridCsv(logic.AllData().Controls().StringGrid1, logic.Data().PosterTable);
+      GridCsv(logic.AllData().Orders(), logic.Data().Table());
   EXPECT_EQ(csv.substr(csv.find('\n') + 1),
             "'@SUM(1+1)*cmd|' /C calc'!A0,1,9,33.3,37.5,9,4.17,1,1,1,1,1,1\n"
             "\"'=HYPERLINK(\"\"http://x.example/\"\",\"\"see\"\")\",1,7,33.3,29.2,7,-4.17,2,3,2,3,"
@@ -175,6 +177,120 @@ TEST_F(HostileInputTest, ALinkAtTheTestFileIsReplacedAndItsTargetKept) {
   EXPECT_EQ(Bytes(precious), "keep me");
   EXPECT_FALSE(fs::is_symlink(path));
   EXPECT_EQ(Bytes(path).size(), 3u + 735u + 2u);
+}
+
+// ---------------------------------------------------------------------------
+// Names a page may hold, each a poster of its own counts, on every screen.
+
+// How many of a list's rows show `name` in `field`, and the first such row.
+std::pair<int, std::size_t> RowsShowing(const TextList& list, int field, const std::string& name) {
+  int count = 0;
+  std::size_t first = 0;
+  for (std::size_t row = list.Count(); row-- > 0;) {
+    if (list.Field(row, field) != name) continue;
+    ++count;
+    first = row;
+  }
+  return {count, first};
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+class HostileNamesTest : public testing::LogicTest {
+ protected:
+  HostileNamesTest() { MakeList(testing::HostilePages()); }
+};
+
+TEST_F(HostileNamesTest, EachNameIsOnePosterInEveryList) {
+  const MainControls& controls = logic.Controls();
+  for (const testing::HostileName& h : testing::HostileNames()) {
+    SCOPED_TRACE(h.what);
+    const std::string posts = std::to_string(h.posts);
+    const auto [inPosts, postsRow] = RowsShowing(controls.PostList, 1, h.name);
+    ASSERT_EQ(inPosts, 1);
+    EXPECT_EQ(Trim(controls.PostList.Field(postsRow, 0)), posts);
+    EXPECT_EQ(controls.PostList.Field(postsRow, 2), std::to_string(h.posts * 10));
+    ClickHeader("Views");
+    const auto [inViews, viewsRow] = RowsShowing(controls.PostList, 1, h.name);
+    ASSERT_EQ(inViews, 1);
+    EXPECT_EQ(Trim(controls.PostList.Field(viewsRow, 2)), posts);
+    ClickHeader("Number");
+    EXPECT_EQ(RowsShowing(controls.MostPopularList, 1, h.name).first, 1);
+    const auto [inVpp, vppRow] = RowsShowing(controls.ViewsPerPostListBox, 1, h.name);
+    ASSERT_EQ(inVpp, 1);
+    EXPECT_EQ(controls.ViewsPerPostListBox.Field(vppRow, 0), "00000010");
+  }
+  // The posts order by count: the most first, whatever the names hold.
+  EXPECT_EQ(controls.PostList.Field(0, 1), std::string(1000, 'L'));
+  EXPECT_EQ(controls.PostList.Field(9, 1), "a;b");
+}
+
+TEST_F(HostileNamesTest, EachNameIsOnePosterInTheGridTheReportAndTheCsv) {
+  logic.Reports().Controls().TopTenSpinEdit.SetValue(11);
+  logic.AllData().SeeAllDataButtonClick();
+  const TextGrid& grid = logic.AllData().Controls().StringGrid1;
+  const Lines report = logic.AllData().Controls().GridMemo.Lines();
+  const std::string csv = GridCsv(logic.AllData().Orders(), logic.Data().Table());
+  for (const testing::HostileName& h : testing::HostileNames()) {
+    SCOPED_TRACE(h.what);
+    int rows = 0;
+    for (int row = 1; row < grid.RowCount(); ++row) {
+      if (grid.Cell(0, row) != h.name) continue;
+      ++rows;
+      EXPECT_EQ(grid.Cell(1, row), std::to_string(h.posts));
+      EXPECT_EQ(grid.Cell(2, row), std::to_string(h.posts * 10));
+      EXPECT_EQ(grid.Cell(5, row), "10");
+    }
+    EXPECT_EQ(rows, 1);
+    // Once in each of the six blocks.
+    int listed = 0;
+    for (const std::string& line : report) {
+      if (line.size() > 10 + h.name.size() && line.compare(10, h.name.size(), h.name) == 0 &&
+          (h.name.size() >= 25 || line[10 + h.name.size()] == ' ')) {
+        ++listed;
+      }
+    }
+    EXPECT_EQ(listed, 6);
+    EXPECT_EQ(Occurrences(csv, "\n" + CsvNameField(h.name) + "," + std::to_string(h.posts) + ","),
+              1u);
+  }
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 11);
+}
+
+TEST_F(HostileNamesTest, EachNameIsOnePosterInTheHtmlAndTheMarkedPostersStatistics) {
+  logic.Html().FillMemo2();
+  std::string html;
+  for (const std::string& piece : logic.Controls().Memo2.Lines()) html += piece;
+  for (const testing::HostileName& h : testing::HostileNames()) {
+    SCOPED_TRACE(h.what);
+    EXPECT_EQ(Occurrences(html, "<td>&nbsp;" + HtmlEscape(h.name) + " &nbsp; </td><td>&nbsp;" +
+                                    std::to_string(h.posts * 10) + " &nbsp; </td>"),
+              1u);
+  }
+
+  for (TPostrecord& record : logic.Data().Table()) record.Selected = true;
+  TextPane& pane = logic.AllData().Controls().GridMemo;
+  pane.Clear();
+  desktop.choiceAnswers.push_back(std::vector<int>{1});  // by number of posts
+  logic.Reports().OutputStatsforSelectedPosters1Click();
+  const Lines table = pane.Lines();
+  ASSERT_EQ(table.size(), 5u + testing::HostileNames().size());
+  // Fewest posts first, each line the poster's own count and its name.
+  for (std::size_t i = 0; i < testing::HostileNames().size(); ++i) {
+    const testing::HostileName& h = testing::HostileNames()[i];
+    const std::string& line = table[5 + i];
+    EXPECT_EQ(Trim(line.substr(0, 8)), std::to_string(h.posts)) << h.what;
+    EXPECT_EQ(line.substr(10, std::min<std::size_t>(h.name.size(), 20)),
+              h.name.substr(0, 20)) << h.what;
+  }
+  logic.Reports().SummarizeSelected1Click();
+  EXPECT_EQ(pane.Lines()[table.size() + 1], "The 10 posters totaled 65 posts and 650 views.");
 }
 
 }  // namespace

@@ -107,8 +107,11 @@ class GridFileTest : public testing::AllDataTest {
 
 TEST(GridFileBytes, WritesEveryCellWithItsSeparatorAndEndsEveryRow) {
   TextGrid grid(3, 3);
-  grid.SetRowTexts(0, {"Name", "Posts", "Rank"});
-  grid.SetRowTexts(1, {"Zo\xC3\xAB", "", "7"});
+  grid.SetCell(0, 0, "Name");
+  grid.SetCell(1, 0, "Posts");
+  grid.SetCell(2, 0, "Rank");
+  grid.SetCell(0, 1, "Zo\xC3\xAB");
+  grid.SetCell(2, 1, "7");
   // Row 2 stays empty: its cells still get their separators.
   const std::string expected =
       "Name\0Posts\0Rank\1"s
@@ -302,7 +305,7 @@ TEST_F(GridFileTest, MalformedFileLeavesTheGridAsItWasWithOneMessage) {
     const char* reason;
   };
   std::string tooManyRows;
-  for (int row = 0; row <= TPosterTable::kCapacity + 1; ++row) tooManyRows += "p\1";
+  for (int row = 0; row <= kMaxGridFileRows; ++row) tooManyRows += "p\1";
   const std::vector<Case> cases = {
       {"empty file", "", "the file is empty"},
       {"a text file", "Alice;12;3400\r\nbob;3;150\r\n", "no grid row ends in it"},
@@ -313,7 +316,8 @@ TEST_F(GridFileTest, MalformedFileLeavesTheGridAsItWasWithOneMessage) {
        "its last row is cut off"},
       {"nine cells in a later row", "Name\1a\0b\0c\0d\0e\0f\0g\0h\0i\1"s,
        "its row 2 has more than 8 cells"},
-      {"a caption row and 5001 poster rows", tooManyRows, "it has more than 5001 rows"},
+      {"a caption row and a million and one poster rows", tooManyRows,
+       "it has more than 1000001 rows"},
   };
   OpenPosters();
   const GridRows before = AllCells(Grid());
@@ -341,8 +345,9 @@ TEST_F(GridFileTest, LoadedRowsReplaceEveryCellAndSetTheRowCount) {
   EXPECT_TRUE(desktop.messages.empty());
 }
 
-TEST_F(GridFileTest, LoadsAFullGridOfPosters) {
-  const int rows = TPosterTable::kCapacity + 1;
+// The grid of a forum of 100,000 posters, more than the table once held.
+TEST_F(GridFileTest, LoadsTheGridOfAHundredThousandPosters) {
+  const int rows = 100001;
   std::string bytes;
   for (int row = 0; row < rows; ++row) bytes += "poster " + std::to_string(row) + "\0x\1"s;
   const std::string path = folder.File("full.dat");
@@ -350,7 +355,7 @@ TEST_F(GridFileTest, LoadsAFullGridOfPosters) {
   Load(path);
   ASSERT_EQ(Grid().RowCount(), rows);
   EXPECT_EQ(GridFileBytes(Grid()).size(), bytes.size() + 6U * static_cast<std::size_t>(rows));
-  EXPECT_EQ(Grid().Cell(0, rows - 1), "poster 5000");
+  EXPECT_EQ(Grid().Cell(0, rows - 1), "poster 100000");
   EXPECT_EQ(Grid().Cell(1, rows - 1), "x");
   EXPECT_EQ(Grid().Cell(2, rows - 1), "");
   EXPECT_TRUE(desktop.messages.empty());

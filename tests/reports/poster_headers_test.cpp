@@ -8,7 +8,7 @@
 
 #include "alldata/all_data_fixture.h"
 #include "core/text_fields.h"
-#include "mainwindow/post_list.h"
+#include "lists/post_list.h"
 
 namespace quorvex {
 namespace {

@@ -94,7 +94,7 @@ TEST_F(RankingsReportTest, OpeningWritesTheWholeReportOfTheWorkedExample) {
       {" POSTERS BY NUMBER OF VIEWS PER POST ",
        {Listed("Carol", "683"), Listed("Alice", "283"), Listed("bob", "50")}},
       {" POSTERS BY POSTS/VIEWS FACTOR ",
-       {Listed("Carol", "19.9"), Listed("bob", "-14"), Listed("Alice", "-5.95")}},
+       {Listed("Carol", "19.9"), Listed("Alice", "-5.95"), Listed("bob", "-14")}},
   };
   for (const auto& [title, rows] : blocks) {
     expected.push_back("");

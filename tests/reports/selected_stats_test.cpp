@@ -109,7 +109,7 @@ class SelectedStatsTest : public testing::AllDataTest {
     for (const char* name : names) Poster(name).Selected = true;
   }
   void MarkAll() {
-    for (TPostrecord& record : logic.Data().PosterTable) record.Selected = true;
+    for (TPostrecord& record : logic.Data().Table()) record.Selected = true;
   }
 
   // "Output Stats for Selected Posters" with order k confirmed in the dialog;
@@ -345,14 +345,6 @@ TEST_F(SelectedStatsTest, NoMarkedPosterWritesTheBareTable) {
   EXPECT_TRUE(desktop.messages.empty());
 }
 
-TEST_F(SelectedStatsTest, StaleScratchLinesAreNotWritten) {
-  MakeThreePosters();
-  logic.TempListBox().SetLines({"stale line one", "zzz stale"});
-  logic.TempListBox().SetSorted(true);
-  Mark({"Alice"});
-  EXPECT_EQ(TableLines(OutputStats(0)), Lines{kLayoutCases[0].line});
-}
-
 TEST_F(SelectedStatsTest, SortOrderDialogAsMadeAtStartUp) {
   const ChoiceDialog made = MakeSortOrderDialog();
   EXPECT_EQ(made.caption, "Sort Order");
@@ -409,19 +401,6 @@ TEST_F(SelectedStatsTest, ChoiceOutsideTheSevenOrdersWritesNothing) {
   MarkAll();
   EXPECT_TRUE(OutputStats(7).empty());
   EXPECT_TRUE(OutputStats(-1).empty());
-}
-
-TEST_F(SelectedStatsTest, OutputStatLineSkipsRecordsOutsideTheTable) {
-  MakeThreePosters();
-  TextList& work = logic.TempListBox();
-  work.SetSorted(false);
-  work.Clear();
-  SelectedStats& stats = logic.Reports().Stats();
-  for (const int record : {-5, 0, 4, 5000, 5001}) stats.OutputStatLine(record, StatOrder::Name);
-  EXPECT_TRUE(work.Empty());
-  stats.OutputStatLine(3, StatOrder::Name);
-  ASSERT_EQ(work.Count(), 1U);
-  EXPECT_EQ(work.Line(0).substr(0, 20), "Carol               ");
 }
 
 TEST_F(SelectedStatsTest, EachRunAppendsBelowWhatThePaneHolds) {
@@ -548,7 +527,7 @@ TEST_F(SelectedStatsTest, CommandsChangeNothingInThePosterTable) {
                                           std::int64_t, double, bool>>;
   const auto snapshot = [this] {
     Snapshot rows;
-    for (const TPostrecord& r : logic.Data().PosterTable) {
+    for (const TPostrecord& r : logic.Data().Table()) {
       rows.emplace_back(r.Name, r.Posts, r.Views, r.PostPercent, r.ViewPercent, r.ViewsPerPost,
                         r.PostsViewsFactor, r.Selected);
     }

@@ -41,14 +41,14 @@ TEST_F(AllDataPanelTest, EachCaptionOrdersTheRowsAndNumbersThem) {
                                          {3, {"Alice", "Carol", "bob"}},
                                          {4, {"Alice", "Carol", "bob"}},
                                          {5, {"Carol", "Alice", "bob"}},
-                                         {6, {"Carol", "bob", "Alice"}}}) {
+                                         {6, {"Carol", "Alice", "bob"}}}) {
     ClickCaption(c.caption);
     EXPECT_EQ(Column(0), c.names) << "caption " << c.caption;
     EXPECT_EQ(Column(7), (QStringList{"1", "2", "3"})) << "caption " << c.caption;
   }
   ClickCaption(7);
   EXPECT_EQ(desktop.messages, std::vector<std::string>{"not implemented yet!"});
-  EXPECT_EQ(Column(0), (QStringList{"Carol", "bob", "Alice"}));
+  EXPECT_EQ(Column(0), (QStringList{"Carol", "Alice", "bob"}));
 }
 
 TEST_F(AllDataPanelTest, ASelectedRowShowsItsPosterOnTheLabelsBarsAndRanks) {

@@ -52,7 +52,7 @@ TEST_F(MainFormTest, StartsWithTheCaptionAndTheStepButtons) {
   EXPECT_EQ(LabelText(), QStringLiteral("Selected % : "));
   EXPECT_EQ(Captions("PostList"), (QStringList{"Number", "Name", "Views", "Post %", "View %"}));
   EXPECT_TRUE(List("PostList").isVisible());
-  for (const char* hidden : {"MostPopularList", "ViewsPerPostListBox", "OrigList", "HelpPanel",
+  for (const char* hidden : {"MostPopularList", "ViewsPerPostListBox", "HelpPanel",
                              "BrowserPanel", "AllDataPanel", "ProgressBar"}) {
     EXPECT_FALSE(Find<QWidget>(hidden).isVisible()) << hidden;
   }
@@ -207,10 +207,10 @@ TEST_F(MainFormTest, TheFactorListShowsOverThePostListUntilDoubleClicked) {
   EXPECT_FALSE(List("PostList").isVisible());
   EXPECT_EQ(Captions("MostPopularList"), (QStringList{"Interest", "Name"}));
   EXPECT_EQ(Column("MostPopularList", 0),
-            (QStringList{"POSITIVE  ", "19.94", "NEGATIVE  ", "Neg -13.988", "Neg -5.9524"}));
+            (QStringList{"POSITIVE  ", "19.94", "NEGATIVE  ", "Neg -5.9524", "Neg -13.988"}));
   EXPECT_EQ(Column("MostPopularList", 1),
             (QStringList{"HAD HIGHER View % vs. Post %", "Carol", "HAD HIGHER Post % vs. View %",
-                         "bob", "Alice"}));
+                         "Alice", "bob"}));
   DoubleClick("MostPopularList");
   EXPECT_FALSE(List("MostPopularList").isVisible());
   EXPECT_TRUE(List("PostList").isVisible());

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/text_rows.h"
+
 namespace quorvex {
 namespace {
 
@@ -27,7 +29,7 @@ class TextListModelTest : public ::testing::Test {
 };
 
 TEST_F(TextListModelTest, CellsAreTheFieldsOfEachLineUpToTheLastSection) {
-  list.SetLines({"   12;Alice;3400;66.67;60.71", "    3;bob", ";;"});
+  testing::SetLines(list, {"   12;Alice;3400;66.67;60.71", "    3;bob", ";;"});
   ASSERT_EQ(model.rowCount(), 3);
   ASSERT_EQ(model.columnCount(), 3);
   struct Case {
@@ -46,7 +48,7 @@ TEST_F(TextListModelTest, CellsAreTheFieldsOfEachLineUpToTheLastSection) {
 }
 
 TEST_F(TextListModelTest, ServesOnlyTheDisplayRole) {
-  list.SetLines({"1;Alice;2"});
+  testing::SetLines(list, {"1;Alice;2"});
   EXPECT_EQ(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("Alice"));
   for (const Qt::ItemDataRole role : {Qt::EditRole, Qt::ToolTipRole, Qt::FontRole}) {
     EXPECT_FALSE(model.data(model.index(0, 1), role).isValid()) << "role " << role;
@@ -54,15 +56,15 @@ TEST_F(TextListModelTest, ServesOnlyTheDisplayRole) {
 }
 
 TEST_F(TextListModelTest, KeepsUtf8NamesWhole) {
-  list.SetLines({"    1;Zo\xC3\xAB \xE2\x82\xAC;7"});
+  testing::SetLines(list, {"    1;Zo\xC3\xAB \xE2\x82\xAC;7"});
   EXPECT_EQ(Cell(model, 0, 1), QString::fromUtf8("Zo\xC3\xAB \xE2\x82\xAC"));
 }
 
 TEST_F(TextListModelTest, AChangeOfLinesResetsTheModelOnce) {
   QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
   list.BeginUpdate();
-  list.Add("1;a;1");
-  list.Add("2;b;2");
+  testing::SetLines(list, {"1;a;1"});
+  testing::SetLines(list, {"1;a;1", "2;b;2"});
   list.EndUpdate();
   EXPECT_EQ(resets.count(), 1);
   EXPECT_EQ(model.rowCount(), 2);
@@ -83,7 +85,7 @@ TEST_F(TextListModelTest, HeadersFollowTheSectionsAndAnnounceTheirWidths) {
 }
 
 TEST_F(TextListModelTest, ANewNumberOfSectionsResetsTheColumns) {
-  list.SetLines({"a;b;c;d"});
+  testing::SetLines(list, {"a;b;c;d"});
   QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
   list.SetSections({{"One", 10}, {"Two", 10}, {"Three", 10}, {"Four", 10}});
   EXPECT_EQ(resets.count(), 1);
@@ -92,7 +94,7 @@ TEST_F(TextListModelTest, ANewNumberOfSectionsResetsTheColumns) {
 }
 
 TEST_F(TextListModelTest, SelectedFlagsAreAnnounced) {
-  list.SetLines({"1;a", "2;b"});
+  testing::SetLines(list, {"1;a", "2;b"});
   QSignalSpy flags(&model, &TextListModel::selectionFlagsChanged);
   list.SetSelected(1, true);
   list.ClearSelection();
@@ -100,9 +102,9 @@ TEST_F(TextListModelTest, SelectedFlagsAreAnnounced) {
 }
 
 TEST_F(TextListModelTest, AnswersOnlyForTheRowsItAnnouncedUntilTheListReports) {
-  list.SetLines({"1;a", "2;b", "3;c"});
+  testing::SetLines(list, {"1;a", "2;b", "3;c"});
   list.BeginUpdate();
-  list.SetLines({"1;a"});
+  testing::SetLines(list, {"1;a"});
   // The views still think there are three rows; the lost rows are simply empty.
   EXPECT_EQ(model.rowCount(), 3);
   EXPECT_FALSE(model.data(model.index(2, 1)).isValid());

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/text_rows.h"
+
 namespace quorvex {
 namespace {
 
@@ -17,7 +19,7 @@ class TextListViewTest : public ::testing::Test {
  protected:
   TextListViewTest() : list(3), view(list) {
     list.SetSections({{"Number", 60}, {"Name", 180}, {"Views", 70}});
-    list.SetLines({"1;a;10", "2;b;20", "3;c;30", "4;d;40"});
+    testing::SetLines(list, {"1;a;10", "2;b;20", "3;c;30", "4;d;40"});
     view.setSelectionMode(QAbstractItemView::ExtendedSelection);
     view.resize(400, 300);
     view.show();
@@ -87,7 +89,7 @@ TEST_F(TextListViewTest, ABatchOfFlagsShowsOnceItEnds) {
 
 TEST_F(TextListViewTest, NewLinesClearTheSelectionOnBothSides) {
   ClickRow(1);
-  list.Replace(0, "9;z;90");
+  testing::SetLines(list, {"9;z;90", "2;b;20", "3;c;30", "4;d;40"});
   EXPECT_EQ(ViewSelection(), std::vector<int>{});
   EXPECT_EQ(ListSelection(), std::vector<int>{});
 }
@@ -116,7 +118,7 @@ TEST_F(TextListViewTest, SectionWidthsComeFromTheList) {
   list.SetSections({{"Views", 70}, {"Name", 200}, {"Number", 60}});
   EXPECT_EQ(view.header()->sectionSize(0), 70);
   EXPECT_EQ(view.header()->sectionSize(1), 200);
-  list.SetLines({"5;e;50"});  // a reset keeps the list's widths
+  testing::SetLines(list, {"5;e;50"});  // a reset keeps the list's widths
   EXPECT_EQ(view.header()->sectionSize(1), 200);
   EXPECT_EQ(view.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Views"));
 }

@@ -1,10 +1,10 @@
-#include "mainwindow/html_export.h"
+#include "lists/html_export.h"
 
 #include "core/text_fields.h"
 #include "core/text_file.h"
 #include "core/text_lines.h"
 #include "core/utf8.h"
-#include "mainwindow/post_list.h"
+#include "core/poster_texts.h"
 
 namespace quorvex {
 namespace {
@@ -15,34 +15,32 @@ constexpr std::string_view kHeaderRow =
     "<td>&nbsp;&nbsp;Post %</td><td>&nbsp;&nbsp;View %</td> <tr>";
 constexpr std::string_view kTableEnd = "</table>";
 constexpr std::size_t kPieceLength = 2048;
+constexpr int kNameField = 1;
 // The file starts with a byte-order mark so that browsers read the names as UTF-8.
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-
-void AppendCell(std::string& row, std::string_view value) {
-  row.append("<td>&nbsp;").append(value).append(" &nbsp; </td>");
-}
 
 std::string TotalsRow(std::int64_t totalPosts, std::int64_t totalViews) {
   return "<tr><td>" + std::to_string(totalPosts) + "&nbsp;&nbsp;</td><td><< Total Posts</td><td>" +
          std::to_string(totalViews) + "</td><td><< Total Views</td><td>&nbsp;</td><tr>";
 }
 
-bool IsBlank(std::string_view field) {
-  return Trim(field).empty();
-}
-
-bool HasBlankField(std::string_view postsLine) {
-  for (int field = 1; field <= 4; ++field) {
-    if (IsBlank(Fieldn(field, postsLine))) return true;
-  }
-  return false;
+// Whether a poster's line has a blank post count, name, views or percent of
+// posts: of those, only a name can be blank.
+bool HasBlankField(const TPostrecord& record) {
+  return Trim(record.Name).empty();
 }
 
 }  // namespace
 
-std::string HtmlEscape(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void AppendHtmlEscaped(std::string_view text, std::string& out) {
+  // Room for it all at once: a name may be as long as a page.
+  std::size_t more = text.size();
+  for (const char c : text) {
+    if (c == '&') more += 4;
+    if (c == '<' || c == '>') more += 3;
+    if (c == '"') more += 5;
+  }
+  if (out.capacity() < out.size() + more) out.reserve(out.size() + more + 256);
   for (const char c : text) {
     switch (c) {
       case '&':
@@ -61,18 +59,34 @@ std::string HtmlEscape(std::string_view text) {
         out += c;
     }
   }
+}
+
+std::string HtmlEscape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  AppendHtmlEscaped(text, out);
   return out;
 }
 
-std::string HtmlPosterRow(std::string_view postsLine) {
-  std::string row = "<tr>";
-  // Every cell is escaped, whatever the line holds: a number escapes to
-  // itself, and no text of a page can become markup in the table.
-  // The post count keeps its padding and one blank more.
-  AppendCell(row, HtmlEscape(Fieldn(1, postsLine)) + ' ');
-  for (int field = 2; field <= 5; ++field) AppendCell(row, HtmlEscape(Fieldn(field, postsLine)));
-  row += "</tr>";
-  return row;
+void AppendHtmlPosterRow(const TPostrecord& record, std::string& out) {
+  out += "<tr>";
+  std::string field;
+  for (int k = 0; k < kPostListFields; ++k) {
+    out += "<td>&nbsp;";
+    // Every cell is escaped, whatever it holds: a number escapes to itself,
+    // and no text of a page can become markup in the table.
+    if (k == kNameField) {
+      AppendHtmlEscaped(record.Name, out);  // escaped where it lies, never copied first
+    } else {
+      field.clear();
+      AppendPostListField(record, ListLayout::Posts, k, field);
+      AppendHtmlEscaped(field, out);
+    }
+    // The post count keeps its padding and one blank more.
+    if (k == 0) out += ' ';
+    out += " &nbsp; </td>";
+  }
+  out += "</tr>";
 }
 
 HtmlExport::HtmlExport(PosterData& data, MainControls& controls, Desktop& desktop,
@@ -81,24 +95,24 @@ HtmlExport::HtmlExport(PosterData& data, MainControls& controls, Desktop& deskto
 
 void HtmlExport::FillMemo2() {
   const TextList& list = controls_.PostList;
-  const bool viewsLayout = ShowsViewsLayout(list);
   std::vector<std::string> pieces;
   std::string gathered(kTableStart);
   gathered += kHeaderRow;
   std::size_t gatheredChars = CharCount(gathered);
-  for (const std::string& line : list.Lines()) {
-    const std::string postsLine = PostsLayoutForm(line, viewsLayout);
-    if (HasBlankField(postsLine)) desktop_.ShowMessage("error with: " + line);
-    const std::string row = HtmlPosterRow(postsLine);
-    gathered += row;
-    gatheredChars += CharCount(row);
+  for (std::size_t row = 0; row < list.Count(); ++row) {
+    const TPostrecord* poster = list.Poster(row);
+    if (poster == nullptr) continue;
+    if (HasBlankField(*poster)) desktop_.ShowMessage("error with: " + list.Line(row));
+    const std::size_t before = gathered.size();
+    AppendHtmlPosterRow(*poster, gathered);
+    gatheredChars += CharCount(std::string_view(gathered).substr(before));
     if (gatheredChars > kPieceLength) {
       pieces.push_back(std::move(gathered));
       gathered.clear();
       gatheredChars = 0;
     }
   }
-  gathered += TotalsRow(data_.TotalPosts, data_.TotalViews);
+  gathered += TotalsRow(data_.TotalPosts(), data_.TotalViews());
   gathered += kTableEnd;
   pieces.push_back(std::move(gathered));
   controls_.Memo2.SetLines(std::move(pieces));

@@ -1,4 +1,4 @@
-#include "mainwindow/main_controls.h"
+#include "lists/main_controls.h"
 
 namespace quorvex {
 

@@ -6,16 +6,19 @@
 
 #include "controls/desktop.h"
 #include "core/poster_data.h"
-#include "mainwindow/main_controls.h"
-#include "web/browser_panel.h"
+#include "core/poster_table.h"
+#include "lists/main_controls.h"
+#include "controls/browser_panel.h"
 
 namespace quorvex {
 
-// The name with &, <, > and " written as HTML character references.
+// The text with &, <, > and " written as HTML character references.
 std::string HtmlEscape(std::string_view text);
+// The same, appended to `out`.
+void AppendHtmlEscaped(std::string_view text, std::string& out);
 
-// One post list line (posts layout) as a table row.
-std::string HtmlPosterRow(std::string_view postsLine);
+// Appends a poster as a table row: the fields of its posts-layout line, every one escaped.
+void AppendHtmlPosterRow(const TPostrecord& record, std::string& out);
 
 // "Make HTML Table" and "Copy HTML Code to Clipboard".
 class HtmlExport {

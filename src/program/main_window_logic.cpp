@@ -1,4 +1,4 @@
-#include "mainwindow/main_window_logic.h"
+#include "program/main_window_logic.h"
 
 #include "core/text_file.h"
 #include "core/text_lines.h"
@@ -22,14 +22,12 @@ class BusyScope {
 
 MainWindowLogic::MainWindowLogic(PageEditor& editor, Desktop& desktop,
                                  const std::string& programDir, PosterData& data,
-                                 MainControls& controls, TextList& origList,
-                                 BrowserPanel& testBrowser)
+                                 MainControls& controls, BrowserPanel& testBrowser)
     : editor_(editor),
       desktop_(desktop),
       pagesFolder_(programDir),
       data_(data),
       controls_(controls),
-      origList_(origList),
       testBrowser_(testBrowser) {}
 
 void MainWindowLogic::PasteForumPagesButtonClick() {
@@ -80,8 +78,7 @@ void MainWindowLogic::ClearAllButtonClick() {
   controls_.Memo2.Clear();
   editor_.Clear();
   controls_.PostList.Clear();
-  origList_.Clear();
-  data_.PosterTable.clearArray();
+  data_.ClearTable();
 }
 
 void MainWindowLogic::HelpButtonClick() {

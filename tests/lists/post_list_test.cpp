@@ -1,8 +1,7 @@
-#include "mainwindow/post_list.h"
+#include "lists/post_list.h"
 
 #include <gtest/gtest.h>
 
-#include "core/text_fields.h"
 #include "support/logic_fixture.h"
 
 namespace quorvex {
@@ -31,18 +30,12 @@ using PostListTest = LogicTest;
 TEST_F(PostListTest, MakeListShowsThePostsOrderWithEqualCountsInDescendingNameOrder) {
   MakeThreePosters();
   EXPECT_EQ(PostList().Lines(), kPostsOrder);
-  EXPECT_EQ(logic.OrigList().Lines(), kPostsOrder);
   EXPECT_EQ(Captions(PostList()), kPostsHeaders);
-  EXPECT_FALSE(PostList().Sorted());
-  EXPECT_EQ(logic.Data().TotalPosts, 18);
-  EXPECT_EQ(logic.Data().TotalViews, 5600);
-  // Provisional ranks: index in the posts order and in the views order.
-  const TPosterTable& table = logic.Data().PosterTable;
-  EXPECT_EQ(table[0].PostsRank, 0);  // Alice
-  EXPECT_EQ(table[1].PostsRank, 2);  // bob
-  EXPECT_EQ(table[2].PostsRank, 1);  // Carol
-  EXPECT_EQ(table[1].ViewsRank, 2);
-  EXPECT_EQ(table[2].ViewsRank, 1);
+  EXPECT_EQ(logic.Data().TotalPosts(), 18);
+  EXPECT_EQ(logic.Data().TotalViews(), 5600);
+  // Every row stands for its poster.
+  EXPECT_EQ(PostList().Poster(1)->Name, "Carol");
+  EXPECT_EQ(PostList().Slot(2), 1);  // bob, met second
 }
 
 TEST_F(PostListTest, HeaderClicksReorderByCaptionWhereverTheSectionStands) {
@@ -77,40 +70,47 @@ TEST_F(PostListTest, ViewsClickBeforeAnyMakeListOnlyRearrangesTheHeaders) {
   EXPECT_EQ(Captions(PostList()), kPostsHeaders);
 }
 
-TEST_F(PostListTest, CountsWiderThanTheirPaddingSortAsText) {
-  MakeList(testing::PagesText({{"big", {1}}, {"mid", {1}}, {"low", {1}}, {"small", {1}}}));
-  TPosterTable& table = logic.Data().PosterTable;
-  table[0].Posts = 100000;
-  table[1].Posts = 12000;
-  table[2].Posts = 10000;
-  table[3].Posts = 9999;
-  table[0].Views = 100000000;
-  table[1].Views = 12000000;
-  table[2].Views = 10000000;
-  table[3].Views = 99999999;
-  logic.PostList().BuildPostLists();
-  logic.PostList().RestoreOriginalList1Click();
+// Counts past their padding, and negative views, sort by the number they show.
+TEST_F(PostListTest, CountsWiderThanTheirPaddingSortByValue) {
+  std::string pages = "Forum\n";
+  const auto add = [&pages](const std::string& name, int posts, const std::string& views) {
+    for (int i = 0; i < posts; ++i) pages += "A post (views: " + views + ")\n" + name + " - x\n";
+  };
+  add("hundred thousand", 100000, "1");
+  add("just under", 99999, "1");
+  add("big views", 1, "100000000");
+  add("nearly big", 1, "99999999");
+  add("minus one", 1, "-1");
+  add("ten", 1, "10");
+  add("nine", 1, "9");
+  MakeList(pages);
   Lines names;
-  for (const std::string& line : PostList().Lines()) names.emplace_back(Fieldn(2, line));
-  EXPECT_EQ(names, (Lines{"mid", "big", "low", "small"}));
+  for (std::size_t row = 0; row < PostList().Count(); ++row) names.push_back(PostList().Field(row, 1));
+  EXPECT_EQ(names, (Lines{"hundred thousand", "just under", "ten", "nine", "nearly big", "minus one",
+                          "big views"}));
   ClickHeader("Views");
   names.clear();
-  for (const std::string& line : PostList().Lines()) names.emplace_back(Fieldn(2, line));
-  EXPECT_EQ(names, (Lines{"small", "mid", "big", "low"}));
+  for (std::size_t row = 0; row < PostList().Count(); ++row) names.push_back(PostList().Field(row, 1));
+  EXPECT_EQ(names, (Lines{"big views", "nearly big", "hundred thousand", "just under", "ten", "nine",
+                          "minus one"}));
+  EXPECT_EQ(PostList().Line(0), "100000000;big views;    1;0.0005;49.95");
 }
 
 TEST_F(PostListTest, EmptyTableGivesEmptyListsUnderThePostsHeaders) {
   MakeList("no\nposts\nhere\n");
   EXPECT_TRUE(PostList().Empty());
-  EXPECT_TRUE(logic.OrigList().Empty());
   EXPECT_EQ(Captions(PostList()), kPostsHeaders);
 }
 
-TEST_F(PostListTest, NameWithSemicolonShiftsItsFieldsAndKeepsItsRanks) {
+// A ';' in a name is part of the name: its line shows it as it is, the list
+// shows it in the name column, and the poster keeps its ranks.
+TEST_F(PostListTest, ANameWithASemicolonStaysOnePoster) {
   MakeList(testing::PagesText({{"a;b", {5}}, {"c", {1, 1}}}));
   EXPECT_EQ(PostList().Lines(), (Lines{"    2;c;2;66.67;28.57", "    1;a;b;5;33.33;71.43"}));
-  EXPECT_EQ(logic.Data().PosterTable[0].PostsRank, 0);  // never found by "a"
-  EXPECT_EQ(logic.Data().PosterTable[1].PostsRank, 0);
+  EXPECT_EQ(PostList().Field(1, 1), "a;b");
+  EXPECT_EQ(PostList().Field(1, 2), "5");
+  EXPECT_EQ(logic.Data().Table()[0].PostsRank, 2);
+  EXPECT_EQ(logic.Data().Table()[1].PostsRank, 1);
 }
 
 TEST(PostListLines, LayoutsOfOneLine) {
@@ -120,12 +120,8 @@ TEST(PostListLines, LayoutsOfOneLine) {
   record.Views = 150;
   record.PostPercent = 100.0 * 3 / 18;
   record.ViewPercent = 150.0 / 5600 * 100;
-  const std::string posts = MakePostsLine(record);
-  EXPECT_EQ(posts, "    3;bob;150;16.67;2.679");
-  const std::string views = MakeViewsLine(posts);
-  EXPECT_EQ(views, "     150;bob;    3;16.67;2.679");
-  EXPECT_EQ(PostsLayoutForm(views, true), posts);
-  EXPECT_EQ(PostsLayoutForm(posts, false), posts);
+  EXPECT_EQ(PostListLine(record, ListLayout::Posts), "    3;bob;150;16.67;2.679");
+  EXPECT_EQ(PostListLine(record, ListLayout::Views), "     150;bob;    3;16.67;2.679");
 }
 
 }  // namespace

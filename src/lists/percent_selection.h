@@ -4,7 +4,7 @@
 
 #include "controls/desktop.h"
 #include "core/poster_data.h"
-#include "mainwindow/main_controls.h"
+#include "lists/main_controls.h"
 
 namespace quorvex {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/percent_selection.h"
+#include "lists/percent_selection.h"
 
 #include <gtest/gtest.h>
 
@@ -110,14 +110,18 @@ TEST_F(PercentSelectionTest, CopyNamesJoinsTheSelectedNames) {
   EXPECT_EQ(desktop.clipboard, "Carol, bob\r\n");
 }
 
-TEST_F(PercentSelectionTest, ShiftedFieldStopsTheCommandWithItsText) {
+// A name with ';' in it is one poster with its own numbers, in the share and
+// in the names copied.
+TEST_F(PercentSelectionTest, ANameWithSemicolonsCountsLikeAnyOther) {
   MakeList(testing::PagesText({{"x;y;z", {5, 5}}, {"c", {1}}}));
   desktop.messages.clear();
-  const std::string before = Label();
+  PostList().ClearSelection();
   PostList().SetSelected(0, true);
   logic.Percent().Findpercentageforselectedposters1Click();
-  EXPECT_EQ(desktop.messages, std::vector<std::string>{"'z' is not a valid floating point value"});
-  EXPECT_EQ(Label(), before);
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(Label(), "1 people posted 66.67% of posts, 90.91% of views");
+  logic.Percent().Copynamesofselectedposterstoclipboard1Click();
+  EXPECT_EQ(desktop.clipboard, "x;y;z\r\n");
 }
 
 TEST(ShareText, OnePersonStaysPeople) {

@@ -8,7 +8,7 @@
 #include "controls/panel.h"
 #include "controls/text_list.h"
 #include "controls/text_pane.h"
-#include "mainwindow/list_stack.h"
+#include "lists/list_stack.h"
 
 namespace quorvex {
 

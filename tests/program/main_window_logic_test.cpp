@@ -46,7 +46,7 @@ TEST_F(MainWindowTest, GuardChangesNothing) {
   editor.SetText("x\ny");
   EXPECT_FALSE(logic.MakeListButtonClick());
   EXPECT_EQ(PostList().Lines(), before);
-  EXPECT_EQ(logic.Data().PosterTable.PosterCount(), 3);
+  EXPECT_EQ(logic.Data().Table().PosterCount(), 3);
 }
 
 TEST_F(MainWindowTest, MakeListTwiceGivesTheSameResult) {
@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, MakeListTwiceGivesTheSameResult) {
   ClickHeader("Views");
   ASSERT_TRUE(logic.MakeListButtonClick());
   EXPECT_EQ(PostList().Lines(), first);
-  EXPECT_EQ(logic.Data().PosterTable[0].Posts, 12);
+  EXPECT_EQ(logic.Data().Table()[0].Posts, 12);
   EXPECT_EQ(logic.Controls().Lists.Front(), StackedList::PostList);
 }
 
@@ -142,10 +142,11 @@ TEST_F(MainWindowTest, ClearAllEmptiesTheInputsButKeepsTotalsAndPopularityLists)
   EXPECT_EQ(editor.Text(), "");
   EXPECT_TRUE(logic.Controls().Memo2.Lines().empty());
   EXPECT_TRUE(PostList().Empty());
-  EXPECT_TRUE(logic.OrigList().Empty());
-  EXPECT_EQ(logic.Data().PosterTable.PosterCount(), 0);
-  EXPECT_EQ(logic.Data().TotalPosts, 18);
-  EXPECT_EQ(logic.Controls().ViewsPerPostListBox.Count(), 3u);
+  EXPECT_EQ(logic.Data().Table().PosterCount(), 0);
+  EXPECT_EQ(logic.Data().TotalPosts(), 18);
+  // The popularity lists keep the posters they showed.
+  EXPECT_EQ(logic.Controls().ViewsPerPostListBox.Lines(),
+            (Lines{"00000683;Carol;1", "00000283;Alice;2", "00000050;bob;3"}));
   EXPECT_FALSE(logic.MakeListButtonClick());
   EXPECT_EQ(desktop.messages, Lines{"First you must paste in some forum pages!"});
 }
@@ -162,7 +163,6 @@ TEST_F(MainWindowTest, HelpAndTestBrowserPanels) {
 
 TEST_F(MainWindowTest, StartUpSetsTheTestFileAndListHeaders) {
   EXPECT_EQ(logic.Html().TestFilePath(), "/nonexistent-program-dir/testfile.htm");
-  EXPECT_TRUE(PostList().Sorted());
   EXPECT_EQ(logic.Controls().SelectedPercentLabel.Text(), "Selected % : ");
   EXPECT_EQ(logic.Controls().ViewsPerPostListBox.Section(0).caption, "Views per Post");
   EXPECT_EQ(logic.Controls().MostPopularList.Section(1).width, 240);

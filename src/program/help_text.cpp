@@ -1,4 +1,4 @@
-#include "mainwindow/main_window_logic.h"
+#include "program/main_window_logic.h"
 
 namespace quorvex {
 

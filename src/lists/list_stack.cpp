@@ -1,4 +1,4 @@
-#include "mainwindow/list_stack.h"
+#include "lists/list_stack.h"
 
 #include <algorithm>
 

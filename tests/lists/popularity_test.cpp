@@ -1,4 +1,4 @@
-#include "mainwindow/popularity.h"
+#include "lists/popularity.h"
 
 #include <gtest/gtest.h>
 
@@ -8,24 +8,32 @@ namespace quorvex {
 namespace {
 
 using Lines = std::vector<std::string>;
-using PopularityTest = testing::LogicTest;
+
+class PopularityTest : public testing::LogicTest {
+ protected:
+  Lines Names(const std::vector<int>& order) {
+    Lines names;
+    for (const int slot : order) names.push_back(logic.Data().Table()[slot].Name);
+    return names;
+  }
+};
 
 TEST_F(PopularityTest, FactorListRunsPositiveThenNegativeSections) {
   MakeThreePosters();
   EXPECT_EQ(logic.Controls().MostPopularList.Lines(),
             (Lines{"POSITIVE  ;HAD HIGHER View % vs. Post %", "19.94;Carol",
-                   "NEGATIVE  ;HAD HIGHER Post % vs. View %", "Neg -13.988;bob",
-                   "Neg -5.9524;Alice"}));
-  EXPECT_EQ(logic.Data().PostsViewsOrder, (Lines{"Carol", "bob", "Alice"}));
-  EXPECT_NEAR(logic.Data().PosterTable[0].PostsViewsFactor, -5.95238, 1e-5);
+                   "NEGATIVE  ;HAD HIGHER Post % vs. View %", "Neg -5.9524;Alice",
+                   "Neg -13.988;bob"}));
+  EXPECT_EQ(Names(logic.Data().Orders().PostsViews), (Lines{"Carol", "Alice", "bob"}));
+  EXPECT_NEAR(logic.Data().Table()[0].PostsViewsFactor, -5.95238, 1e-5);
 }
 
 TEST_F(PopularityTest, ViewsPerPostListRanksEveryLine) {
   MakeThreePosters();
   EXPECT_EQ(logic.Controls().ViewsPerPostListBox.Lines(),
             (Lines{"00000683;Carol;1", "00000283;Alice;2", "00000050;bob;3"}));
-  EXPECT_EQ(logic.Data().ViewsPerPostOrder, (Lines{"Carol", "Alice", "bob"}));
-  const TPosterTable& table = logic.Data().PosterTable;
+  EXPECT_EQ(Names(logic.Data().Orders().ViewsPerPost), (Lines{"Carol", "Alice", "bob"}));
+  const TPosterTable& table = logic.Data().Table();
   EXPECT_EQ(table[0].ViewsPerPost, 283);
   EXPECT_EQ(table[1].ViewsPerPost, 50);
   EXPECT_EQ(table[2].ViewsPerPost, 683);
@@ -47,8 +55,8 @@ TEST_F(PopularityTest, RoundedListValueAndCutOffStoredValueDiffer) {
   MakeList(testing::PagesText({{"odd", {3, 4}}, {"even", {2, 3, 2, 3}}, {"zero", {0}}}));
   EXPECT_EQ(logic.Controls().ViewsPerPostListBox.Lines(),
             (Lines{"00000004;odd;1", "00000002;even;2", "00000000;zero;3"}));
-  EXPECT_EQ(logic.Data().PosterTable[0].ViewsPerPost, 3);
-  EXPECT_EQ(logic.Data().PosterTable[1].ViewsPerPost, 2);
+  EXPECT_EQ(logic.Data().Table()[0].ViewsPerPost, 3);
+  EXPECT_EQ(logic.Data().Table()[1].ViewsPerPost, 2);
   logic.Popularity().CopytoOutputWindow1Click();
   EXPECT_EQ(logic.Controls().Memo2.Lines()[2].substr(0, 21), std::string(20, ' ') + "z");
 }
@@ -60,7 +68,9 @@ TEST_F(PopularityTest, SinglePosterHasAFactorOfZeroAndNoNegativeLine) {
                    "NEGATIVE  ;HAD HIGHER Post % vs. View %"}));
 }
 
-TEST_F(PopularityTest, FactorsSortAsTextNotByValue) {
+// The factors sort by the value they show, whatever their text: 25 above
+// 6.25, 0.25 above 0; the negative ones from the one nearest 0 down.
+TEST_F(PopularityTest, FactorsSortByValue) {
   // Eight posters of one post each (12.5% of posts) over 800 views.
   MakeList(testing::PagesText({{"big", {300}},
                                {"tiny", {102}},
@@ -71,18 +81,18 @@ TEST_F(PopularityTest, FactorsSortAsTextNotByValue) {
                                {"mid", {48}},
                                {"last", {50}}}));
   EXPECT_EQ(logic.Controls().MostPopularList.Lines(),
-            (Lines{"POSITIVE  ;HAD HIGHER View % vs. Post %", "6.25;Neg name", "25;big", "0;zero",
-                   "0.25;tiny", "NEGATIVE  ;HAD HIGHER Post % vs. View %", "Neg -12.5;ones",
-                   "Neg -6.25;fives", "Neg -6.25;last", "Neg -6.5;mid"}));
-  EXPECT_EQ(logic.Data().PostsViewsOrder,
-            (Lines{"Neg name", "big", "zero", "tiny", "ones", "fives", "last", "mid"}));
+            (Lines{"POSITIVE  ;HAD HIGHER View % vs. Post %", "25;big", "6.25;Neg name",
+                   "0.25;tiny", "0;zero", "NEGATIVE  ;HAD HIGHER Post % vs. View %",
+                   "Neg -6.25;fives", "Neg -6.25;last", "Neg -6.5;mid", "Neg -12.5;ones"}));
+  EXPECT_EQ(Names(logic.Data().Orders().PostsViews),
+            (Lines{"big", "Neg name", "tiny", "zero", "fives", "last", "mid", "ones"}));
 }
 
 TEST_F(PopularityTest, LongNamesStayWholeInTheNameOrderLists) {
   const std::string longName(45, 'n');
   MakeList(testing::PagesText({{longName, {5}}, {"short", {1}}}));
-  EXPECT_EQ(logic.Data().ViewsPerPostOrder[0], longName);
-  EXPECT_TRUE(logic.Data().PosterTable.IsInArray(logic.Data().PostsViewsOrder[0]).found);
+  EXPECT_EQ(Names(logic.Data().Orders().ViewsPerPost)[0], longName);
+  EXPECT_EQ(logic.Controls().ViewsPerPostListBox.Field(0, 1), longName);
 }
 
 TEST_F(PopularityTest, ListsComeForwardAndCloseByDoubleClick) {
@@ -104,9 +114,10 @@ TEST_F(PopularityTest, ListsComeForwardAndCloseByDoubleClick) {
 
 TEST(OutputWindowLine, LongNamePushesTheRankRight) {
   const std::string name(33, 'x');
-  EXPECT_EQ(OutputWindowLine("00000012;" + name + ";7"), "      12            " + name + "7");
-  EXPECT_EQ(OutputWindowLine("00000000;a;b;2"), std::string(20, ' ') + "a" + std::string(29, ' ') + "b;2");
-  EXPECT_EQ(OutputWindowLine(""), std::string(50, ' '));
+  EXPECT_EQ(OutputWindowLine("00000012", name, "7"), "      12            " + name + "7");
+  EXPECT_EQ(OutputWindowLine("00000000", "a;b", "2"),
+            std::string(20, ' ') + "a;b" + std::string(27, ' ') + "2");
+  EXPECT_EQ(OutputWindowLine("", "", ""), std::string(50, ' '));
 }
 
 }  // namespace

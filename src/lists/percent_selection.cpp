@@ -1,41 +1,16 @@
-#include "mainwindow/percent_selection.h"
+#include "lists/percent_selection.h"
 
-#include <charconv>
-#include <optional>
-#include <stdexcept>
-
+#include "controls/update_scope.h"
 #include "core/number_format.h"
-#include "core/text_fields.h"
-#include "mainwindow/post_list.h"
+#include "core/poster_table.h"
 
 namespace quorvex {
 namespace {
 
-// A conversion failure that ends the command with its message.
-struct ConversionError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-double ReadPercent(std::string_view field) {
-  const auto value = ParseReal(field);
-  if (!value) {
-    throw ConversionError("'" + std::string(field) + "' is not a valid floating point value");
-  }
-  return *value;
-}
-
-// A post count: leading blanks, an optional sign, decimal digits to the end.
-std::int64_t ReadPostCount(std::string_view field) {
-  std::string_view digits = field;
-  while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-  std::int64_t value = 0;
-  const char* end = digits.data() + digits.size();
-  const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
-  if (digits.empty() || ec != std::errc() || ptr != end) {
-    throw ConversionError("'" + std::string(field) + "' is not a valid integer value");
-  }
-  return value;
+// The post list shows its percentages with 4 significant digits; a share adds
+// them up as shown.
+double ShownPercent(double percent) {
+  return RoundToSignificant(percent, 4);
 }
 
 }  // namespace
@@ -53,43 +28,33 @@ void PercentSelection::Findpercentageforselectedposters1Click() {
   std::size_t people = 0;
   double postsSum = 0.0;
   double viewsSum = 0.0;
-  try {
-    for (std::size_t i = 0; i < list.Count(); ++i) {
-      if (!list.IsSelected(i)) continue;
-      postsSum += ReadPercent(Fieldn(4, list.Line(i)));
-      viewsSum += ReadPercent(Fieldn(5, list.Line(i)));
-      ++people;
-    }
-  } catch (const ConversionError& error) {
-    desktop_.ShowMessage(error.what());
-    return;
+  for (std::size_t i = 0; i < list.Count(); ++i) {
+    const TPostrecord* poster = list.Poster(i);
+    if (!list.IsSelected(i) || poster == nullptr) continue;
+    postsSum += ShownPercent(poster->PostPercent);
+    viewsSum += ShownPercent(poster->ViewPercent);
+    ++people;
   }
   controls_.SelectedPercentLabel.SetText(ShareText(people, postsSum, viewsSum));
 }
 
 void PercentSelection::SelectCumulative(double threshold, Direction direction) {
   TextList& list = controls_.PostList;
-  // The post count is field 1 in the posts layout and field 3 in the views layout.
-  const int postsField = ShowsViewsLayout(list) ? 3 : 1;
-  const auto total = static_cast<double>(data_.TotalPosts);
-  list.BeginUpdate();
-  list.ClearSelection();
-  std::int64_t running = 0;
-  try {
+  const auto total = static_cast<double>(data_.TotalPosts());
+  {
+    const UpdateScope<TextList> batch(list);
+    list.ClearSelection();
+    std::int64_t running = 0;
     const std::size_t n = list.Count();
     for (std::size_t step = 0; step < n; ++step) {
       const std::size_t i = direction == Direction::Top ? step : n - 1 - step;
-      running += ReadPostCount(Fieldn(postsField, list.Line(i)));
+      const TPostrecord* poster = list.Poster(i);
+      if (poster != nullptr) running += poster->Posts;
       const double share = total == 0.0 ? 0.0 : static_cast<double>(running) / total * 100;
       list.SetSelected(i, true);
       if (share > threshold) break;
     }
-  } catch (const ConversionError& error) {
-    list.EndUpdate();
-    desktop_.ShowMessage(error.what());
-    return;
   }
-  list.EndUpdate();
   Findpercentageforselectedposters1Click();
 }
 
@@ -125,9 +90,10 @@ void PercentSelection::Copynamesofselectedposterstoclipboard1Click() {
   std::string names;
   bool first = true;
   for (std::size_t i = 0; i < list.Count(); ++i) {
-    if (!list.IsSelected(i)) continue;
+    const TPostrecord* poster = list.Poster(i);
+    if (!list.IsSelected(i) || poster == nullptr) continue;
     if (!first) names += ", ";
-    names += Fieldn(2, list.Line(i));
+    names += poster->Name;
     first = false;
   }
   names += "\r\n";

@@ -1,4 +1,4 @@
-#include "mainwindow/html_export.h"
+#include "lists/html_export.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "core/byte_buffer.h"
 #include "core/poster_data.h"
 #include "core/text_file.h"
-#include "mainwindow/main_controls.h"
-#include "web/browser_panel.h"
+#include "lists/main_controls.h"
+#include "controls/browser_panel.h"
 
 namespace quorvex {
 
@@ -25,8 +25,7 @@ class MainWindowLogic {
   // `programDir` ends with a path separator: the file dialogs open there
   // until the window names a folder for pages (SetPagesFolder).
   MainWindowLogic(PageEditor& editor, Desktop& desktop, const std::string& programDir,
-                  PosterData& data, MainControls& controls, TextList& origList,
-                  BrowserPanel& testBrowser);
+                  PosterData& data, MainControls& controls, BrowserPanel& testBrowser);
 
   void PasteForumPagesButtonClick();
   void LoadListButtonClick();
@@ -58,7 +57,6 @@ class MainWindowLogic {
   std::string pagesFolder_;
   PosterData& data_;
   MainControls& controls_;
-  TextList& origList_;
   BrowserPanel& testBrowser_;
   std::uint64_t inputLimit_ = DefaultInputLimit();
 };

@@ -1,0 +1,291 @@
+#include "poster_stats.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+
+#include "list_order.h"
+#include "number_format.h"
+#include "poster_texts.h"
+#include "statistics.h"
+#include "text_fields.h"
+
+namespace quorvex {
+namespace {
+
+// The rank field of each category, in category order.
+constexpr std::array<std::int32_t TPostrecord::*, kCategoryCount> kRankFields = {
+    &TPostrecord::PostsRank,       &TPostrecord::ViewsRank,        &TPostrecord::PostPercentRank,
+    &TPostrecord::ViewPercentRank, &TPostrecord::ViewsPerPostRank, &TPostrecord::PostsViewsRank};
+
+// The number an order compares first, a whole number or the value a real
+// number's text shows, as one unsigned key that orders as the number does.
+using Number = std::uint64_t;
+
+Number Whole(std::int64_t value) {
+  return static_cast<std::uint64_t>(value) ^ (std::uint64_t{1} << 63);
+}
+
+Number Real(double value) {
+  if (value == 0) value = 0;  // -0 shows as 0 and ties with it
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  // Negative numbers run the other way; every other gets above them.
+  return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
+
+// Sorts slots by a number, then by the text that follows it in the order's
+// line: the name, and in the post list's orders the fields after it. The
+// text compares by its list sort key (letters without regard to case), then
+// by its plain bytes, exactly as the sorted lists compared whole lines.
+class SlotSorter {
+ public:
+  explicit SlotSorter(const TPosterTable& table) : table_(table) {
+    nameKeys_.reserve(static_cast<std::size_t>(table.PosterCount()));
+    for (const TPostrecord& record : table) nameKeys_.push_back(ListSortKey(record.Name));
+    RankNames();
+  }
+
+  // The names in ascending order: their sort keys, then their plain bytes.
+  const std::vector<int>& Alphabetical() const { return alphabetical_; }
+
+  // The text after the name is the post list's fields after it in `layout`;
+  // none for the orders whose line ends with the name.
+  void SetRest(std::optional<ListLayout> layout) {
+    restLayout_ = layout;
+    rests_.assign(layout ? nameKeys_.size() : 0, Rest{});
+  }
+
+  // -1, 0 or 1: the texts of two slots, each its name and the rest of its line.
+  int CompareText(int a, int b) const {
+    const std::size_t i = Index(a);
+    const std::size_t j = Index(b);
+    // Names whose keys differ before either ends decide alone, as their
+    // places in the name order tell; only names of one prefix group (one a
+    // prefix of the other) go on into the rest of their lines.
+    if (!restLayout_ || group_[i] != group_[j]) {
+      return nameRank_[i] < nameRank_[j] ? -1 : (nameRank_[i] > nameRank_[j] ? 1 : 0);
+    }
+    const Rest& restA = RestOf(a);
+    const Rest& restB = RestOf(b);
+    const int byKey = CompareJoined(nameKeys_[i], restA.key, nameKeys_[j], restB.key);
+    if (byKey != 0) return byKey;
+    return CompareJoined(table_[a].Name, restA.raw, table_[b].Name, restB.raw);
+  }
+
+  // Every slot with `number`, ascending by number and text, then reversed:
+  // the largest first, as a sorted list read from its end.
+  std::vector<int> Descending(const std::vector<Number>& numbers) const {
+    // The keys side by side, so that most comparisons read one small record.
+    struct Keyed {
+      Number number;
+      int group;
+      int rank;
+      int slot;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      keyed.push_back({numbers[i], group_[i], nameRank_[i], static_cast<int>(i)});
+    }
+    const bool rest = restLayout_.has_value();
+    std::sort(keyed.begin(), keyed.end(), [this, rest](const Keyed& a, const Keyed& b) {
+      if (a.number != b.number) return a.number < b.number;
+      if (!rest || a.group != b.group) return a.rank < b.rank;
+      return CompareText(a.slot, b.slot) < 0;
+    });
+    std::vector<int> slots;
+    slots.reserve(keyed.size());
+    for (auto it = keyed.rbegin(); it != keyed.rend(); ++it) slots.push_back(it->slot);
+    return slots;
+  }
+
+  std::vector<int> AllSlots() const {
+    std::vector<int> slots(static_cast<std::size_t>(table_.PosterCount()));
+    for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = static_cast<int>(i);
+    return slots;
+  }
+
+ private:
+  // The text after a poster's name, and its sort key.
+  struct Rest {
+    bool made = false;
+    std::string raw;
+    std::string key;
+  };
+
+  static std::size_t Index(int slot) { return static_cast<std::size_t>(slot); }
+
+  // The name order, each name's place in it, and its prefix group: a run of
+  // names in that order whose keys all begin with the key of the run's first.
+  void RankNames() {
+    alphabetical_ = AllSlots();
+    std::sort(alphabetical_.begin(), alphabetical_.end(), [this](int a, int b) {
+      const int byKey = nameKeys_[Index(a)].compare(nameKeys_[Index(b)]);
+      if (byKey != 0) return byKey < 0;
+      return table_[a].Name < table_[b].Name;
+    });
+    nameRank_.resize(alphabetical_.size());
+    group_.resize(alphabetical_.size());
+    std::string_view groupKey;
+    int group = -1;
+    for (std::size_t place = 0; place < alphabetical_.size(); ++place) {
+      const std::size_t slot = Index(alphabetical_[place]);
+      const std::string_view key = nameKeys_[slot];
+      if (group < 0 || !key.starts_with(groupKey)) {
+        groupKey = key;
+        ++group;
+      }
+      nameRank_[slot] = static_cast<int>(place);
+      group_[slot] = group;
+    }
+  }
+
+  const Rest& RestOf(int slot) const {
+    Rest& rest = rests_[Index(slot)];
+    if (!rest.made) {
+      for (int field = 2; field < kPostListFields; ++field) {
+        rest.raw += kFieldDelimiter;
+        AppendPostListField(table_[slot], *restLayout_, field, rest.raw);
+      }
+      rest.key = ListSortKey(rest.raw);
+      rest.made = true;
+    }
+    return rest;
+  }
+
+  const TPosterTable& table_;
+  std::vector<std::string> nameKeys_;
+  std::vector<int> alphabetical_;
+  std::vector<int> nameRank_;
+  std::vector<int> group_;
+  std::optional<ListLayout> restLayout_;
+  mutable std::vector<Rest> rests_;
+};
+
+template <typename Value>
+std::vector<Number> Numbers(const TPosterTable& table, Value value) {
+  std::vector<Number> numbers;
+  numbers.reserve(static_cast<std::size_t>(table.PosterCount()));
+  for (const TPostrecord& record : table) numbers.push_back(value(record));
+  return numbers;
+}
+
+// The value a percentage's text shows. Percentages repeat (every poster of
+// the same count has the same share), so each is rounded once.
+class ShownPercents {
+ public:
+  Number operator()(double percent) {
+    const auto [at, made] = shown_.try_emplace(percent, 0);
+    if (made) at->second = Real(RoundToSignificant(percent, 4));
+    return at->second;
+  }
+
+ private:
+  std::unordered_map<double, Number> shown_;
+};
+
+// The factor list: the factors of 0 and above in the order of the other
+// lists (the largest first), then the negative ones, the one nearest 0 first
+// and equal ones in ascending order of their line.
+std::vector<int> FactorOrder(const TPosterTable& table, SlotSorter& sorter, std::size_t& positives) {
+  const std::vector<Number> factors = Numbers(
+      table, [](const TPostrecord& r) { return Real(RoundToSignificant(r.PostsViewsFactor, 5)); });
+  std::vector<int> order = sorter.Descending(factors);
+  const auto negative = std::stable_partition(
+      order.begin(), order.end(), [&table](int slot) { return table[slot].PostsViewsFactor >= 0; });
+  positives = static_cast<std::size_t>(negative - order.begin());
+  std::sort(negative, order.end(), [&](int a, int b) {
+    const Number x = factors[static_cast<std::size_t>(a)];
+    const Number y = factors[static_cast<std::size_t>(b)];
+    if (x != y) return y < x;
+    return sorter.CompareText(a, b) < 0;
+  });
+  return order;
+}
+
+}  // namespace
+
+std::int32_t& RankField(TPostrecord& record, Category category) {
+  return record.*kRankFields[static_cast<std::size_t>(category)];
+}
+
+std::int32_t RankField(const TPostrecord& record, Category category) {
+  return record.*kRankFields[static_cast<std::size_t>(category)];
+}
+
+const std::vector<int>& PosterOrders::OfCategory(Category category) const {
+  switch (category) {
+    case Category::Posts:
+      return NumPosts;
+    case Category::Views:
+      return Views;
+    case Category::PostPercent:
+      return PostPercent;
+    case Category::ViewPercent:
+      return ViewPercent;
+    case Category::ViewsPerPost:
+      return ViewsPerPost;
+    case Category::PostsViews:
+      break;
+  }
+  return PostsViews;
+}
+
+const std::string& PosterStats::HighestPostPoster() const {
+  const int slot = Highest.HighestPostSlot;
+  if (slot < 0 || slot >= PosterTable.PosterCount()) return Highest.KeptPoster;
+  return PosterTable[slot].Name;
+}
+
+PosterOrders ComputeOrders(const TPosterTable& table) {
+  PosterOrders orders;
+  SlotSorter sorter(table);
+  const std::vector<Number> posts = Numbers(table, [](const TPostrecord& r) { return Whole(r.Posts); });
+  const std::vector<Number> views = Numbers(table, [](const TPostrecord& r) { return Whole(r.Views); });
+
+  // The grid's own orders compare the name after the number.
+  orders.Alpha = sorter.Alphabetical();
+  orders.NumPosts = sorter.Descending(posts);
+  ShownPercents shown;
+  orders.PostPercent =
+      sorter.Descending(Numbers(table, [&shown](const TPostrecord& r) { return shown(r.PostPercent); }));
+  orders.ViewPercent =
+      sorter.Descending(Numbers(table, [&shown](const TPostrecord& r) { return shown(r.ViewPercent); }));
+  orders.ViewsPerPost = sorter.Descending(
+      Numbers(table, [](const TPostrecord& r) { return Whole(RoundedViewsPerPost(r)); }));
+  orders.PostsViews = FactorOrder(table, sorter, orders.PositiveFactors);
+
+  // The post list's lines go on after the name.
+  sorter.SetRest(ListLayout::Posts);
+  orders.Posts = sorter.Descending(posts);
+  sorter.SetRest(ListLayout::Views);
+  orders.Views = sorter.Descending(views);
+  return orders;
+}
+
+void ComputeStatistics(PosterStats& stats) {
+  TPosterTable& table = stats.PosterTable;
+  const Totals totals = PercentButtonClick(table);
+  stats.TotalPosts = totals.TotalPosts;
+  stats.TotalViews = totals.TotalViews;
+  for (TPostrecord& record : table) {
+    record.PostsViewsFactor = record.ViewPercent - record.PostPercent;
+    const double ratio = static_cast<double>(record.Views) / static_cast<double>(record.Posts);
+    record.ViewsPerPost = static_cast<std::int64_t>(std::trunc(ratio));
+  }
+  stats.Orders = ComputeOrders(table);
+  for (std::size_t c = 0; c < kCategoryCount; ++c) {
+    const auto category = static_cast<Category>(c);
+    const std::vector<int>& order = stats.Orders.OfCategory(category);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      RankField(table[order[i]], category) = static_cast<std::int32_t>(i + 1);
+    }
+  }
+}
+
+}  // namespace quorvex
