@@ -2,6 +2,7 @@
 
 
 #include "alldata/indicator_bars.h"
+#include "controls/update_scope.h"
 
 namespace quorvex {
 namespace {
@@ -42,21 +43,33 @@ void AllDataLogic::SetIndicatorRanges() {
 
 void AllDataLogic::SeeAllDataButtonClick() {
   TextGrid& grid = controls_.StringGrid1;
-  // Row 1, then column 0: each real move shows the row the grid held before.
-  grid.SetCurrentRow(1);
-  grid.SetCurrentColumn(0);
-  orders_.ShowArrayDataOrder();
   if (report_ != nullptr) report_->WriteReport();
+  orders_.ShowArrayDataOrder();
   orders_.ShowSortedByNumPosts();
-
-  if (const int first = orders_.PosterInRow(1); first >= 0) {
-    rankings_.ShowPosterRankings(data_.Table()[first].Name, first + 1);
-  }
+  // Row 1 highlighted, and the side panel on its poster.
+  grid.SetCurrent(0, 1);
+  selection_.ShowCurrentPoster();
   controls_.PostersCountLabel.SetText("(Average Ranking out of " +
                                       std::to_string(grid.RowCount() - 1) + ")");
   highLone_ = GetNumPostsStatistics();
   controls_.HighLonePostDataLabel.SetText(highLone_.name + "  " + std::to_string(highLone_.views));
   controls_.AllDataPanel.BringToFrontAndShow();
+}
+
+void AllDataLogic::ClearAll() {
+  TextGrid& grid = controls_.StringGrid1;
+  {
+    const UpdateScope<TextGrid> batch(grid);
+    grid.ClearCells();
+    grid.SetRowCount(1);
+    orders_.SetArrayDataHeaders();
+  }
+  controls_.GridMemo.Clear();
+  SetIndicatorRanges();
+  selection_.ClearPosterPanel();
+  controls_.PostersCountLabel.SetText("Ranking out of ");
+  highLone_ = {};
+  controls_.HighLonePostDataLabel.SetText("");
 }
 
 void AllDataLogic::CloseAlldataPanelButtonClick() {
@@ -65,9 +78,18 @@ void AllDataLogic::CloseAlldataPanelButtonClick() {
 
 void AllDataLogic::StringGrid1CaptionClick(int column) {
   if (column < 0 || column >= AllDataControls::kColumns) return;
+  TextGrid& grid = controls_.StringGrid1;
+  const int selected = orders_.PosterInRow(grid.CurrentRow());
   orders_.ShowOrder(static_cast<GridColumn>(column));
   orders_.FillInSimpleRankNumbers();
-  if (selection_.TrackingOn()) selection_.GoToPosterRow(selection_.TrackedPoster());
+  // The highlight follows its poster to its new row (the tracked one, while
+  // tracking is on), and the side panel shows the highlighted row's poster.
+  if (selection_.TrackingOn()) {
+    selection_.GoToPosterRow(selection_.TrackedPoster());
+  } else {
+    selection_.GoToPoster(selected);
+  }
+  selection_.ShowCurrentPoster();
 }
 
 HighLonePost AllDataLogic::GetNumPostsStatistics() const {

@@ -55,6 +55,9 @@ class AllDataLogic {
   void SeeAllDataButtonClick();
   // "Close this Data Screen".
   void CloseAlldataPanelButtonClick();
+  // Clear All: no poster row, no report, the side panel and the bars as laid
+  // out with nothing to show.
+  void ClearAll();
   // A click on the caption of a grid column: its order, the row numbers, tracking.
   void StringGrid1CaptionClick(int column);
   // Over the grid's posters in their order; "None" and 0 when no one-post

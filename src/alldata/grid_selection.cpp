@@ -21,14 +21,48 @@ TPostrecord* GridSelection::PosterInRow(int row) const {
 void GridSelection::StringGrid1SelectCell(int /*column*/, int row) {
   TextGrid& grid = controls_.StringGrid1;
   if (row > data_.Table().PosterCount()) return;
-  if (const TPostrecord* record = PosterInRow(row)) {
-    controls_.PosterNameLabel.SetText(record->Name);
-    controls_.PosterDataLabel.SetText(std::to_string(record->Posts) + " posts, " +
-                                      std::to_string(record->Views) + " views");
-    rankings_.ShowPosterRankings(record->Name, orders_.PosterInRow(row) + 1);
-    ShowPosterOnBars(*record, controls_);
-  }
+  const int slot = orders_.PosterInRow(row);
+  if (slot >= 0) ShowPoster(data_.Table()[slot], slot);
   grid.Repaint();
+}
+
+void GridSelection::ShowPoster(const TPostrecord& record, int slot) {
+  controls_.PosterNameLabel.SetText(record.Name);
+  controls_.PosterDataLabel.SetText(std::to_string(record.Posts) + " posts, " +
+                                    std::to_string(record.Views) + " views");
+  rankings_.ShowPosterRankings(record.Name, slot + 1);
+  ShowPosterOnBars(record, controls_);
+}
+
+void GridSelection::ShowCurrentPoster() {
+  const int slot = orders_.PosterInRow(controls_.StringGrid1.CurrentRow());
+  if (slot < 0) {
+    ClearPosterPanel();
+    return;
+  }
+  ShowPoster(data_.Table()[slot], slot);
+  controls_.StringGrid1.Repaint();
+}
+
+void GridSelection::ClearPosterPanel() {
+  controls_.PosterNameLabel.SetText("");
+  controls_.PosterDataLabel.SetText("");
+  controls_.PosterRanksLabel.SetText("Poster Name");
+  for (Label& rank : controls_.RankLabels) rank.SetText("0000");
+  controls_.TotalRankinsLabel.SetText("0000");
+  // Empty bars: each at the bottom of its range.
+  for (Gauge& bar : controls_.Bars) bar.SetValue(bar.Minimum());
+}
+
+void GridSelection::GoToPoster(int slot) {
+  if (slot < 0) return;
+  TextGrid& grid = controls_.StringGrid1;
+  for (int row = 1; row < grid.RowCount(); ++row) {
+    if (orders_.PosterInRow(row) == slot) {
+      grid.SetCurrentRow(row);
+      return;
+    }
+  }
 }
 
 Rgb GridSelection::CellColor(int column, int row) const {
@@ -86,6 +120,8 @@ void GridSelection::GoToPosterRow(const std::string& name) {
 
 std::string GridSelection::currentposter() const {
   const TextGrid& grid = controls_.StringGrid1;
+  // Row 0 holds the captions: a grid of no row has no current poster.
+  if (grid.CurrentRow() < 1) return {};
   return grid.Cell(0, grid.CurrentRow());
 }
 

@@ -31,6 +31,13 @@ class GridSelection {
 
   // The grid's selection event, before the current cell moves to (column, row).
   void StringGrid1SelectCell(int column, int row);
+  // The side panel (name, counts, ranks, bars) shows the poster of the current
+  // row, or nothing when the row shows none.
+  void ShowCurrentPoster();
+  // The side panel as laid out, showing no poster.
+  void ClearPosterPanel();
+  // Makes the row that shows the poster in `slot` current; nothing when no row does.
+  void GoToPoster(int slot);
   // The background of a cell.
   Rgb CellColor(int column, int row) const;
 
@@ -53,6 +60,7 @@ class GridSelection {
  private:
   // The record of the poster a row shows, or none.
   TPostrecord* PosterInRow(int row) const;
+  void ShowPoster(const TPostrecord& record, int slot);
 
   PosterData& data_;
   AllDataControls& controls_;

@@ -48,7 +48,9 @@ std::int32_t PosterRankings::GetPostsViewsRanking(const std::string& name) const
 void PosterRankings::GetRankingsButtonClick() {
   const int row = grid_.CurrentRow();
   const int slot = orders_.PosterInRow(row);
-  desktop_.ShowMessage("(Not yet implemented!)  " + grid_.Cell(0, row) +
+  // Row 0 holds the captions: with no poster row there is no name.
+  const std::string name = row > 0 ? grid_.Cell(0, row) : std::string();
+  desktop_.ShowMessage("(Not yet implemented!)  " + name +
                        "  VPP: " + std::to_string(RankOf(slot, Category::ViewsPerPost)) +
                        "   Posts/Views: " + std::to_string(RankOf(slot, Category::PostsViews)));
 }

@@ -16,8 +16,6 @@ struct HighestPost {
   std::int32_t HighestPostViews = 0;
   std::string HighestPostHeader;
   int HighestPostSlot = -1;
-  // The poster's name once its table is gone (Clear All keeps the post).
-  std::string KeptPoster;
 };
 
 // Receives the progress position 0..100 before each line is read.

@@ -25,11 +25,9 @@ class PosterData {
   const HighestPost& Highest() const { return stats_->Highest; }
   const std::string& HighestPostPoster() const { return stats_->HighestPostPoster(); }
 
-  // Make List's result takes the place of the last one.
+  // Make List's result (or a loaded grid's, or Clear All's empty one) takes
+  // the place of the last one.
   void Publish(std::shared_ptr<PosterStats> stats) { stats_ = std::move(stats); }
-  // Clear All: no poster left; the totals and the most-viewed post stay until
-  // the next Make List.
-  void ClearTable();
 
  private:
   std::shared_ptr<PosterStats> stats_;

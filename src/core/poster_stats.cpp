@@ -238,7 +238,8 @@ const std::vector<int>& PosterOrders::OfCategory(Category category) const {
 
 const std::string& PosterStats::HighestPostPoster() const {
   const int slot = Highest.HighestPostSlot;
-  if (slot < 0 || slot >= PosterTable.PosterCount()) return Highest.KeptPoster;
+  static const std::string kNone;
+  if (slot < 0 || slot >= PosterTable.PosterCount()) return kNone;
   return PosterTable[slot].Name;
 }
 

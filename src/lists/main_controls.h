@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/gauge.h"
@@ -12,6 +13,9 @@
 
 namespace quorvex {
 
+// The share label's caption until a selection's share replaces it.
+inline constexpr std::string_view kSelectedPercentCaption = "Selected % : ";
+
 // The main window's controls as the logic drives them. The Qt window draws
 // these models and forwards the user's actions to the logic objects.
 struct MainControls {
@@ -21,7 +25,7 @@ struct MainControls {
   ListStack Lists;  // which of the stacked lists is in front
   TextPane Memo2;
   Gauge ProgressBar;
-  Label SelectedPercentLabel{"Selected % : "};
+  Label SelectedPercentLabel{std::string(kSelectedPercentCaption)};
   Panel HelpPanel;
 };
 

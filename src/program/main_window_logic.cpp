@@ -78,7 +78,7 @@ void MainWindowLogic::ClearAllButtonClick() {
   controls_.Memo2.Clear();
   editor_.Clear();
   controls_.PostList.Clear();
-  data_.ClearTable();
+  data_.Publish(std::make_shared<PosterStats>());
 }
 
 void MainWindowLogic::HelpButtonClick() {

@@ -31,6 +31,8 @@ class MainWindowLogic {
   void LoadListButtonClick();
   void Loadadatafile1Click();
   void Savethisdataas1Click();
+  // The window's part of Clear All: the editor, its output pane, the post
+  // list and the statistics (Program::ClearAllButtonClick does the rest).
   void ClearAllButtonClick();
   void HelpButtonClick();
   void CloseHelpButtonClick();

@@ -39,6 +39,14 @@ void Program::FormCreate() {
   web_.FormCreate();
 }
 
+void Program::ClearAllButtonClick() {
+  mainWindow_.ClearAllButtonClick();
+  controls_.MostPopularList.Clear();
+  controls_.ViewsPerPostListBox.Clear();
+  controls_.SelectedPercentLabel.SetText(std::string(kSelectedPercentCaption));
+  allData_.ClearAll();
+}
+
 bool Program::MakeListButtonClick() {
   if (!BeginMakeList()) return false;
   Gauge& progressBar = controls_.ProgressBar;

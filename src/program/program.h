@@ -36,6 +36,10 @@ class Program {
   // Start-up, once, before the window shows.
   void FormCreate();
 
+  // "Clear All": the editor, every list, pane, label and the grid empty, no
+  // poster left and the totals back to 0.
+  void ClearAllButtonClick();
+
   // "2. MAKE LIST"; false when the guard refused an editor of fewer than 3 lines.
   bool MakeListButtonClick();
   // Make List in its three steps, for a window that parses away from its event

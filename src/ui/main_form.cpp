@@ -243,7 +243,7 @@ void TForm1::BuildBottomRow() {
       AddButton("CopyCodeButton", "Copy HTML Code to Clipboard", QRect(712, 664, 185, 25),
                 [this] { logic_.Html().CopyCodeButtonClick(); });
   auto* clearAll = AddButton("ClearAllButton", "Clear All", QRect(904, 664, 65, 25),
-                             [this] { logic_.MainWindow().ClearAllButtonClick(); });
+                             [this] { logic_.ClearAllButtonClick(); });
   auto* exitButton = AddButton("ExitButton", "Exit", QRect(976, 664, 33, 25), [this] { close(); });
   FlowFromRight({makeHtml, copyCode, clearAll, exitButton}, kRightEdge);
   auto* help = AddButton("HelpButton", "Help", QRect(968, 16, 43, 25),

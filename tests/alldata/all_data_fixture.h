@@ -49,7 +49,7 @@ class AllDataTest : public LogicTest {
   void ClickCaption(GridColumn column) { Grid().CaptionClick(static_cast<int>(column)); }
   // The user moves the current cell (the selection event runs first).
   void Select(int row, int column = 0) { Grid().SetCurrent(column, row); }
-  void ClearAll() { logic.MainWindow().ClearAllButtonClick(); }
+  void ClearAll() { logic.ClearAllButtonClick(); }
 
   // Column `column` of the poster rows 1 to the row count - 1.
   Lines Column(int column) {

@@ -43,32 +43,20 @@ TEST_F(AllDataLogicTest, TheCountLabelGivesTheNumberOfPosterRows) {
   EXPECT_EQ(Screen().PostersCountLabel.Text(), "(Average Ranking out of 7)");
 }
 
-TEST_F(AllDataLogicTest, OpeningShowsTheOldRowOnePosterOnlyWhenItsFirstMoveMovesTheCell) {
-  struct Case {
-    int column, row;  // the current cell before opening
-    std::string name, data;
-    std::int64_t postsBar;
-  };
-  const std::vector<Case> cases = {
-      {0, 1, "unchanged", "unchanged", -1},  // no move: nothing shown
-      {3, 1, "Carol", "3 posts, 2050 views", 3},
-      {0, 2, "Carol", "3 posts, 2050 views", 3},
-      {4, 3, "Carol", "3 posts, 2050 views", 3},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "from " << c.column << "," << c.row);
+// Wherever the highlight stood, opening highlights row 1 and the whole side
+// panel (name, counts, ranks, bars) shows row 1's poster.
+TEST_F(AllDataLogicTest, OpeningShowsRowOnesPosterInTheWholeSidePanel) {
+  for (const auto& [column, row] : std::vector<std::pair<int, int>>{{0, 1}, {3, 1}, {0, 2}, {4, 3}}) {
+    SCOPED_TRACE(::testing::Message() << "from " << column << "," << row);
     MakeThreePosters();
     Open();
-    ClickCaption(GridColumn::PostsViews);  // Carol, bob, Alice
-    Select(c.row, c.column);
-    Screen().PosterNameLabel.SetText("unchanged");
-    Screen().PosterDataLabel.SetText("unchanged");
-    Screen().BarOf(Bar::Posts).SetValue(-1);
+    ClickCaption(GridColumn::PostsViews);  // Carol, Alice, bob
+    Select(row, column);
     Open();  // Alice, Carol, bob
-    EXPECT_EQ(Screen().PosterNameLabel.Text(), c.name);
-    EXPECT_EQ(Screen().PosterDataLabel.Text(), c.data);
-    EXPECT_EQ(Screen().BarOf(Bar::Posts).Value(), c.postsBar);
-    // The rank block shows the new row 1.
+    EXPECT_EQ(Screen().PosterNameLabel.Text(), "Alice");
+    EXPECT_EQ(Screen().PosterDataLabel.Text(), "12 posts, 3400 views");
+    EXPECT_EQ(Screen().BarOf(Bar::Posts).Value(), 12);
+    EXPECT_EQ(Screen().BarOf(Bar::Views).Value(), 3400);
     EXPECT_EQ(Screen().PosterRanksLabel.Text(), "Alice's rankings");
     EXPECT_EQ(RankLabelTexts()[0], "       1");
     EXPECT_EQ(Grid().CurrentColumn(), 0);
@@ -156,23 +144,33 @@ TEST_F(AllDataLogicTest, LongNamesAreFoundInEveryOrder) {
   EXPECT_TRUE(desktop.messages.empty());
 }
 
-TEST_F(AllDataLogicTest, AfterClearAllOpeningFindsNoPosterAndLeavesTheLastRows) {
+// Clear All leaves no figure behind: the lists, the share label, the grid,
+// the report pane and the side panel empty; opening the screen then reports
+// nothing.
+TEST_F(AllDataLogicTest, ClearAllEmptiesEveryFigureAndTheScreenShowsNone) {
   MakeList(PagesText({{"Alice", {5, 5}}, {"lone", {9}}, {"Bea", {2, 2, 2}}}));
-  Open();                           // Bea, Alice, lone
-  ClickCaption(GridColumn::Views);  // Alice 10, lone 9, Bea 6
-  const Lines rows[] = {Row(1), Row(2), Row(3)};
+  Open();
+  ClickCaption(GridColumn::Views);
   ClearAll();
+  EXPECT_TRUE(PostList().Empty());
+  EXPECT_TRUE(logic.Controls().MostPopularList.Empty());
+  EXPECT_TRUE(logic.Controls().ViewsPerPostListBox.Empty());
+  EXPECT_EQ(Label(), "Selected % : ");
+  EXPECT_EQ(Grid().RowCount(), 1);
+  EXPECT_EQ(Row(0), testing::kGridCaptions);
+  EXPECT_TRUE(Screen().GridMemo.Lines().empty());
+  EXPECT_EQ(Screen().PosterNameLabel.Text(), "");
+  EXPECT_EQ(Screen().PosterRanksLabel.Text(), "Poster Name");
+  EXPECT_EQ(RankLabelTexts(), Lines(6, "0000"));
   Screen().AllDataPanel.Hide();
   Open();
   EXPECT_TRUE(Screen().AllDataPanel.Visible());
-  EXPECT_EQ(Row(0), testing::kGridCaptions);
-  EXPECT_EQ(Row(1), rows[0]);
-  EXPECT_EQ(Row(2), rows[1]);
-  EXPECT_EQ(Row(3), rows[2]);
-  EXPECT_EQ(Names(), (Lines{"Alice", "lone", "Bea"}));
-  EXPECT_EQ(Screen().PosterRanksLabel.Text(), "Bea's rankings");  // from the last opening
-  EXPECT_EQ(Screen().PostersCountLabel.Text(), "(Average Ranking out of 3)");
-  // The rows that stayed are no posters of the table now: no high lone post.
+  EXPECT_EQ(Grid().RowCount(), 1);
+  const Lines report = Screen().GridMemo.Lines();
+  ASSERT_GE(report.size(), 5u);
+  EXPECT_EQ(report[3], "There were a total of 0 posts, and 0 views.");
+  EXPECT_EQ(report[4], "There were 0 different people posting.");
+  EXPECT_EQ(Screen().PostersCountLabel.Text(), "(Average Ranking out of 0)");
   EXPECT_EQ(Screen().HighLonePostDataLabel.Text(), "None  0");
   EXPECT_TRUE(desktop.messages.empty());
 }

@@ -126,8 +126,8 @@ TEST_F(GridOrdersTest, NameOrderWithoutPostersEmptiesTheWholeGridCaptionsInclude
   ClickCaption(GridColumn::Views);
   ClearAll();
   ClickCaption(GridColumn::Name);
-  ASSERT_EQ(Grid().RowCount(), 4);
-  for (int row = 0; row < 4; ++row) EXPECT_EQ(Row(row), Lines(8, "")) << "row " << row;
+  ASSERT_EQ(Grid().RowCount(), 1);
+  EXPECT_EQ(Row(0), Lines(8, ""));
 }
 
 TEST_F(GridOrdersTest, RankColumnIsEmptyAfterOpeningAndNumberedAfterEveryCaption) {
@@ -166,20 +166,30 @@ TEST_F(GridOrdersTest, TrackingBringsTheTrackedPosterBackAfterEachCaptionClick) 
   EXPECT_EQ(Screen().PosterNameLabel.Text(), "bob");
   ClickCaption(GridColumn::Name);  // Alice, bob, Carol
   EXPECT_EQ(Grid().CurrentRow(), 2);
-  // bob stays in the current row: nothing moves, nothing is shown again.
-  Screen().PosterNameLabel.SetText("unchanged");
+  // bob stays in the current row; the side panel still shows him.
   ClickCaption(GridColumn::Name);
   EXPECT_EQ(Grid().CurrentRow(), 2);
-  EXPECT_EQ(Screen().PosterNameLabel.Text(), "unchanged");
+  EXPECT_EQ(Screen().PosterNameLabel.Text(), "bob");
 }
 
-TEST_F(GridOrdersTest, WithoutTrackingACaptionClickLeavesTheCurrentRow) {
+// Without tracking the highlight follows the highlighted poster to its new
+// row, and the side panel keeps showing that poster.
+TEST_F(GridOrdersTest, WithoutTrackingTheHighlightFollowsItsPoster) {
   MakeThreePosters();
-  Open();
+  Open();  // Alice, Carol, bob
   Select(3, 2);
-  ClickCaption(GridColumn::Name);
-  EXPECT_EQ(Grid().CurrentRow(), 3);
-  EXPECT_EQ(Grid().CurrentColumn(), 2);
+  ASSERT_EQ(Screen().PosterNameLabel.Text(), "bob");
+  for (const auto& [column, row] : std::vector<std::pair<GridColumn, int>>{
+           {GridColumn::Name, 2}, {GridColumn::PostsViews, 3}, {GridColumn::ViewsPerPost, 3},
+           {GridColumn::Posts, 3}}) {
+    ClickCaption(column);
+    EXPECT_EQ(Grid().CurrentRow(), row);
+    EXPECT_EQ(Grid().CurrentColumn(), 2);
+    EXPECT_EQ(Grid().Cell(0, Grid().CurrentRow()), "bob");
+    EXPECT_EQ(Screen().PosterNameLabel.Text(), "bob");
+    EXPECT_EQ(Screen().PosterRanksLabel.Text(), "bob's rankings");
+    EXPECT_EQ(Screen().BarOf(Bar::Posts).Value(), 3);
+  }
 }
 
 TEST_F(GridOrdersTest, MakeListPreparesTheNumberOfPostsAndNameOrders) {

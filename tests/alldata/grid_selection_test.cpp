@@ -64,15 +64,16 @@ TEST_F(GridSelectionTest, SelectingARowShowsItsPosterAndRepaintsTheGrid) {
 TEST_F(GridSelectionTest, ARowPastThePostersMovesTheCellButShowsNothingAndDoesNotRepaint) {
   struct Case {
     const char* what;
-    bool clearAll;  // else before any Make List
+    bool smaller;  // else before any Make List
     int row;
   };
-  for (const Case& c : {Case{"before any Make List", false, 5}, Case{"after Clear All", true, 2}}) {
+  for (const Case& c : {Case{"before any Make List", false, 5}, Case{"after a smaller list", true, 3}}) {
     SCOPED_TRACE(c.what);
-    if (c.clearAll) {
+    if (c.smaller) {
       MakeThreePosters();
       Open();
-      ClearAll();
+      MakeList(PagesText({{"one", {1}}, {"two", {2}}}));
+      Grid().SetRowCount(4);
     }
     Screen().PosterNameLabel.SetText("before");
     Screen().PosterRanksLabel.SetText("before");
@@ -204,7 +205,9 @@ TEST_F(GridSelectionTest, DoubleClickOnARowWithoutAPosterSaysSo) {
   Grid().DoubleClick();  // an empty row before any Make List
   MakeThreePosters();
   Open();
-  ClearAll();  // row 1 still reads Alice
+  // A new Make List leaves the last rows until the screen opens again; row 1
+  // still reads Alice, who is no poster of the new list.
+  MakeList(PagesText({{"Zed", {1}}, {"Yan", {2}}, {"Xu", {3}}}));
   Grid().DoubleClick();
   EXPECT_EQ(desktop.messages, (Lines{"Can't find record for ", "Can't find record for Alice"}));
 }
@@ -232,13 +235,13 @@ TEST_F(GridSelectionTest, TheMenuItemSwitchesTrackingAndNamesTheCurrentPoster) {
   EXPECT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(Grid().CellColor(3, 1), kBase);  // Alice's row no longer tracked
 
-  ClickCaption(GridColumn::Name);  // Alice, bob, Carol: no tracking, no move
-  EXPECT_EQ(Grid().CurrentRow(), 2);
-  selection.racking1Click();
-  EXPECT_EQ(selection.TrackedPoster(), "bob");
-  EXPECT_EQ(desktop.messages.back(), "Tracking ON, Tracking : bob");
-  ClickCaption(GridColumn::Posts);  // Alice, Carol, bob
+  ClickCaption(GridColumn::Name);  // Alice, bob, Carol: the highlight follows Carol
   EXPECT_EQ(Grid().CurrentRow(), 3);
+  selection.racking1Click();
+  EXPECT_EQ(selection.TrackedPoster(), "Carol");
+  EXPECT_EQ(desktop.messages.back(), "Tracking ON, Tracking : Carol");
+  ClickCaption(GridColumn::Posts);  // Alice, Carol, bob
+  EXPECT_EQ(Grid().CurrentRow(), 2);
 }
 
 TEST_F(GridSelectionTest, TheButtonTracksTheCurrentPosterAndNeverSwitchesOff) {

@@ -137,10 +137,10 @@ TEST_F(RankingsTest, GetRankingsReportsTheTwoDirectPositions) {
 TEST_F(RankingsTest, GetRankingsOnAnEmptyTableReportsOne) {
   MakeThreePosters();
   Open();
-  ClearAll();
+  ClearAll();  // no poster row left: no name
   desktop.messages.clear();
   AllData().Rankings().GetRankingsButtonClick();
-  EXPECT_EQ(desktop.messages, (Lines{"(Not yet implemented!)  Alice  VPP: 1   Posts/Views: 1"}));
+  EXPECT_EQ(desktop.messages, (Lines{"(Not yet implemented!)    VPP: 1   Posts/Views: 1"}));
 }
 
 TEST_F(RankingsTest, GetRankingsFindsALongName) {

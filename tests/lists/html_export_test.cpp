@@ -74,16 +74,17 @@ TEST_F(HtmlExportTest, LongListsBreakAfterTheRowThatPassesTheLimit) {
   EXPECT_EQ(rows, 40u);
 }
 
-TEST_F(HtmlExportTest, EmptyListKeepsTheTotalsOfTheLastMakeList) {
+TEST_F(HtmlExportTest, AnEmptyListHasTotalsOfNone) {
   logic.Html().FillMemo2();
   EXPECT_EQ(logic.Controls().Memo2.Lines(),
             (Lines{kStart +
                    "<tr><td>0&nbsp;&nbsp;</td><td><< Total Posts</td><td>0</td><td><< Total "
                    "Views</td><td>&nbsp;</td><tr></table>"}));
+  const Lines none = logic.Controls().Memo2.Lines();
   MakeThreePosters();
-  logic.MainWindow().ClearAllButtonClick();
+  logic.ClearAllButtonClick();
   logic.Html().FillMemo2();
-  EXPECT_EQ(logic.Controls().Memo2.Lines(), (Lines{kStart + kEnd}));
+  EXPECT_EQ(logic.Controls().Memo2.Lines(), none);
 }
 
 TEST_F(HtmlExportTest, NamesAreWrittenAsCharacterReferences) {

@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, PasteAddsBelowAndPagesAtOnceEqualPagesOneByOne) {
   ASSERT_TRUE(logic.MakeListButtonClick());
   const Lines atOnce = PostList().Lines();
 
-  logic.MainWindow().ClearAllButtonClick();
+  logic.ClearAllButtonClick();
   desktop.clipboard = page1;
   logic.MainWindow().PasteForumPagesButtonClick();
   desktop.clipboard = page2;
@@ -135,18 +135,20 @@ TEST_F(MainWindowTest, SaveWritesCrLfLinesAndReportsFailure) {
   std::filesystem::remove(path);
 }
 
-TEST_F(MainWindowTest, ClearAllEmptiesTheInputsButKeepsTotalsAndPopularityLists) {
+TEST_F(MainWindowTest, ClearAllEmptiesTheInputsTheTotalsAndEveryList) {
   MakeThreePosters();
   logic.Html().FillMemo2();
-  logic.MainWindow().ClearAllButtonClick();
+  logic.ClearAllButtonClick();
   EXPECT_EQ(editor.Text(), "");
   EXPECT_TRUE(logic.Controls().Memo2.Lines().empty());
   EXPECT_TRUE(PostList().Empty());
   EXPECT_EQ(logic.Data().Table().PosterCount(), 0);
-  EXPECT_EQ(logic.Data().TotalPosts(), 18);
-  // The popularity lists keep the posters they showed.
-  EXPECT_EQ(logic.Controls().ViewsPerPostListBox.Lines(),
-            (Lines{"00000683;Carol;1", "00000283;Alice;2", "00000050;bob;3"}));
+  EXPECT_EQ(logic.Data().TotalPosts(), 0);
+  EXPECT_EQ(logic.Data().TotalViews(), 0);
+  EXPECT_EQ(logic.Data().HighestPostPoster(), "");
+  EXPECT_TRUE(logic.Controls().ViewsPerPostListBox.Empty());
+  EXPECT_TRUE(logic.Controls().MostPopularList.Empty());
+  EXPECT_EQ(logic.Controls().SelectedPercentLabel.Text(), "Selected % : ");
   EXPECT_FALSE(logic.MakeListButtonClick());
   EXPECT_EQ(desktop.messages, Lines{"First you must paste in some forum pages!"});
 }
