@@ -42,11 +42,22 @@ void AllDataLogic::SetIndicatorRanges() {
 }
 
 void AllDataLogic::SeeAllDataButtonClick() {
-  TextGrid& grid = controls_.StringGrid1;
   if (report_ != nullptr) report_->WriteReport();
   orders_.ShowArrayDataOrder();
   orders_.ShowSortedByNumPosts();
-  // Row 1 highlighted, and the side panel on its poster.
+  ShowOpened();
+}
+
+void AllDataLogic::ShowLoadedStatistics() {
+  if (report_ != nullptr) report_->WriteReport();
+  orders_.ShowArrayDataOrder();
+  ShowOpened();
+}
+
+// Row 1 highlighted with the side panel on its poster, the count and the
+// high lone post, the screen in front.
+void AllDataLogic::ShowOpened() {
+  TextGrid& grid = controls_.StringGrid1;
   grid.SetCurrent(0, 1);
   selection_.ShowCurrentPoster();
   controls_.PostersCountLabel.SetText("(Average Ranking out of " +

@@ -58,6 +58,9 @@ class AllDataLogic {
   // Clear All: no poster row, no report, the side panel and the bars as laid
   // out with nothing to show.
   void ClearAll();
+  // A loaded grid's statistics, now the program's: the report written again,
+  // the rows in the file's order, row 1 highlighted.
+  void ShowLoadedStatistics();
   // A click on the caption of a grid column: its order, the row numbers, tracking.
   void StringGrid1CaptionClick(int column);
   // Over the grid's posters in their order; "None" and 0 when no one-post
@@ -71,6 +74,8 @@ class AllDataLogic {
   GridSelection& Selection() { return selection_; }
 
  private:
+  void ShowOpened();
+
   PosterData& data_;
   AllDataControls controls_;
   GridOrders orders_;

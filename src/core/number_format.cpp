@@ -261,6 +261,15 @@ std::optional<std::int32_t> ParseInt32(std::string_view text, bool skipLeadingBl
   return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
+std::optional<std::int64_t> ParseInt64(std::string_view text) {
+  if (!text.empty() && text.front() == '+') return std::nullopt;
+  std::int64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || at != end) return std::nullopt;
+  return value;
+}
+
 std::optional<double> ParseReal(std::string_view text) {
   text = Trim(text);
   const std::string_view unsignedPart = SkipSign(text);

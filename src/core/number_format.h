@@ -26,6 +26,10 @@ std::int64_t RoundHalfEven(double value);
 // `skipLeadingBlanks` allows blanks in front (as the parser's second reading does).
 std::optional<std::int32_t> ParseInt32(std::string_view text, bool skipLeadingBlanks);
 
+// A whole number written as the program writes one: an optional '-', decimal
+// digits to the end, fitting 64 bits signed.
+std::optional<std::int64_t> ParseInt64(std::string_view text);
+
 // A real number as the program reads back its own number texts and typed
 // thresholds: surrounding blanks, an optional sign, digits with an optional '.',
 // an optional exponent. Anything else (an empty text, "50%") is refused.

@@ -36,6 +36,10 @@ void Program::FormCreate() {
   controls_.ViewsPerPostListBox.SetSections({{"Views per Post", 180}, {"Name", 200}, {"Rank", 60}});
   allData_.FormCreate();
   reports_.FormCreate();
+  reports_.SetGridAdopt([this](std::shared_ptr<PosterStats> stats) {
+    AdoptStatistics(std::move(stats));
+    allData_.ShowLoadedStatistics();
+  });
   web_.FormCreate();
 }
 
@@ -76,14 +80,22 @@ void Program::ParsePages(const ShowMessageFn& showMessage, const ProgressFn& pro
 }
 
 void Program::FinishMakeList() {
-  if (parsed_) data_.Publish(std::move(parsed_));
+  std::shared_ptr<PosterStats> parsed = std::move(parsed_);
   parsed_.reset();
+  if (!parsed) parsed = std::make_shared<PosterStats>();
+  const bool noPost = parsed->PosterTable.PosterCount() == 0;
+  AdoptStatistics(std::move(parsed));
+  controls_.ProgressBar.SetVisible(false);
+  if (noPost) desktop_.ShowMessage(std::string(kNoPostFound));
+}
+
+void Program::AdoptStatistics(std::shared_ptr<PosterStats> stats) {
+  data_.Publish(std::move(stats));
   postList_.BuildPostLists();
   popularity_.SeeMostPopular1Click();
   popularity_.MostPopular2SeeViewsperPost1Click();
   controls_.Lists.BringToFront(StackedList::PostList);
   allData_.SetGridRowCount();
-  controls_.ProgressBar.SetVisible(false);
   percent_.ShowTop501Click();
   allData_.SetIndicatorRanges();
 }

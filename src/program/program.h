@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "alldata/all_data_logic.h"
 #include "controls/desktop.h"
@@ -20,6 +21,11 @@
 #include "web/web_logic.h"
 
 namespace quorvex {
+
+// What Make List says when the pages hold no post at all.
+inline constexpr std::string_view kNoPostFound =
+    "No post was found in the pages. Make List counts a post for every line that ends in "
+    "\"(views: N)\" and takes the poster's name from the line below it.";
 
 // The program as a whole, above its subsystems: the poster data and the lists
 // they share, the page editor and the desktop it is given, every subsystem,
@@ -50,6 +56,10 @@ class Program {
   bool BeginMakeList();
   void ParsePages(const ShowMessageFn& showMessage, const ProgressFn& progress);
   void FinishMakeList();
+
+  // New statistics (a Make List's, a loaded grid's) become the program's:
+  // the lists, the share label, the grid's rows and the bars follow them.
+  void AdoptStatistics(std::shared_ptr<PosterStats> stats);
 
   PageEditor& Editor() { return editor_; }
   const std::string& ProgramDir() const { return programDir_; }

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "controls/update_scope.h"
 #include "core/byte_buffer.h"
+#include "core/number_format.h"
 #include "core/poster_table.h"
 #include "core/text_file.h"
 #include "core/utf8.h"
@@ -66,18 +66,13 @@ std::variant<GridRows, GridFileError> SplitRows(std::string_view text, std::size
   return rows;
 }
 
-// Every row read, its missing cells empty; one notification for the view.
-void ShowRows(TextGrid& grid, GridRows rows) {
-  const UpdateScope<TextGrid> batch(grid);
-  grid.SetRowCount(static_cast<int>(rows.size()));
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    std::vector<std::string>& cells = rows[r];
-    for (int column = 0; column < grid.ColumnCount(); ++column) {
-      const auto c = static_cast<std::size_t>(column);
-      grid.SetCell(column, static_cast<int>(r),
-                   c < cells.size() ? std::move(cells[c]) : std::string());
-    }
-  }
+bool IsBlankRow(const std::vector<std::string>& cells) {
+  return std::all_of(cells.begin(), cells.end(),
+                     [](const std::string& cell) { return Trim(cell).empty(); });
+}
+
+std::string_view CellOf(const std::vector<std::string>& cells, std::size_t column) {
+  return column < cells.size() ? std::string_view(cells[column]) : std::string_view();
 }
 
 // What the user reads when a chosen file cannot become the grid.
@@ -116,6 +111,24 @@ std::variant<GridRows, GridFileError> ReadGridFile(std::string_view bytes, int c
   return SplitRows(text, rowEnds, columns);
 }
 
+std::variant<std::shared_ptr<PosterStats>, GridFileError> GridStatistics(const GridRows& rows) {
+  auto stats = std::make_shared<PosterStats>();
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    const std::vector<std::string>& cells = rows[r];
+    if (IsBlankRow(cells)) continue;
+    const std::string row = std::to_string(r + 1);
+    const std::optional<std::int64_t> posts = ParseInt64(CellOf(cells, 1));
+    if (!posts || *posts < 1) {
+      return GridFileError{"its row " + row + " holds no number of posts from 1 up"};
+    }
+    const std::optional<std::int64_t> views = ParseInt64(CellOf(cells, 2));
+    if (!views) return GridFileError{"its row " + row + " holds no whole number of views"};
+    stats->PosterTable.AddPosts(CellOf(cells, 0), *posts, *views);
+  }
+  ComputeStatistics(*stats);
+  return stats;
+}
+
 GridFile::GridFile(TextGrid& grid, Desktop& desktop, const std::string& folder)
     : grid_(grid), desktop_(desktop), folder_(folder) {}
 
@@ -136,13 +149,19 @@ void GridFile::LoadGridButtonClick() {
     desktop_.ShowMessage(LoadFailedMessage(*path, bytes.Failure(), limit));
     return;
   }
-  std::variant<GridRows, GridFileError> read =
+  const std::variant<GridRows, GridFileError> read =
       ReadGridFile(bytes->View(), grid_.ColumnCount(), kMaxGridFileRows);
   if (const auto* error = std::get_if<GridFileError>(&read)) {
     desktop_.ShowMessage(NotASavedGridMessage(*path, *error));
     return;
   }
-  ShowRows(grid_, std::move(std::get<GridRows>(read)));
+  std::variant<std::shared_ptr<PosterStats>, GridFileError> stats =
+      GridStatistics(std::get<GridRows>(read));
+  if (const auto* error = std::get_if<GridFileError>(&stats)) {
+    desktop_.ShowMessage(NotASavedGridMessage(*path, *error));
+    return;
+  }
+  if (adopt_) adopt_(std::move(std::get<std::shared_ptr<PosterStats>>(stats)));
 }
 
 }  // namespace quorvex

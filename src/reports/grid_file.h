@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -7,6 +9,7 @@
 
 #include "controls/desktop.h"
 #include "controls/text_grid.h"
+#include "core/poster_stats.h"
 
 namespace quorvex {
 
@@ -31,20 +34,35 @@ inline constexpr int kMaxGridFileRows = 1'000'001;
 std::variant<GridRows, GridFileError> ReadGridFile(std::string_view bytes, int columns,
                                                    int maxRows);
 
+// The statistics a grid file's rows give: a poster for every row below the
+// captions (name, posts, views; the other cells are worked out again), in
+// the file's order; rows with no cell written are passed over. A row whose
+// posts are no whole number from 1 up, or whose views are no whole number,
+// is refused.
+std::variant<std::shared_ptr<PosterStats>, GridFileError> GridStatistics(const GridRows& rows);
+
+// Takes the statistics of a loaded grid as the program's own.
+using AdoptStatisticsFn = std::function<void(std::shared_ptr<PosterStats>)>;
+
 // "Save this Grid" and "Load a Grid".
 class GridFile {
  public:
   // The file dialogs open in `folder`.
   GridFile(TextGrid& grid, Desktop& desktop, const std::string& folder);
 
+  // Where a loaded grid's statistics go.
+  void SetAdopt(AdoptStatisticsFn adopt) { adopt_ = std::move(adopt); }
+
   void SaveGridButtonClick();
-  // A malformed file is reported and leaves the grid as it was.
+  // The file's posters become the program's statistics; a malformed file is
+  // reported and leaves everything as it was.
   void LoadGridButtonClick();
 
  private:
   TextGrid& grid_;
   Desktop& desktop_;
   const std::string& folder_;
+  AdoptStatisticsFn adopt_;
 };
 
 }  // namespace quorvex

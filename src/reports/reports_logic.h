@@ -64,6 +64,8 @@ class ReportsLogic {
   void Save2Click() { memo2_.Save(); }
 
   void SaveGridButtonClick() { gridFile_.SaveGridButtonClick(); }
+  // Where "Load a Grid" hands the statistics of the grid it read.
+  void SetGridAdopt(AdoptStatisticsFn adopt) { gridFile_.SetAdopt(std::move(adopt)); }
   void LoadGridButtonClick() { gridFile_.LoadGridButtonClick(); }
 
   // "Make tiny image": the picture window shown until "pause" is dismissed.

@@ -513,6 +513,7 @@ void SelectedStats::OutputStatsforSelectedPosters1Click() {
     if (table[slot].Selected) marked.push_back(slot);
   }
   const PaneUpdate batch(gridMemo_);
+  const std::size_t first = gridMemo_.Count();
   gridMemo_.Append("");
   gridMemo_.Append(StatSectionTitle(*order));
   gridMemo_.Append(rule);
@@ -521,14 +522,17 @@ void SelectedStats::OutputStatsforSelectedPosters1Click() {
   for (std::string& line : OrderedStatLines(table, marked, *order)) {
     gridMemo_.Append(std::move(line));
   }
+  ShowFrom(first);
 }
 
 void SelectedStats::SummarizeSelected1Click() {
   const MarkedTotals totals = TotalMarked(data_.Table());
   const PaneUpdate batch(gridMemo_);
+  const std::size_t first = gridMemo_.Count();
   gridMemo_.Append("");
   if (totals.count == 0) {
     gridMemo_.Append(std::string(kNoPostersMarked));
+    ShowFrom(first);
     return;
   }
   const std::string count = std::to_string(totals.count);
@@ -542,6 +546,12 @@ void SelectedStats::SummarizeSelected1Click() {
                    " percent of all posts");
   gridMemo_.Append("and got " + SummaryPercent(totals.viewPercent) + " percent of all views.");
   gridMemo_.Append("");
+  ShowFrom(first);
+}
+
+void SelectedStats::ShowFrom(std::size_t line) {
+  // The caret at the start of what was appended: the pane scrolls it into sight.
+  gridMemo_.SetCaret({line, 0});
 }
 
 }  // namespace quorvex

@@ -55,6 +55,9 @@ class SelectedStats {
   void SummarizeSelected1Click();
 
  private:
+  // Brings the output appended from `line` on into sight.
+  void ShowFrom(std::size_t line);
+
   const PosterData& data_;
   TextPane& gridMemo_;
   ChoiceDialog& sortOrderDialog_;

@@ -101,7 +101,8 @@ TEST_F(AllDataLogicTest, ATableWithoutPostersOpensAnEmptyScreen) {
   EXPECT_EQ(Screen().PostersCountLabel.Text(), "(Average Ranking out of 0)");
   EXPECT_EQ(Screen().HighLonePostDataLabel.Text(), "None  0");
   EXPECT_EQ(Screen().PosterRanksLabel.Text(), "Poster Name");
-  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(desktop.messages, (Lines{std::string(kNoPostFound)}));
+  desktop.messages.clear();
   for (int column = 7; column >= 0; --column) {
     Grid().CaptionClick(column);
     EXPECT_EQ(Grid().CurrentRow(), 0) << column;

@@ -72,7 +72,7 @@ std::string BinaryBytes() {
 const Lines kRefused = {"First you must paste in some forum pages!"};
 
 const PagesCase kPagesCases[] = {
-    {"BinaryFile", BinaryBytes, {}, Empty},
+    {"BinaryFile", BinaryBytes, {std::string(kNoPostFound)}, Empty},
     {"EmptyFile", [] { return std::string(); }, kRefused, Unchanged},
     {"OneLineOf10MB", [] { return std::string(10'000'000, 'x'); }, kRefused, Unchanged},
     {"A10MBHeaderAmongPosts",
@@ -85,7 +85,7 @@ const PagesCase kPagesCases[] = {
        for (int i = 0; i < 100000; ++i) text += "Forum text line " + std::to_string(i) + "\n";
        return text;
      },
-     {},
+     {std::string(kNoPostFound)},
      Empty},
     {"CrOnlyLineEnds",
      [] { return std::string("Forum\rA (views: 3)\rAlice - x\rB (views: 4)\rbob - y\r"); },

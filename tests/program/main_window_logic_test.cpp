@@ -35,9 +35,21 @@ TEST_F(MainWindowTest, GuardNeedsThreeEditorLines) {
     desktop.messages.clear();
     editor.SetText(c.text);
     EXPECT_EQ(logic.MakeListButtonClick(), c.runs);
-    EXPECT_EQ(desktop.messages,
-              c.runs ? Lines{} : Lines{"First you must paste in some forum pages!"});
+    // Three lines of no post are read, and Make List says it found none.
+    EXPECT_EQ(desktop.messages, c.runs ? Lines{std::string(kNoPostFound)}
+                                       : Lines{"First you must paste in some forum pages!"});
   }
+}
+
+TEST_F(MainWindowTest, PagesWithoutAPostAreSaidToHoldNone) {
+  MakeList("Forum index\nA post (Views: 5)\nalice - 03/12/2004\n");
+  EXPECT_EQ(desktop.messages,
+            Lines{"No post was found in the pages. Make List counts a post for every line that "
+                  "ends in \"(views: N)\" and takes the poster's name from the line below it."});
+  EXPECT_TRUE(PostList().Empty());
+  desktop.messages.clear();
+  MakeThreePosters();
+  EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(MainWindowTest, GuardChangesNothing) {

@@ -16,6 +16,7 @@
 
 #include "alldata/all_data_controls.h"
 #include "alldata/all_data_fixture.h"
+#include "alldata/grid_csv.h"
 #include "support/fake_desktop.h"
 
 namespace quorvex {
@@ -38,11 +39,6 @@ GridRows AllCells(const TextGrid& grid) {
   return rows;
 }
 
-// A row of the all-data grid: the cells given, the rest empty.
-Lines GridRow(Lines cells) {
-  cells.resize(AllDataControls::kColumns);
-  return cells;
-}
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -259,22 +255,57 @@ TEST_F(GridFileTest, SaveReportsAFileThatCannotBeWritten) {
 
 TEST_F(GridFileTest, SaveThenLoadGivesTheSameCells) {
   OpenPosters();
-  Grid().SetCell(7, 2, "marked");
-  Grid().SetCell(3, 1, "");
   const Lines names = Names();
   ASSERT_NE(std::find(names.begin(), names.end(), "Zo\xC3\xAB"), names.end());
   const GridRows saved = AllCells(Grid());
   ASSERT_EQ(saved.size(), 4U);
+  const Lines report = Screen().GridMemo.Lines();
   const std::string path = folder.File("grid.dat");
   Save(path);
 
-  Grid().ClearCells();
-  Grid().SetRowCount(2);
+  ClearAll();
   Load(path);
 
   EXPECT_EQ(AllCells(Grid()), saved);
+  EXPECT_EQ(Screen().GridMemo.Lines().size(), report.size());
   EXPECT_EQ(desktop.dialogFolders, (Lines{programDir, programDir}));
   EXPECT_TRUE(desktop.messages.empty());
+}
+
+// A loaded grid is the program's statistics: the report, the ranks, the bars,
+// the lists and the CSV all tell of its posters; the editor stays as it was.
+TEST_F(GridFileTest, ALoadedGridBecomesTheStatisticsEverythingShows) {
+  MakeList(PagesText({{"many", std::vector<int>(35, 1)}, {"few", {1}}, {"more", {1, 1}}}));
+  const std::string pages = editor.Text();
+  Open();
+  const std::string path = folder.File("two.dat");
+  WriteBytes(path, "Name\0Number of Posts\0Number of Views\1"
+                   "Dora\0" "4\0" "100\1"
+                   "Eve\0" "1\0" "300\1"s);
+  Load(path);
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(Names(), (Lines{"Dora", "Eve"}));  // the file's order
+  EXPECT_EQ(Row(1), (Lines{"Dora", "4", "100", "80", "25", "25", "-55", ""}));
+  EXPECT_EQ(Grid().CurrentRow(), 1);
+  EXPECT_EQ(Screen().PosterNameLabel.Text(), "Dora");
+  EXPECT_EQ(Screen().BarOf(Bar::Views).Value(), 100);
+  EXPECT_EQ(Screen().PostersCountLabel.Text(), "(Average Ranking out of 2)");
+  const Lines report = Screen().GridMemo.Lines();
+  ASSERT_GE(report.size(), 16u);
+  EXPECT_EQ(report[3], "There were a total of 5 posts, and 400 views.");
+  EXPECT_EQ(report[4], "There were 2 different people posting.");
+  EXPECT_EQ(report[14], "          Dora                     4");
+  EXPECT_EQ(report[15], "          Eve                      1");
+  EXPECT_EQ(Ranks("Eve"), (std::vector<int>{2, 1, 2, 1, 1, 1}));
+  EXPECT_EQ(PostList().Lines(), (Lines{"    4;Dora;100;80;25", "    1;Eve;300;20;75"}));
+  EXPECT_EQ(GridCsv(AllData().Orders(), logic.Data().Table()),
+            "Name,Posts,Views,Post %,View %,Views per Post,Posts/Views Factor,Posts rank,Views "
+            "rank,Post % rank,View % rank,Views per Post rank,Posts/Views rank\n"
+            "Dora,4,100,80,25,25,-55,1,2,1,2,2,2\n"
+            "Eve,1,300,20,75,300,55,2,1,2,1,1,1\n");
+  Grid().DoubleClick();  // marks Dora
+  EXPECT_TRUE(Poster("Dora").Selected);
+  EXPECT_EQ(editor.Text(), pages);
 }
 
 TEST_F(GridFileTest, CancelledLoadLeavesTheGridAsItWas) {
@@ -318,6 +349,11 @@ TEST_F(GridFileTest, MalformedFileLeavesTheGridAsItWasWithOneMessage) {
        "its row 2 has more than 8 cells"},
       {"a caption row and a million and one poster rows", tooManyRows,
        "it has more than 1000001 rows"},
+      {"no number of posts", "Name\1Alice\0many\0" "5\1"s,
+       "its row 2 holds no number of posts from 1 up"},
+      {"no post", "Name\1Alice\0" "0\0" "5\1"s, "its row 2 holds no number of posts from 1 up"},
+      {"views no whole number", "Name\1Alice\0" "2\0" "5.5\1"s,
+       "its row 2 holds no whole number of views"},
   };
   OpenPosters();
   const GridRows before = AllCells(Grid());
@@ -332,16 +368,16 @@ TEST_F(GridFileTest, MalformedFileLeavesTheGridAsItWasWithOneMessage) {
   }
 }
 
-TEST_F(GridFileTest, LoadedRowsReplaceEveryCellAndSetTheRowCount) {
+TEST_F(GridFileTest, LoadedRowsReplaceEveryRowAndSetTheRowCount) {
   OpenPosters();
   const std::string path = folder.File("old.dat");
-  // Windows-1252 text, as older files hold it; short rows leave the rest empty.
+  // Windows-1252 text, as older files hold it; an empty row is passed over.
   WriteBytes(path,
-             "Name\0Posts\1Jos\xE9\0"
-             "3\1"s);
+             "Name\0Posts\1\1Jos\xE9\0"
+             "3\0" "150\1"s);
   Load(path);
-  EXPECT_EQ(AllCells(Grid()),
-            (GridRows{GridRow({"Name", "Posts"}), GridRow({"Jos\xC3\xA9", "3"})}));
+  ASSERT_EQ(Grid().RowCount(), 2);
+  EXPECT_EQ(Row(1), (Lines{"Jos\xC3\xA9", "3", "150", "100", "100", "50", "0", ""}));
   EXPECT_TRUE(desktop.messages.empty());
 }
 
@@ -349,15 +385,15 @@ TEST_F(GridFileTest, LoadedRowsReplaceEveryCellAndSetTheRowCount) {
 TEST_F(GridFileTest, LoadsTheGridOfAHundredThousandPosters) {
   const int rows = 100001;
   std::string bytes;
-  for (int row = 0; row < rows; ++row) bytes += "poster " + std::to_string(row) + "\0x\1"s;
+  for (int row = 0; row < rows; ++row) bytes += "poster " + std::to_string(row) + "\0" "1\0" "7\1"s;
   const std::string path = folder.File("full.dat");
   WriteBytes(path, bytes);
   Load(path);
   ASSERT_EQ(Grid().RowCount(), rows);
-  EXPECT_EQ(GridFileBytes(Grid()).size(), bytes.size() + 6U * static_cast<std::size_t>(rows));
   EXPECT_EQ(Grid().Cell(0, rows - 1), "poster 100000");
-  EXPECT_EQ(Grid().Cell(1, rows - 1), "x");
-  EXPECT_EQ(Grid().Cell(2, rows - 1), "");
+  EXPECT_EQ(Grid().Cell(1, rows - 1), "1");
+  EXPECT_EQ(Grid().Cell(2, rows - 1), "7");
+  EXPECT_EQ(logic.Data().Table().PosterCount(), rows - 1);
   EXPECT_TRUE(desktop.messages.empty());
 }
 

@@ -409,8 +409,12 @@ TEST_F(SelectedStatsTest, EachRunAppendsBelowWhatThePaneHolds) {
   Memo().Clear();
   Memo().Append("earlier report");
   const Lines first = OutputStats(1);
+  // The caret stands where the new output starts, so the pane shows it.
+  EXPECT_EQ(Memo().Caret(), (PanePosition{1, 0}));
   const Lines second = OutputStats(1);
+  EXPECT_EQ(Memo().Caret(), (PanePosition{8, 0}));
   const Lines summary = Summarize();
+  EXPECT_EQ(Memo().Caret(), (PanePosition{15, 0}));
   const Lines summaryAgain = Summarize();
   EXPECT_EQ(first.size(), 7U);
   EXPECT_EQ(second, first);

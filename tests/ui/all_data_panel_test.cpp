@@ -113,7 +113,7 @@ TEST_F(AllDataPanelTest, AnEmptyListOpensAnEmptyGrid) {
   Open("no posts here\njust lines\nof text\n");
   EXPECT_TRUE(Find<QWidget>("AllDataPanel").isVisible());
   EXPECT_EQ(GridModel().rowCount(), 0);
-  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(desktop.messages, std::vector<std::string>{std::string(kNoPostFound)});
 }
 
 }  // namespace
