@@ -1,6 +1,8 @@
 #include "alldata/all_data_logic.h"
 
 
+#include <algorithm>
+
 #include "alldata/indicator_bars.h"
 #include "controls/update_scope.h"
 
@@ -101,6 +103,24 @@ void AllDataLogic::StringGrid1CaptionClick(int column) {
     selection_.GoToPoster(selected);
   }
   selection_.ShowCurrentPoster();
+}
+
+bool AllDataLogic::FindPoster(std::string_view part, SearchFrom from) {
+  TextGrid& grid = controls_.StringGrid1;
+  const int rows = grid.RowCount() - 1;
+  if (rows < 1) return false;
+  const NameSearch search(part);
+  const int step = from == SearchFrom::Previous ? -1 : 1;
+  const int start = std::max(grid.CurrentRow(), 1) - 1 + (from == SearchFrom::Here ? 0 : step);
+  for (int k = 0; k < rows; ++k) {
+    const int row = ((start + step * k) % rows + rows) % rows + 1;
+    const int slot = orders_.PosterInRow(row);
+    if (slot < 0 || !search.Matches(data_.Table()[slot].Name)) continue;
+    grid.SetCurrentRow(row);
+    selection_.ShowCurrentPoster();
+    return true;
+  }
+  return false;
 }
 
 HighLonePost AllDataLogic::GetNumPostsStatistics() const {

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "alldata/all_data_controls.h"
 #include "alldata/grid_orders.h"
 #include "alldata/grid_selection.h"
 #include "alldata/rankings.h"
 #include "controls/desktop.h"
+#include "core/name_search.h"
 #include "core/poster_data.h"
 
 namespace quorvex {
@@ -61,6 +63,11 @@ class AllDataLogic {
   // A loaded grid's statistics, now the program's: the report written again,
   // the rows in the file's order, row 1 highlighted.
   void ShowLoadedStatistics();
+  // Highlights the next (or previous) row whose poster's name holds `part`,
+  // letters without regard to case, going round at the end; false when no
+  // poster's does.
+  bool FindPoster(std::string_view part, SearchFrom from);
+
   // A click on the caption of a grid column: its order, the row numbers, tracking.
   void StringGrid1CaptionClick(int column);
   // Over the grid's posters in their order; "None" and 0 when no one-post

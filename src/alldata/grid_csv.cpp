@@ -94,6 +94,26 @@ std::string PostersCsv(const TPosterTable& table, const std::vector<int>& slots)
   return csv;
 }
 
+std::string GridRowsText(const TextGrid& grid, const std::vector<int>& rows) {
+  std::string text;
+  const auto appendRow = [&grid, &text](int row) {
+    for (int column = 0; column < grid.ColumnCount(); ++column) {
+      if (column > 0) text += '\t';
+      text += grid.Cell(column, row);
+    }
+    text += '\n';
+  };
+  std::vector<int> shown;
+  for (const int row : rows) {
+    if (row > 0 && row < grid.RowCount()) shown.push_back(row);
+  }
+  std::sort(shown.begin(), shown.end());
+  shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+  appendRow(0);
+  for (const int row : shown) appendRow(row);
+  return text;
+}
+
 std::string GridCsv(const GridOrders& orders, const TPosterTable& table) {
   return PostersCsv(table, orders.PostersShown());
 }

@@ -34,6 +34,11 @@ void WritePostersCsv(const TPosterTable& table, const std::vector<int>& slots,
                      const std::function<void(std::string_view)>& write);
 std::string PostersCsv(const TPosterTable& table, const std::vector<int>& slots);
 
+// Rows of the grid as tab-separated text, the caption row first and the rest
+// in the grid's order (each once), every line ended by a line feed: what
+// "Copy" puts on the clipboard.
+std::string GridRowsText(const TextGrid& grid, const std::vector<int>& rows);
+
 // Every poster the all-data grid shows, in its order.
 std::string GridCsv(const GridOrders& orders, const TPosterTable& table);
 

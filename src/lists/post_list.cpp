@@ -45,6 +45,26 @@ void PostListLogic::FlipPostList() {
   controls_.PostList.Reverse();
 }
 
+bool PostListLogic::FindPoster(std::string_view part, SearchFrom from) {
+  TextList& list = controls_.PostList;
+  const auto rows = static_cast<long long>(list.Count());
+  if (rows == 0) return false;
+  const NameSearch search(part);
+  const long long step = from == SearchFrom::Previous ? -1 : 1;
+  const long long start = list.ItemIndex() + (from == SearchFrom::Here ? 0 : step);
+  for (long long k = 0; k < rows; ++k) {
+    const auto row = static_cast<std::size_t>(((start + step * k) % rows + rows) % rows);
+    const TPostrecord* poster = list.Poster(row);
+    if (poster == nullptr || !search.Matches(poster->Name)) continue;
+    const UpdateScope<TextList> batch(list);
+    list.ClearSelection();
+    list.SetSelected(row, true);
+    list.SetItemIndex(static_cast<int>(row));
+    return true;
+  }
+  return false;
+}
+
 void PostListLogic::SetHeaderOrder(int a, int b, int c, int d, int e) {
   if (savedHeaders_.size() < 5) return;
   std::vector<HeaderSection> sections;

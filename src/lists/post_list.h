@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "controls/text_list.h"
+#include "core/name_search.h"
 #include "core/poster_data.h"
 #include "core/poster_texts.h"
 #include "lists/main_controls.h"
@@ -32,6 +34,11 @@ class PostListLogic {
   void FlipPostList();
   // Sections 1..5 get the saved captions and widths of entries a..e (1-based).
   void SetHeaderOrder(int a, int b, int c, int d, int e);
+  // Selects (alone) and focuses the next or previous row whose poster's name
+  // holds `part`, letters without regard to case, going round at the end;
+  // false when no poster's does.
+  bool FindPoster(std::string_view part, SearchFrom from);
+
   // "Views" orders by views, "Number" restores; other captions do nothing.
   void PostListHeaderSectionClick(const HeaderSection& section);
 

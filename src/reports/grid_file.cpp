@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "alldata/grid_csv.h"
 #include "core/byte_buffer.h"
 #include "core/number_format.h"
 #include "core/poster_table.h"
@@ -129,8 +130,18 @@ std::variant<std::shared_ptr<PosterStats>, GridFileError> GridStatistics(const G
   return stats;
 }
 
-GridFile::GridFile(TextGrid& grid, Desktop& desktop, const std::string& folder)
-    : grid_(grid), desktop_(desktop), folder_(folder) {}
+GridFile::GridFile(const PosterData& data, TextGrid& grid, Desktop& desktop,
+                   const std::string& folder)
+    : data_(data), grid_(grid), desktop_(desktop), folder_(folder) {}
+
+void GridFile::SaveCsvButtonClick() {
+  const std::optional<std::string> path = desktop_.SaveFileDialog(folder_);
+  if (!path) return;
+  const std::string csv = PostersCsv(data_.Table(), data_.Orders().NumPosts);
+  if (const WriteResult saved = WriteTextFile(*path, csv); !saved) {
+    desktop_.ShowMessage(SaveFailedMessage(*path, saved));
+  }
+}
 
 void GridFile::SaveGridButtonClick() {
   const std::optional<std::string> path = desktop_.SaveFileDialog(folder_);

@@ -9,6 +9,7 @@
 
 #include "controls/desktop.h"
 #include "controls/text_grid.h"
+#include "core/poster_data.h"
 #include "core/poster_stats.h"
 
 namespace quorvex {
@@ -48,17 +49,20 @@ using AdoptStatisticsFn = std::function<void(std::shared_ptr<PosterStats>)>;
 class GridFile {
  public:
   // The file dialogs open in `folder`.
-  GridFile(TextGrid& grid, Desktop& desktop, const std::string& folder);
+  GridFile(const PosterData& data, TextGrid& grid, Desktop& desktop, const std::string& folder);
 
   // Where a loaded grid's statistics go.
   void SetAdopt(AdoptStatisticsFn adopt) { adopt_ = std::move(adopt); }
 
   void SaveGridButtonClick();
+  // "Save as CSV...": every poster, most posts first, as `quorvex csv` prints them.
+  void SaveCsvButtonClick();
   // The file's posters become the program's statistics; a malformed file is
   // reported and leaves everything as it was.
   void LoadGridButtonClick();
 
  private:
+  const PosterData& data_;
   TextGrid& grid_;
   Desktop& desktop_;
   const std::string& folder_;

@@ -11,7 +11,7 @@ ReportsLogic::ReportsLogic(PosterData& data, const PageEditor& editor, Desktop& 
       headers_(editor, main, allData.Controls()),
       gridMemo_(allData.Controls().GridMemo, desktop, programDir),
       memo2_(main.Memo2, desktop, programDir),
-      gridFile_(allData.Controls().StringGrid1, desktop, programDir) {}
+      gridFile_(data, allData.Controls().StringGrid1, desktop, programDir) {}
 
 void ReportsLogic::FormCreate() {
   controls_.SortOrderDialog = MakeSortOrderDialog();

@@ -64,6 +64,7 @@ class ReportsLogic {
   void Save2Click() { memo2_.Save(); }
 
   void SaveGridButtonClick() { gridFile_.SaveGridButtonClick(); }
+  void SaveCsvButtonClick() { gridFile_.SaveCsvButtonClick(); }
   // Where "Load a Grid" hands the statistics of the grid it read.
   void SetGridAdopt(AdoptStatisticsFn adopt) { gridFile_.SetAdopt(std::move(adopt)); }
   void LoadGridButtonClick() { gridFile_.LoadGridButtonClick(); }

@@ -176,6 +176,42 @@ TEST_F(AllDataLogicTest, ClearAllEmptiesEveryFigureAndTheScreenShowsNone) {
   EXPECT_TRUE(desktop.messages.empty());
 }
 
+// Find goes round the rows in the grid's order from the highlighted one, and
+// the side panel follows the poster it finds.
+TEST_F(AllDataLogicTest, FindHighlightsTheNextOrPreviousPosterWhoseNameHoldsThePart) {
+  MakeList(PagesText({{"Muskie Mike", {1, 1, 1}}, {"mike", {1, 1}}, {"Ann", {1, 1, 1, 1}},
+                      {"Jean-Luc", {1}}}));
+  Open();
+  ASSERT_EQ(Names(), (Lines{"Ann", "Muskie Mike", "mike", "Jean-Luc"}));
+  const auto find = [this](const std::string& part, SearchFrom from) {
+    const bool found = AllData().FindPoster(part, from);
+    return found ? Grid().Cell(0, Grid().CurrentRow()) : std::string("(none)");
+  };
+  EXPECT_EQ(find("MIKE", SearchFrom::Next), "Muskie Mike");
+  EXPECT_EQ(Screen().PosterNameLabel.Text(), "Muskie Mike");
+  EXPECT_EQ(Screen().PosterRanksLabel.Text(), "Muskie Mike's rankings");
+  EXPECT_EQ(find("MIKE", SearchFrom::Next), "mike");
+  EXPECT_EQ(find("MIKE", SearchFrom::Next), "Muskie Mike");  // round past the end
+  EXPECT_EQ(find("MIKE", SearchFrom::Previous), "mike");      // round past the start
+  EXPECT_EQ(find("mik", SearchFrom::Here), "mike");           // typing more stays put
+  EXPECT_EQ(find("an", SearchFrom::Here), "Jean-Luc");
+  EXPECT_EQ(find("zz", SearchFrom::Next), "(none)");
+  EXPECT_EQ(Grid().CurrentRow(), 4);  // nothing found: the highlight stays
+  EXPECT_EQ(Screen().PosterNameLabel.Text(), "Jean-Luc");
+  ClickCaption(GridColumn::Name);  // Ann, Jean-Luc, mike, Muskie Mike
+  EXPECT_EQ(find("mike", SearchFrom::Next), "mike");
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(AllDataLogicTest, FindOnAnEmptyScreenFindsNothing) {
+  Open();
+  EXPECT_FALSE(AllData().FindPoster("a", SearchFrom::Next));
+  ClearAll();
+  Open();
+  EXPECT_FALSE(AllData().FindPoster("a", SearchFrom::Previous));
+  EXPECT_EQ(Grid().RowCount(), 1);
+}
+
 TEST_F(AllDataLogicTest, ASecondMakeListGivesTheNextOpeningItsOwnPosters) {
   MakeThreePosters();
   Open();

@@ -46,6 +46,18 @@ TEST_F(GridCsvTest, RowsFollowTheGridsCurrentOrder) {
                        "Carol,3,2050,16.7,36.6,683,19.9,2,2,2,2,1,1\n");
 }
 
+TEST_F(GridCsvTest, CopiedRowsAreTabSeparatedWithTheCaptionRowFirst) {
+  MakeThreePosters();
+  Open();
+  EXPECT_EQ(GridRowsText(Grid(), {3, 1, 3}),
+            "Name\tNumber of Posts\tNumber of Views\tPercent of Posts\tPercent of Views\t"
+            "Views per Post\tPosts/Views Factor\tRank\n"
+            "Alice\t12\t3400\t66.7\t60.7\t283\t-5.95\t\n"
+            "bob\t3\t150\t16.7\t2.68\t50\t-14\t\n");
+  // Rows outside the grid are left out; the caption row always comes.
+  EXPECT_EQ(GridRowsText(Grid(), {0, 9, -1}).find('\n'), GridRowsText(Grid(), {}).size() - 1);
+}
+
 TEST(CsvField, QuotesOnlyFieldsThatNeedItAndDoublesTheirQuotes) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"plain", "plain"},

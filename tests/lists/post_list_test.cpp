@@ -70,6 +70,37 @@ TEST_F(PostListTest, ViewsClickBeforeAnyMakeListOnlyRearrangesTheHeaders) {
   EXPECT_EQ(Captions(PostList()), kPostsHeaders);
 }
 
+TEST_F(PostListTest, FindSelectsTheNextOrPreviousPosterAloneAndGoesRound) {
+  MakeThreePosters();  // Alice, Carol, bob
+  ClickHeader("Views");
+  const auto find = [this](const std::string& part, SearchFrom from) {
+    const bool found = logic.PostList().FindPoster(part, from);
+    EXPECT_EQ(SelectedRows().size(), found ? 1U : 0U);
+    return found ? PostList().Poster(static_cast<std::size_t>(PostList().ItemIndex()))->Name
+                 : std::string("(none)");
+  };
+  PostList().SetSelected(0, true);
+  PostList().SetSelected(1, true);
+  EXPECT_EQ(find("O", SearchFrom::Next), "Carol");
+  EXPECT_EQ(SelectedRows(), std::vector<std::size_t>{1});
+  EXPECT_EQ(find("o", SearchFrom::Next), "bob");
+  EXPECT_EQ(find("o", SearchFrom::Next), "Carol");
+  EXPECT_EQ(find("o", SearchFrom::Previous), "bob");
+  EXPECT_EQ(find("BO", SearchFrom::Here), "bob");
+  EXPECT_EQ(find("al", SearchFrom::Here), "Alice");
+  EXPECT_EQ(PostList().ItemIndex(), 0);
+}
+
+TEST_F(PostListTest, FindInAnEmptyListOrForNoNameFindsNothing) {
+  EXPECT_FALSE(logic.PostList().FindPoster("a", SearchFrom::Next));
+  MakeThreePosters();
+  PostList().SetSelected(2, true);
+  const std::vector<std::size_t> selected = SelectedRows();
+  ASSERT_FALSE(selected.empty());
+  EXPECT_FALSE(logic.PostList().FindPoster("dave", SearchFrom::Next));
+  EXPECT_EQ(SelectedRows(), selected);  // left as it was
+}
+
 // Counts past their padding, and negative views, sort by the number they show.
 TEST_F(PostListTest, CountsWiderThanTheirPaddingSortByValue) {
   std::string pages = "Forum\n";

@@ -251,6 +251,38 @@ TEST_F(GridFileTest, SaveReportsAFileThatCannotBeWritten) {
   EXPECT_FALSE(fs::exists(path));
 }
 
+// --- "Save as CSV..." ---
+
+// The file holds what `quorvex csv` prints for the same statistics: every
+// poster, most posts first, whatever order the grid shows.
+TEST_F(GridFileTest, SaveAsCsvWritesEveryPosterMostPostsFirst) {
+  OpenPosters();
+  ClickCaption(GridColumn::Name);
+  const std::string path = folder.File("posters.csv");
+  desktop.saveAnswers.emplace_back(path);
+  logic.Reports().SaveCsvButtonClick();
+  EXPECT_EQ(desktop.dialogFolders, Lines{programDir});
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(ReadBytes(path),
+            "Name,Posts,Views,Post %,View %,Views per Post,Posts/Views Factor,Posts rank,Views "
+            "rank,Post % rank,View % rank,Views per Post rank,Posts/Views rank\n"
+            "bob,3,66,50,9.69,22,-40.3,1,2,1,2,2,3\n"
+            "Alice,2,600,33.3,88.1,300,54.8,2,1,2,1,1,1\n"
+            "Zo\xC3\xAB,1,15,16.7,2.2,15,-14.5,3,3,3,3,3,2\n");
+}
+
+TEST_F(GridFileTest, SaveAsCsvReportsAFileThatCannotBeWrittenAndCancelWritesNothing) {
+  OpenPosters();
+  desktop.saveAnswers.emplace_back(std::nullopt);
+  logic.Reports().SaveCsvButtonClick();
+  EXPECT_TRUE(folder.Empty());
+  const std::string path = folder.File("no-such-folder/posters.csv");
+  desktop.saveAnswers.emplace_back(path);
+  logic.Reports().SaveCsvButtonClick();
+  EXPECT_EQ(desktop.messages,
+            Lines{"Could not save file as: " + path + ": No such file or directory"});
+}
+
 // --- "Load a Grid" ---
 
 TEST_F(GridFileTest, SaveThenLoadGivesTheSameCells) {
