@@ -1,8 +1,9 @@
 #include "alldata/all_data_logic.h"
 
-
 #include <algorithm>
+#include <vector>
 
+#include "alldata/grid_csv.h"
 #include "alldata/indicator_bars.h"
 #include "controls/update_scope.h"
 
@@ -17,6 +18,7 @@ constexpr Rgb kCurrentNameCellColor = Rgb::FromBgr(7394805);
 
 AllDataLogic::AllDataLogic(PosterData& data, Desktop& desktop)
     : data_(data),
+      desktop_(desktop),
       orders_(data, controls_.StringGrid1, desktop),
       rankings_(data, orders_, controls_.StringGrid1, controls_, desktop),
       selection_(data, controls_, orders_, rankings_, desktop) {}
@@ -121,6 +123,18 @@ bool AllDataLogic::FindPoster(std::string_view part, SearchFrom from) {
     return true;
   }
   return false;
+}
+
+void AllDataLogic::CopyRows() {
+  const TextGrid& grid = controls_.StringGrid1;
+  std::vector<int> rows;
+  for (int row = 1; row < grid.RowCount(); ++row) {
+    const int slot = orders_.PosterInRow(row);
+    if (slot >= 0 && data_.Table()[slot].Selected) rows.push_back(row);
+  }
+  if (rows.empty() && orders_.PosterInRow(grid.CurrentRow()) >= 0) rows.push_back(grid.CurrentRow());
+  if (rows.empty()) return;
+  desktop_.SetClipboardText(GridRowsText(grid, rows));
 }
 
 HighLonePost AllDataLogic::GetNumPostsStatistics() const {

@@ -67,6 +67,9 @@ class AllDataLogic {
   // letters without regard to case, going round at the end; false when no
   // poster's does.
   bool FindPoster(std::string_view part, SearchFrom from);
+  // "Copy": the marked rows (or, when none is marked, the highlighted one) as
+  // tab-separated text under the caption row, onto the clipboard.
+  void CopyRows();
 
   // A click on the caption of a grid column: its order, the row numbers, tracking.
   void StringGrid1CaptionClick(int column);
@@ -84,6 +87,7 @@ class AllDataLogic {
   void ShowOpened();
 
   PosterData& data_;
+  Desktop& desktop_;
   AllDataControls controls_;
   GridOrders orders_;
   PosterRankings rankings_;

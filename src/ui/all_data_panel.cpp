@@ -13,12 +13,15 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QString>
+#include <QKeySequence>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "alldata/indicator_bars.h"
 #include "ui/accessible.h"
 #include "ui/browser2_widget.h"
+#include "ui/find_field.h"
 #include "ui/handler_guard.h"
 #include "ui/model_label.h"
 #include "ui/output_pane.h"
@@ -83,8 +86,10 @@ AllDataPanel::AllDataPanel(AllDataLogic& logic, ReportsLogic& reports, WebLogic&
   BuildBars();
   BuildPosterLabels();
   BuildRankBlock();
+  BuildFind();
   BuildButtons();
   AnchorRightColumn();
+  SetTabOrder();
   BuildGridPopup();
   BuildGridMemoPopup();
   BuildIndicatorsPopup();
@@ -261,6 +266,47 @@ void AllDataPanel::BuildRankBlock() {
                        kLineHeight);
 }
 
+// Under the rank block: a poster found by any part of the name, as typed
+// here or straight into the grid.
+void AllDataPanel::BuildFind() {
+  constexpr int kFindTop = 436;
+  auto* caption = new QLabel(QStringLiteral("Find a poster:"), this);
+  caption->setGeometry(kRightColumn, kFindTop, kRightWidth, kLineHeight);
+  find_ = new FindField(this);
+  Name(*find_, "FindPosterEdit");
+  Describe(*find_, "Find a poster", "Highlights the next poster whose name holds what is typed");
+  find_->setPlaceholderText(QStringLiteral("any part of the name"));
+  find_->setToolTip(
+      QStringLiteral("Ctrl+F; Enter: the next poster, Shift+Enter: the previous one"));
+  find_->setGeometry(kRightColumn, kFindTop + kLineHeight + 2, 232, 25);
+  caption->setBuddy(find_);
+  connect(find_, &FindField::findRequested, this, [this](const QString& part, SearchFrom from) {
+    Run([this, &part, from] { find_->ShowFound(logic_.FindPoster(part.toStdString(), from)); });
+  });
+  connect(grid_, &TextGridView::typedAhead, this, [this](const QString& part) {
+    find_->setText(part);
+    Run([this, &part] {
+      find_->ShowFound(logic_.FindPoster(part.toStdString(), SearchFrom::Here));
+    });
+  });
+  connect(grid_, &TextGridView::copyRequested, this, [this] { Run([this] { logic_.CopyRows(); }); });
+}
+
+void AllDataPanel::FocusFind() {
+  find_->setFocus(Qt::ShortcutFocusReason);
+  find_->selectAll();
+}
+
+void AllDataPanel::SetTabOrder() {
+  std::vector<QWidget*> order{grid_, find_, memo_};
+  for (const char* name : {"TrackingButton", "GetRankingsButton", "SaveGridButton",
+                           "LoadGridButton", "ReportButton", "TopTenSpinEdit", "SaveCsvButton",
+                           "CloseAlldataPanelButton"}) {
+    if (auto* widget = findChild<QWidget*>(QString::fromLatin1(name))) order.push_back(widget);
+  }
+  for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
+}
+
 QPushButton* AllDataPanel::AddButton(const char* name, const char* caption, const QRect& place,
                                      std::function<void()> handler) {
   QPushButton* button = quorvex::AddButton(*this, desktop_, name, caption, std::move(handler));
@@ -287,6 +333,9 @@ void AllDataPanel::BuildButtons() {
     reports_.ReportButtonClick();
   })->setToolTip(QStringLiteral("Writes the report again and enlarges or restores its pane"));
   BuildSpinEdit(QRect(kRightColumn + 120, top + 64, 60, 25));
+  AddButton("SaveCsvButton", "Save as CSV\u2026", QRect(kRightColumn, top + 96, 112, 25), [this] {
+    reports_.SaveCsvButtonClick();
+  })->setToolTip(QStringLiteral("Saves every poster's figures and ranks as a spreadsheet file"));
   AddButton("CloseAlldataPanelButton", "Close this Data Screen",
             QRect(kRightColumn, 712 - kMargin - 25, 232, 25),
             [this] { logic_.CloseAlldataPanelButtonClick(); });
@@ -329,6 +378,10 @@ void AllDataPanel::BuildGridPopup() {
   deselect->setObjectName(QStringLiteral("DeselectAll1"));
   connect(deselect, &QAction::triggered, this,
           [this, &selection] { Run([&selection] { selection.DeselectAll1Click(); }); });
+  QAction* copy = AddMenuItem(*gridPopup_, "CopyRows1", "Copy", [this] { logic_.CopyRows(); });
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WidgetShortcut);  // shown in the menu; the grid takes the key
+  copy->setToolTip(QStringLiteral("The marked rows, or the highlighted one, with the captions"));
   AddMenuItem(*gridPopup_, "OutputStatsforSelectedPosters1", "Output Stats for Selected Posters",
               [this] { reports_.OutputStatsforSelectedPosters1Click(); });
   AddMenuItem(*gridPopup_, "SummarizeSelected1", "Summarize Selected",

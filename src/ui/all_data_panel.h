@@ -18,6 +18,7 @@ class QSpinBox;
 namespace quorvex {
 
 class Browser2Widget;
+class FindField;
 class OutputPane;
 class TextGridView;
 
@@ -40,6 +41,10 @@ class AllDataPanel : public QWidget {
   QMenu& IndicatorsPopup() { return *indicatorsPopup_; }
   OutputPane& Pane() { return *memo_; }
   Browser2Widget& Browser() { return *browser_; }
+  FindField& Find() { return *find_; }
+
+  // Ctrl+F: to the find field, its text selected for a new search.
+  void FocusFind();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -53,7 +58,10 @@ class AllDataPanel : public QWidget {
   void BuildBars();
   void BuildPosterLabels();
   void BuildRankBlock();
+  void BuildFind();
   void BuildButtons();
+  // The grid, the find field, the pane, then the buttons top to bottom.
+  void SetTabOrder();
   void BuildSpinEdit(const QRect& place);
   void BuildGridPopup();
   void BuildGridMemoPopup();
@@ -78,6 +86,7 @@ class AllDataPanel : public QWidget {
   QMenu* gridMemoPopup_ = nullptr;
   QMenu* indicatorsPopup_ = nullptr;
   QSpinBox* spin_ = nullptr;
+  FindField* find_ = nullptr;
   // The caption "Posts and Views Data" and the poster name: the pictures' menu.
   QLabel* dataCaption_ = nullptr;
   QLabel* posterName_ = nullptr;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <algorithm>
 
+#include "ui/window_keys.h"
+
 namespace quorvex {
 namespace {
 
@@ -57,6 +59,7 @@ constexpr CommandKey kCommandKeys[] = {
 }  // namespace
 
 const MotionKey* MotionFor(const QKeyEvent& event) {
+  if (IsWindowKey(event)) return nullptr;
   for (const MotionKey& entry : kMotionKeys) {
     if (event.matches(entry.key)) return &entry;
   }
@@ -64,6 +67,9 @@ const MotionKey* MotionFor(const QKeyEvent& event) {
 }
 
 std::optional<EditCommand> CommandFor(const QKeyEvent& event) {
+  // The window's keys win over whatever the desktop binds to them (Ctrl+D
+  // deletes a character on some): they never change the pages.
+  if (IsWindowKey(event)) return std::nullopt;
   for (const CommandKey& entry : kCommandKeys) {
     if (event.matches(entry.key)) return entry.command;
   }

@@ -45,10 +45,10 @@ struct MotionKey {
   bool extend;
 };
 
-// The movement a key asks for, or null.
+// The movement a key asks for, or null. The window's keys ask for none.
 const MotionKey* MotionFor(const QKeyEvent& event);
 
-// The editing command a key asks for, if any.
+// The editing command a key asks for, if any; the window's keys ask for none.
 std::optional<EditCommand> CommandFor(const QKeyEvent& event);
 
 // Text that a key types. Ctrl with a letter is a command; Ctrl+Alt is AltGr

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRect>
+#include <QScrollArea>
 #include <QString>
 #include <QTimer>
 #include <algorithm>
@@ -20,6 +21,8 @@
 #include "ui/accessible.h"
 #include "ui/all_data_panel.h"
 #include "ui/background_run.h"
+#include "ui/browser2_widget.h"
+#include "ui/covering_panels.h"
 #include "ui/gauge_bar.h"
 #include "ui/handler_guard.h"
 #include "ui/help_panel_widget.h"
@@ -91,6 +94,7 @@ TForm1::TForm1(Desktop& desktop, const std::string& programDir, QWidget* parent)
     : QMainWindow(parent),
       desktop_(desktop),
       central_(MakeCentral()),
+      page_(MakePage()),
       memo1_(MakeMemo1()),
       logic_(editor_, desktop_, programDir),
       layout_(QSize(kClientWidth, kClientHeight)) {
@@ -105,8 +109,8 @@ TForm1::TForm1(Desktop& desktop, const std::string& programDir, QWidget* parent)
   BuildBottomRow();
   BuildPanels();
   WatchLabelAndStack();
+  BuildPostListFind();
   BuildKeyboard();
-  central_->setMinimumSize(kClientWidth, kClientHeight);
   central_->installEventFilter(this);
 
   LoadedWebSettings web = LoadWebSettings();
@@ -130,18 +134,33 @@ TForm1::~TForm1() {
 }
 
 QWidget* TForm1::MakeCentral() {
-  auto* central = new QWidget(this);
+  // Below its laid-out size the window scrolls its content rather than cutting
+  // it off or refusing to shrink; above it, the content fills the window.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("Form1Scroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  auto* central = new QWidget;
   central->setObjectName(QStringLiteral("Form1Client"));
   QPalette palette = central->palette();
   palette.setColor(QPalette::Window, kPaleGreen);
   central->setPalette(palette);
   central->setAutoFillBackground(true);
-  setCentralWidget(central);
+  central->setMinimumSize(kClientWidth, kClientHeight);
+  scroll->setWidget(central);
+  setCentralWidget(scroll);
   return central;
 }
 
+QWidget* TForm1::MakePage() {
+  auto* page = new QWidget(central_);
+  page->setObjectName(QStringLiteral("MainPage"));
+  page->setGeometry(0, 0, kClientWidth, kClientHeight);
+  return page;
+}
+
 PageEditorView* TForm1::MakeMemo1() {
-  auto* memo = new PageEditorView(editor_, central_);
+  auto* memo = new PageEditorView(editor_, page_);
   Name(*memo, "Memo1");
   Describe(*memo, "Page editor", "The pasted forum index pages that Make List reads");
   memo->setGeometry(8, 40, 553, 401);
@@ -154,7 +173,7 @@ void TForm1::Run(const std::function<void()>& handler) {
 
 QPushButton* TForm1::AddButton(const char* name, const char* caption, const QRect& place,
                                std::function<void()> handler) {
-  QPushButton* button = quorvex::AddButton(*central_, desktop_, name, caption, std::move(handler));
+  QPushButton* button = quorvex::AddButton(*page_, desktop_, name, caption, std::move(handler));
   button->setGeometry(place);
   return button;
 }
@@ -180,7 +199,7 @@ void TForm1::BuildMemos() {
   layout_.Add(memo1_, {0, 0, 0.5, 0.6});
   BuildMemo1Popup();
   TextPane& pane = logic_.Controls().Memo2;
-  memo2_ = new OutputPane(pane, central_);
+  memo2_ = new OutputPane(pane, page_);
   Name(*memo2_, "Memo2");
   Describe(*memo2_, "Output pane", "The HTML table and other output");
   // Expanded, the pane reaches up to the page editor's top and covers it.
@@ -222,14 +241,14 @@ QAction* TForm1::AddMenuItem(QMenu& menu, const char* name, const char* caption,
 }
 
 void TForm1::BuildLabelAndProgress() {
-  selectedPercentLabel_ = new QLabel(central_);
+  selectedPercentLabel_ = new QLabel(page_);
   Name(*selectedPercentLabel_, "SelectedPercentLabel");
   selectedPercentLabel_->setFont(BoldFont(selectedPercentLabel_->font(), 13));
   selectedPercentLabel_->setToolTip(QStringLiteral("Right-click list to see percentages menu"));
   selectedPercentLabel_->setGeometry(568, 18, 968 - kGap - 568, 22);
   layout_.Add(selectedPercentLabel_, {0.5, 0, 0.5, 0});
 
-  progressBar_ = new GaugeBar(logic_.Controls().ProgressBar, central_);
+  progressBar_ = new GaugeBar(logic_.Controls().ProgressBar, page_);
   Name(*progressBar_, "ProgressBar");
   Describe(*progressBar_, "Make List progress", "How much of the pages Make List has read");
   progressBar_->setGeometry(568, 16, 265, 17);
@@ -255,16 +274,21 @@ void TForm1::BuildBottomRow() {
 }
 
 void TForm1::BuildPanels() {
+  layout_.Add(page_, kGrowsBoth);
+  covers_ = new CoveringPanels(this);
   allDataPanel_ =
       new AllDataPanel(logic_.AllData(), logic_.Reports(), logic_.Web(), desktop_, central_);
   allDataPanel_->setGeometry(0, 0, kClientWidth, kClientHeight);
   layout_.Add(allDataPanel_, kGrowsBoth);
+  covers_->Add(*allDataPanel_, page_);
+  covers_->Add(allDataPanel_->Browser());
 
   helpPanel_ = new HelpPanelWidget(logic_.Controls().HelpPanel, central_);
   helpPanel_->setGeometry(184, 176, 553, 353);
   layout_.Add(helpPanel_, {0.5, 0.5, 0, 0});
   connect(&helpPanel_->CloseButton(), &QPushButton::clicked, this,
           [this] { Run([this] { logic_.MainWindow().CloseHelpButtonClick(); }); });
+  covers_->Add(*helpPanel_);
 
   pictureWindow_ = new PictureWindow(logic_.Reports().Controls().PictureWindow, this);
 
@@ -272,6 +296,12 @@ void TForm1::BuildPanels() {
   layout_.Add(browserPanel_, {0, 0, 0.5, 1});
   connect(&browserPanel_->CloseButton(), &QPushButton::clicked, this,
           [this] { Run([this] { logic_.MainWindow().CloseBrowserButtonClick(); }); });
+  covers_->Add(*browserPanel_);
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+  if (covers_ != nullptr && covers_->MoveFocus(next)) return true;
+  return QMainWindow::focusNextPrevChild(next);
 }
 
 void TForm1::WatchLabelAndStack() {
@@ -320,6 +350,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::ApplyLayout() {
   const QSize size = central_->size();
   layout_.Apply(size);
+  PlacePostListFind();
   const QSize extra = layout_.Extra(size);
   const auto follow = [&extra](const PaneRect& base, const Anchor& anchor) {
     const QRect place =

@@ -17,6 +17,8 @@ class QPushButton;
 namespace quorvex {
 
 class AllDataPanel;
+class CoveringPanels;
+class FindField;
 class GaugeBar;
 class HelpPanelWidget;
 class OutputPane;
@@ -47,9 +49,15 @@ class TForm1 : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Tab and Shift+Tab stay within a panel that covers the window.
+  bool focusNextPrevChild(bool next) override;
 
  private:
+  // The window's content, in a scroll area that scrolls it in a window smaller
+  // than its laid-out size; the main controls stand on a page of their own,
+  // which the all-data screen hides while it covers them.
   QWidget* MakeCentral();
+  QWidget* MakePage();
   PageEditorView* MakeMemo1();
   void BuildTopRow();
   void BuildMemos();
@@ -57,6 +65,12 @@ class TForm1 : public QMainWindow {
   void BuildBottomRow();
   void BuildPanels();
   void BuildLists();
+  // The post list's find bar under the list (Ctrl+F), and where it stands.
+  void BuildPostListFind();
+  void PlacePostListFind();
+  void ShowPostListFind(bool shown);
+  // Ctrl+F: the find field of what is shown.
+  void FindKeyPressed();
   void BuildPostListPopup();
   void BuildVppPopup();
   void BuildMemo1Popup();
@@ -89,6 +103,7 @@ class TForm1 : public QMainWindow {
   Desktop& desktop_;
   PageEditor editor_;
   QWidget* central_;
+  QWidget* page_;
   PageEditorView* memo1_;
   Program logic_;
   AnchorLayout layout_;
@@ -103,6 +118,9 @@ class TForm1 : public QMainWindow {
   TestBrowserWidget* browserPanel_ = nullptr;
   AllDataPanel* allDataPanel_ = nullptr;
   PictureWindow* pictureWindow_ = nullptr;
+  CoveringPanels* covers_ = nullptr;
+  QWidget* postListFindBar_ = nullptr;
+  FindField* postListFind_ = nullptr;
 };
 
 }  // namespace quorvex

@@ -8,21 +8,18 @@
 #include <vector>
 
 #include "ui/all_data_panel.h"
+#include "ui/covering_panels.h"
+#include "ui/find_field.h"
 #include "ui/help_panel_widget.h"
 #include "ui/main_form.h"
 #include "ui/output_pane.h"
 #include "ui/page_editor_view.h"
 #include "ui/text_list_view.h"
+#include "ui/window_keys.h"
 
 namespace quorvex {
 
 namespace {
-
-struct KeyCommand {
-  QKeySequence keys;
-  const char* button;  // the button it presses, or nullptr
-  const char* what;    // for the help
-};
 
 QString KeysText(const QKeySequence& keys) {
   return keys.toString(QKeySequence::NativeText);
@@ -31,26 +28,19 @@ QString KeysText(const QKeySequence& keys) {
 }  // namespace
 
 void TForm1::BuildKeyboard() {
-  const std::vector<KeyCommand> commands = {
-      {QKeySequence(QStringLiteral("Ctrl+Shift+V")), "PasteForumPagesButton",
-       "paste forum pages at the end of the editor"},
-      {QKeySequence::Open, "LoadListButton", "load a file of pages"},
-      {QKeySequence(QStringLiteral("Ctrl+Return")), "MakeListButton", "make the list"},
-      {QKeySequence(QStringLiteral("Ctrl+D")), "SeeAllDataButton", "see all data"},
-      {QKeySequence(QStringLiteral("Ctrl+T")), "MakeHtmlButton", "make the HTML table"},
-      {QKeySequence(QStringLiteral("Ctrl+Shift+C")), "CopyCodeButton",
-       "copy the HTML code to the clipboard"},
-      {QKeySequence(QStringLiteral("F1")), "HelpButton", "help"},
-      {QKeySequence::Quit, "ExitButton", "exit"},
+  // A key presses its button only where the button can be seen and pressed:
+  // not under the all-data screen or a panel over it. Exit works from everywhere.
+  const auto press = [this](QPushButton* button) {
+    const bool everywhere = button->objectName() == QStringLiteral("ExitButton");
+    const bool reachable = button->isVisible() && !covers_->Covers(*button);
+    if (button->isEnabled() && (reachable || everywhere)) button->click();
   };
   QStringList help{QString(), QStringLiteral("Keyboard:")};
-  for (const KeyCommand& command : commands) {
-    auto* button = central_->findChild<QPushButton*>(QString::fromLatin1(command.button));
+  for (const WindowKey& command : WindowKeys()) {
+    auto* button = page_->findChild<QPushButton*>(QString::fromLatin1(command.button));
     if (button == nullptr || command.keys.isEmpty()) continue;
-    auto* shortcut = new QShortcut(command.keys, this);
-    connect(shortcut, &QShortcut::activated, button, [button] {
-      if (button->isVisible() && button->isEnabled()) button->click();
-    });
+    connect(new QShortcut(command.keys, this), &QShortcut::activated, button,
+            [press, button] { press(button); });
     const QString keys = KeysText(command.keys);
     const QString hint = button->toolTip();
     button->setToolTip(hint.isEmpty() ? keys
@@ -59,10 +49,15 @@ void TForm1::BuildKeyboard() {
                 QString::fromLatin1(command.what));
   }
   // Ctrl+Enter on the keypad makes the list too.
+  auto* makeList = page_->findChild<QPushButton*>(QStringLiteral("MakeListButton"));
   connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+Enter")), this), &QShortcut::activated,
-          this, [this] { Run([this] { MakeList(); }); });
+          makeList, [press, makeList] { press(makeList); });
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           [this] { Run([this] { CloseTopPanel(); }); });
+  connect(new QShortcut(FindKey(), this), &QShortcut::activated, this,
+          [this] { FindKeyPressed(); });
+  help.append(QStringLiteral("  ") + KeysText(FindKey()) +
+              QStringLiteral(": find a poster in the post list or the all-data grid"));
   help.append(QStringLiteral("  Esc: close the help, a browser or the all-data screen"));
   help.append(QStringLiteral("  Tab, Shift+Tab: the next or the previous control"));
   help.append(QStringLiteral("  Ctrl+C, Ctrl+A: copy, select all in the editor, a pane or a list"));
@@ -89,7 +84,7 @@ void TForm1::SetTabOrder() {
                                           "ExitButton"};
   QWidget* previous = nullptr;
   for (const char* name : names) {
-    auto* widget = central_->findChild<QWidget*>(QString::fromLatin1(name));
+    auto* widget = page_->findChild<QWidget*>(QString::fromLatin1(name));
     if (widget == nullptr) continue;
     if (previous != nullptr) QWidget::setTabOrder(previous, widget);
     previous = widget;
@@ -103,6 +98,17 @@ void TForm1::CloseTopPanel() {
   if (!logic_.AllData().Controls().AllDataPanel.Visible()) return;
   if (logic_.Web().Panel().Visible()) return logic_.Web().Browser2CloseButtonClick();
   logic_.AllData().CloseAlldataPanelButtonClick();
+}
+
+void TForm1::FindKeyPressed() {
+  if (allDataPanel_->isVisible()) {
+    allDataPanel_->FocusFind();
+    return;
+  }
+  if (covers_->Top() != nullptr || !postList_->isVisible()) return;
+  ShowPostListFind(true);
+  postListFind_->setFocus(Qt::ShortcutFocusReason);
+  postListFind_->selectAll();
 }
 
 }  // namespace quorvex

@@ -1,9 +1,12 @@
 // The main window's four stacked lists and their pop-up menus.
 #include <QAction>
+#include <QHBoxLayout>
 #include <QMenu>
+#include <QPushButton>
 #include <QString>
 
 #include "ui/accessible.h"
+#include "ui/find_field.h"
 #include "ui/main_form.h"
 #include "ui/text_list_view.h"
 
@@ -12,6 +15,8 @@ namespace {
 
 // The stacked lists share one place on the window.
 const QRect kListPlace(568, 48, 441, 601);
+// The post list's find bar takes this much of the list's bottom while it shows.
+constexpr int kFindBarHeight = 27;
 
 void OpenMenuAt(QMenu& menu, TextListView& view, const QPoint& at) {
   menu.popup(view.viewport()->mapToGlobal(at));
@@ -21,7 +26,7 @@ void OpenMenuAt(QMenu& menu, TextListView& view, const QPoint& at) {
 
 TextListView* TForm1::AddListView(const char* name, TextList& list, const char* readableName,
                                   const char* description) {
-  auto* view = new TextListView(list, central_);
+  auto* view = new TextListView(list, page_);
   view->setObjectName(QString::fromLatin1(name));
   Describe(*view, readableName, description);
   view->setGeometry(kListPlace);
@@ -110,6 +115,62 @@ void TForm1::ShowFrontList() {
       {StackedList::MostPopularList, mostPopularList_},
       {StackedList::ViewsPerPostListBox, viewsPerPostList_}};
   for (const auto& [list, view] : stack) view->setVisible(list == front);
+  if (front != StackedList::PostList && postListFindBar_ != nullptr) ShowPostListFind(false);
+}
+
+void TForm1::BuildPostListFind() {
+  postListFindBar_ = new QWidget(page_);
+  postListFindBar_->setObjectName(QStringLiteral("PostListFindBar"));
+  postListFind_ = new FindField(postListFindBar_);
+  postListFind_->setObjectName(QStringLiteral("PostListFind"));
+  postListFind_->SetInClosableBar(true);
+  postListFind_->setPlaceholderText(QStringLiteral("Find a poster: any part of the name"));
+  postListFind_->setToolTip(
+      QStringLiteral("Enter: the next poster; Shift+Enter: the previous one; Esc: close"));
+  Describe(*postListFind_, "Find a poster in the post list",
+           "Selects the next poster whose name holds what is typed");
+  auto* close = new QPushButton(QStringLiteral("Close"), postListFindBar_);
+  close->setObjectName(QStringLiteral("ClosePostListFindButton"));
+  auto* row = new QHBoxLayout(postListFindBar_);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(postListFind_, 1);
+  row->addWidget(close);
+  postListFindBar_->hide();
+
+  const auto find = [this](const QString& part, SearchFrom from) {
+    const bool found = logic_.PostList().FindPoster(part.toStdString(), from);
+    if (found) postList_->ShowCurrentRow(logic_.Controls().PostList.ItemIndex());
+    return found;
+  };
+  connect(postListFind_, &FindField::findRequested, this,
+          [this, find](const QString& part, SearchFrom from) {
+            Run([this, find, &part, from] { postListFind_->ShowFound(find(part, from)); });
+          });
+  connect(postList_, &TextListView::typedAhead, this, [this, find](const QString& part) {
+    Run([find, &part] { find(part, SearchFrom::Here); });
+  });
+  const auto hide = [this] {
+    ShowPostListFind(false);
+    postList_->setFocus(Qt::OtherFocusReason);
+  };
+  connect(postListFind_, &FindField::closeRequested, this, hide);
+  connect(close, &QPushButton::clicked, this, hide);
+}
+
+void TForm1::ShowPostListFind(bool shown) {
+  if (postListFindBar_->isVisibleTo(page_) == shown) return;
+  postListFindBar_->setVisible(shown);
+  ApplyLayout();
+}
+
+void TForm1::PlacePostListFind() {
+  if (postListFindBar_ == nullptr || !postListFindBar_->isVisibleTo(page_)) return;
+  // The list as just laid out gives up its bottom to the bar.
+  const QRect list = postList_->geometry();
+  postList_->setGeometry(list.adjusted(0, 0, 0, -kFindBarHeight));
+  constexpr int kBarGap = 4;
+  postListFindBar_->setGeometry(list.left(), list.y() + list.height() - kFindBarHeight + kBarGap,
+                                list.width(), kFindBarHeight - kBarGap);
 }
 
 }  // namespace quorvex

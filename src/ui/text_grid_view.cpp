@@ -1,8 +1,6 @@
 #include "ui/text_grid_view.h"
 
-#include <QClipboard>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
@@ -10,7 +8,6 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
-#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
@@ -126,15 +123,13 @@ void TextGridView::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
     return;
   }
-  const int row = grid_.CurrentRow();
-  if (row >= 0 && row < grid_.RowCount()) {
-    QStringList cells;
-    for (int column = 0; column < grid_.ColumnCount(); ++column) {
-      cells.append(QString::fromStdString(grid_.Cell(column, row)));
-    }
-    QGuiApplication::clipboard()->setText(cells.join(QLatin1Char('\t')));
-  }
+  emit copyRequested();
   event->accept();
+}
+
+void TextGridView::keyboardSearch(const QString& search) {
+  if (search.isEmpty() || !search.front().isPrint()) return;
+  emit typedAhead(typeAhead_.Add(search));
 }
 
 // A right-click opens the pop-up menu for the poster on the current row; it

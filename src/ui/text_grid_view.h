@@ -5,6 +5,7 @@
 
 #include "controls/text_grid.h"
 #include "ui/text_grid_model.h"
+#include "ui/type_ahead.h"
 
 class QEvent;
 class QKeyEvent;
@@ -33,13 +34,23 @@ class TextGridView : public QTableView {
   TextGrid& Grid() { return grid_; }
   TextGridModel& GridModel() { return model_; }
 
+  // Letters typed into the grid find a poster by name rather than a cell by
+  // its first letters.
+  void keyboardSearch(const QString& search) override;
+
+ signals:
+  // Ctrl+C.
+  void copyRequested();
+  // What the user has typed so far into the grid.
+  void typedAhead(const QString& text);
+
  protected:
   // After the model's reset has cleared it, the current cell is the grid's again.
   void reset() override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool viewportEvent(QEvent* event) override;
-  // Ctrl+C copies the current row's cells, separated by tabs.
+  // Ctrl+C asks for a copy of the rows.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -51,6 +62,7 @@ class TextGridView : public QTableView {
   TextGrid& grid_;
   TextGridModel& model_;
   bool syncing_ = false;  // a current cell is being copied; ignore the echo
+  TypeAhead typeAhead_;
 };
 
 }  // namespace quorvex

@@ -133,6 +133,18 @@ void TextListView::CopyListSelectionToView() {
   if (firstSelected >= 0) scrollTo(model_.index(firstSelected, 0));
 }
 
+void TextListView::keyboardSearch(const QString& search) {
+  if (search.isEmpty() || !search.front().isPrint()) return;
+  emit typedAhead(typeAhead_.Add(search));
+}
+
+void TextListView::ShowCurrentRow(int row) {
+  const QModelIndex index = model_.index(row, 0);
+  if (!index.isValid()) return;
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  scrollTo(index);
+}
+
 // Ctrl+C copies the selected lines as they read, one a line.
 void TextListView::keyPressEvent(QKeyEvent* event) {
   if (!event->matches(QKeySequence::Copy)) {

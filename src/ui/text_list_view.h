@@ -4,6 +4,7 @@
 #include <QTreeView>
 
 #include "ui/text_list_model.h"
+#include "ui/type_ahead.h"
 
 class QEvent;
 class QKeyEvent;
@@ -29,11 +30,19 @@ class TextListView : public QTreeView {
 
   TextListModel& ListModel() { return model_; }
 
+  // Letters typed into the list find a poster by name rather than a line by
+  // its first characters.
+  void keyboardSearch(const QString& search) override;
+  // Makes `row` the current line without changing the selection, and shows it.
+  void ShowCurrentRow(int row);
+
  signals:
   // A double-click anywhere on the list, on a line or below the last one.
   void listDoubleClicked();
   // A header section was clicked; the list has already been told.
   void headerSectionClicked(int section);
+  // What the user has typed so far into the list.
+  void typedAhead(const QString& text);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -50,6 +59,7 @@ class TextListView : public QTreeView {
 
   TextListModel& model_;
   bool syncing_ = false;  // a selection is being copied; ignore the echo
+  TypeAhead typeAhead_;
 };
 
 }  // namespace quorvex

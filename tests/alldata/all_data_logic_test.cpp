@@ -212,6 +212,33 @@ TEST_F(AllDataLogicTest, FindOnAnEmptyScreenFindsNothing) {
   EXPECT_EQ(Grid().RowCount(), 1);
 }
 
+// Copy takes the marked posters in the grid's order, or the highlighted one
+// when none is marked; the caption row always heads them.
+TEST_F(AllDataLogicTest, CopyPutsTheMarkedRowsOrElseTheHighlightedOneUnderTheCaptions) {
+  const std::string captions =
+      "Name\tNumber of Posts\tNumber of Views\tPercent of Posts\tPercent of Views\t"
+      "Views per Post\tPosts/Views Factor\tRank\n";
+  MakeThreePosters();  // Alice, Carol, bob
+  Open();
+  desktop.clipboard = "before";
+  Select(2);
+  AllData().CopyRows();
+  EXPECT_EQ(desktop.clipboard, captions + "Carol\t3\t2050\t16.7\t36.6\t683\t19.9\t\n");
+  Select(3);
+  Grid().DoubleClick();  // marks bob
+  Select(1);
+  Grid().DoubleClick();  // marks Alice
+  Select(2);
+  AllData().CopyRows();
+  EXPECT_EQ(desktop.clipboard, captions +
+                                   "Alice\t12\t3400\t66.7\t60.7\t283\t-5.95\t\n"
+                                   "bob\t3\t150\t16.7\t2.68\t50\t-14\t\n");
+  ClearAll();
+  desktop.clipboard = "kept";
+  AllData().CopyRows();  // no poster row: the clipboard is left alone
+  EXPECT_EQ(desktop.clipboard, "kept");
+}
+
 TEST_F(AllDataLogicTest, ASecondMakeListGivesTheNextOpeningItsOwnPosters) {
   MakeThreePosters();
   Open();
