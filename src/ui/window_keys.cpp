@@ -6,24 +6,25 @@
 
 namespace quorvex {
 
+// The same keys on every desktop, as the README and the help give them.
 const std::vector<WindowKey>& WindowKeys() {
   static const std::vector<WindowKey> keys = {
       {QKeySequence(QStringLiteral("Ctrl+Shift+V")), "PasteForumPagesButton",
        "paste forum pages at the end of the editor"},
-      {QKeySequence(QKeySequence::Open), "LoadListButton", "load a file of pages"},
+      {QKeySequence(QStringLiteral("Ctrl+O")), "LoadListButton", "load a file of pages"},
       {QKeySequence(QStringLiteral("Ctrl+Return")), "MakeListButton", "make the list"},
       {QKeySequence(QStringLiteral("Ctrl+D")), "SeeAllDataButton", "see all data"},
       {QKeySequence(QStringLiteral("Ctrl+T")), "MakeHtmlButton", "make the HTML table"},
       {QKeySequence(QStringLiteral("Ctrl+Shift+C")), "CopyCodeButton",
        "copy the HTML code to the clipboard"},
       {QKeySequence(QStringLiteral("F1")), "HelpButton", "help"},
-      {QKeySequence(QKeySequence::Quit), "ExitButton", "exit"},
+      {QKeySequence(QStringLiteral("Ctrl+Q")), "ExitButton", "exit"},
   };
   return keys;
 }
 
 QKeySequence FindKey() {
-  return QKeySequence(QKeySequence::Find);
+  return QKeySequence(QStringLiteral("Ctrl+F"));
 }
 
 bool IsWindowKey(const QKeyEvent& event) {
