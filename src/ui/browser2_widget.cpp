@@ -1,11 +1,12 @@
 #include "ui/browser2_widget.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QString>
+#include <QTextOption>
 #include <QToolButton>
 #include <QUrl>
 #include <QWebEngineView>
@@ -153,15 +154,17 @@ void Browser2Widget::OpenAddress() {
   const QUrl address = QUrl::fromUserInput(QString::fromStdString(logic_.Panel().OpenedAddress()));
   if (!engineCanStart_) {
     if (noEngine_ == nullptr) {
-      noEngine_ = new QLabel(this);
+      noEngine_ = new QPlainTextEdit(this);
       noEngine_->setObjectName(QStringLiteral("NoBrowserEngineNote"));
-      noEngine_->setWordWrap(true);
-      noEngine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-      noEngine_->setAlignment(Qt::AlignCenter);
+      Describe(*noEngine_, "Search address", "The address to open in a browser of your own");
+      noEngine_->setReadOnly(true);
+      // An address has no blank to wrap at: it breaks wherever the line is full.
+      noEngine_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+      noEngine_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
       PlaceChildren();
       noEngine_->show();
     }
-    noEngine_->setText(
+    noEngine_->setPlainText(
         QStringLiteral("The web engine does not run as root with its sandbox on. The address, "
                        "to open in a browser of your own:\n\n") +
         address.toString());

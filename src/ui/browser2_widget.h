@@ -5,7 +5,7 @@
 #include "web/web_logic.h"
 
 class QComboBox;
-class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class QWebEngineView;
@@ -52,7 +52,7 @@ class Browser2Widget : public QFrame {
   QPushButton* expand_ = nullptr;
   QPushButton* close_ = nullptr;
   QWebEngineView* webView_ = nullptr;
-  QLabel* noEngine_ = nullptr;
+  QPlainTextEdit* noEngine_ = nullptr;
 };
 
 }  // namespace quorvex

@@ -24,9 +24,13 @@ PictureWindow::~PictureWindow() {
   panel_.SetObserver({});
 }
 
+// A window of its own in front of the main window, the one the keyboard and
+// the "pause" box go to.
 void PictureWindow::Refresh() {
   setVisible(panel_.Visible());
-  if (isVisible()) raise();
+  if (!isVisible()) return;
+  raise();
+  activateWindow();
 }
 
 }  // namespace quorvex

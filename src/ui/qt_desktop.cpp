@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -61,7 +62,7 @@ std::string MessageForScreen(const std::string& text, const QWidget* parent) {
 // column wide enough for what it holds. (A desktop's own dialog, where the
 // platform gives one, lays itself out.)
 std::optional<std::string> ChooseFile(QFileDialog::AcceptMode mode, const QString& folder) {
-  QFileDialog dialog(QApplication::activeWindow(), QString(), folder);
+  QFileDialog dialog(DialogParent(), QString(), folder);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
@@ -77,8 +78,42 @@ std::optional<std::string> ChooseFile(QFileDialog::AcceptMode mode, const QStrin
 
 }  // namespace
 
+int TitleBarWidth(const QString& title) {
+  // Window managers draw titles in a bold type of about the window's size,
+  // beside an icon and three buttons.
+  constexpr int kTitleBarControls = 200;
+  QFont font = QApplication::font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(title) + kTitleBarControls;
+}
+
+QWidget* DialogParent() {
+  const auto shownWindow = [](const QWidget* window) {
+    return window->windowType() == Qt::Window && window->isVisible();
+  };
+  QWidget* parent = QApplication::activeModalWidget();
+  if (parent == nullptr) parent = QApplication::activeWindow();
+  // Between one window's deactivation and the next one's activation none is
+  // active: the program's main window stands in.
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (parent != nullptr) break;
+    if (shownWindow(window) && window->parentWidget() == nullptr) parent = window;
+  }
+  for (bool deeper = parent != nullptr; deeper;) {
+    deeper = false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (shownWindow(window) && window->parentWidget() == parent) {
+        parent = window;
+        deeper = true;
+        break;
+      }
+    }
+  }
+  return parent;
+}
+
 void QtDesktop::ShowMessage(const std::string& text) {
-  QWidget* parent = QApplication::activeWindow();
+  QWidget* parent = DialogParent();
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvex"),
                   ToQString(MessageForScreen(text, parent)), QMessageBox::Ok, parent);
   // Messages quote pasted pages: markup in them is text to show, never to
@@ -90,12 +125,18 @@ void QtDesktop::ShowMessage(const std::string& text) {
 std::optional<std::string> QtDesktop::InputQuery(const std::string& caption,
                                                  const std::string& prompt,
                                                  const std::string& initial) {
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(QApplication::activeWindow(), ToQString(caption), ToQString(prompt),
-                            QLineEdit::Normal, ToQString(initial), &ok);
-  if (!ok) return std::nullopt;
-  return text.toStdString();
+  QInputDialog dialog(DialogParent());
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(ToQString(caption));
+  dialog.setLabelText(ToQString(prompt));
+  dialog.setTextValue(ToQString(initial));
+  // The dialog's layout fixes its size from its controls: the field is widened.
+  if (auto* field = dialog.findChild<QLineEdit*>()) {
+    constexpr int kDialogMargins = 2 * 12;
+    field->setMinimumWidth(TitleBarWidth(dialog.windowTitle()) - kDialogMargins);
+  }
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
 }
 
 std::optional<std::string> QtDesktop::OpenFileDialog(const std::string& folder) {
@@ -107,7 +148,7 @@ std::optional<std::string> QtDesktop::SaveFileDialog(const std::string& folder) 
 }
 
 bool QtDesktop::ExecuteChoiceDialog(ChoiceDialog& dialog) {
-  ChoiceDialogBox box(dialog, QApplication::activeWindow());
+  ChoiceDialogBox box(dialog, DialogParent());
   if (box.exec() != QDialog::Accepted) return false;
   box.CopyChoicesTo(dialog);
   return true;

@@ -5,10 +5,21 @@
 
 #include "controls/desktop.h"
 
+class QString;
+class QWidget;
+
 namespace quorvex {
 
+// The program's frontmost window: the active one, or a window it has just
+// opened over it that the desktop has not activated yet (the picture window,
+// whose "pause" box must stand in front of it, not behind the main window).
+QWidget* DialogParent();
+
+// How wide a dialog must be for the desktop's title bar to show `title` whole.
+int TitleBarWidth(const QString& title);
+
 // The Desktop of the window: Qt's message box, input box, file dialogs and the
-// system clipboard. Dialogs open over the active window.
+// system clipboard. Dialogs open in front of DialogParent().
 class QtDesktop : public Desktop {
  public:
   void ShowMessage(const std::string& text) override;

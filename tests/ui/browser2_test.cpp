@@ -6,6 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -262,6 +267,33 @@ TEST_F(SettingsFileTest, ValuesThatAreNoWebAddressesAreIgnoredAndTheWindowSaysWh
                 "address\n"
                 "Browser/StartAddress2=https://www.google.com@evil.example/ : it holds a user name "
                 "or password");
+}
+
+// Where the web engine cannot start, the search address is given to open
+// elsewhere: a long one wraps within the panel, whole and copyable as it is.
+TEST(Browser2PlainTest, ALongSearchAddressWrapsWithinThePanel) {
+  TextPane pane;
+  FakeDesktop desktop;
+  WebLogic logic(pane, desktop);
+  Browser2Widget panel(logic, desktop, nullptr, false);
+  panel.resize(560, 500);
+  logic.Panel().BringToFrontAndShow();
+  const std::string address =
+      "https://www.google.com/search?q=" + std::string(600, 'x') + "&hl=en";
+  logic.Panel().Open(address);
+  auto* note = panel.findChild<QPlainTextEdit*>(QStringLiteral("NoBrowserEngineNote"));
+  ASSERT_NE(note, nullptr);
+  QApplication::processEvents();
+  EXPECT_TRUE(note->toPlainText().endsWith(QString::fromStdString(address)));
+  EXPECT_EQ(note->horizontalScrollBar()->maximum(), 0);
+  const int room = note->viewport()->width();
+  for (QTextBlock block = note->document()->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    ASSERT_NE(layout, nullptr);
+    for (int k = 0; k < layout->lineCount(); ++k) {
+      EXPECT_LE(layout->lineAt(k).naturalTextWidth(), room) << "line " << k;
+    }
+  }
 }
 
 TEST(SearchDialogBoxTest, TheKeyboardChoosesAndConfirms) {

@@ -6,7 +6,12 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QTest>
+#include <QWidget>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRect>
@@ -25,6 +30,7 @@ struct ShownBox {
   Qt::TextFormat format = Qt::AutoText;
   QString rendered;
   QRect frame;
+  QWidget* parent = nullptr;
   bool answered = false;
 };
 
@@ -41,6 +47,7 @@ ShownBox ShowAndAnswer(const std::string& message) {
       shown.format = label->textFormat();
     }
     shown.frame = box->frameGeometry();
+    shown.parent = box->parentWidget();
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     if (ok == nullptr) return;
     ok->click();
@@ -100,6 +107,39 @@ TEST(MessageBoxTest, MarkupInAQuotedLineIsShownAsText) {
   ASSERT_TRUE(shown.answered);
   EXPECT_EQ(shown.format, Qt::PlainText);
   EXPECT_EQ(shown.rendered.toStdString(), message);
+}
+
+// A window the program opens over the main one (the picture window) has its
+// "pause" box in front of it, though the desktop has not yet activated it.
+TEST(MessageBoxTest, StandsInFrontOfAWindowJustOpenedOverTheActiveOne) {
+  QWidget main;
+  main.show();
+  QApplication::setActiveWindow(&main);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  QWidget picture(&main, Qt::Window);
+  EXPECT_EQ(ShowAndAnswer("pause").parent, &main);
+  picture.show();
+  EXPECT_EQ(DialogParent(), &picture);
+  const ShownBox shown = ShowAndAnswer("pause");
+  ASSERT_TRUE(shown.answered);
+  EXPECT_EQ(shown.parent, &picture);
+}
+
+// The percentage dialog's title once showed as "Enter ... entage".
+TEST(InputDialogTest, IsWideEnoughForItsTitleAndGivesTheTypedText) {
+  int width = 0;
+  QTimer::singleShot(0, [&width] {
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    width = dialog->width();
+    dialog->setTextValue(QStringLiteral("12.5"));
+    dialog->accept();
+  });
+  QtDesktop desktop;
+  EXPECT_EQ(desktop.InputQuery("Enter Percentage", "Enter the percentage to show: ", ""), "12.5");
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(QStringLiteral("Enter Percentage")) + 150);
 }
 
 TEST(FileDialogTest, TheSaveDialogAsksBeforeItReplacesAFile) {

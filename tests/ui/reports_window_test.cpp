@@ -9,12 +9,14 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QWindow>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <string>
 #include <vector>
 
 #include "all_data_panel_fixture.h"
+#include "ui/qt_desktop.h"
 #include "reports/selected_stats.h"
 #include "ui/choice_dialog_box.h"
 
@@ -274,7 +276,13 @@ TEST_F(ReportsWindowTest, ThePictureWindowShowsUntilPauseIsDismissed) {
   ASSERT_NE(picture, nullptr);
   bool shownAtPause = false;
   desktop.onMessage = [&](const std::string& text) {
-    if (text == "pause") shownAtPause = picture->isVisible();
+    if (text != "pause") return;
+    shownAtPause = picture->isVisible();
+    // A window of its own that the desktop keeps in front of the main window.
+    EXPECT_TRUE(picture->isWindow());
+    ASSERT_NE(picture->windowHandle(), nullptr);
+    EXPECT_EQ(picture->windowHandle()->transientParent(), form.windowHandle());
+    EXPECT_EQ(DialogParent(), picture);
   };
   Choose("Maketinyimage1");
   EXPECT_EQ(desktop.messages, std::vector<std::string>{"pause"});

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@
 
 #include "main_form_fixture.h"
 #include "ui/all_data_panel.h"
+#include "ui/covering_panels.h"
 #include "ui/text_grid_view.h"
 
 namespace quorvex::testing {
@@ -143,6 +146,43 @@ TEST_F(WindowDesktopTest, ALargerWindowGrowsTheListsPanesAndGridAndButtonsKeepTh
   QApplication::processEvents();
   EXPECT_EQ(list.geometry(), QRect(568, 48, 441, 601)) << "back at the laid-out size";
   EXPECT_EQ(close.geometry(), QRect(776, 712 - 8 - 25, 232, 25));
+}
+
+// At a display scale that leaves less room than the laid-out size, the window
+// shrinks and scrolls its content, laid out as before; Tab brings each
+// control into sight.
+TEST_F(WindowDesktopTest, ASmallerWindowScrollsToEveryControl) {
+  form.resize(700, 450);
+  QApplication::processEvents();
+  EXPECT_EQ(form.size(), QSize(700, 450));
+  auto& scroll = Find<QScrollArea>("Form1Scroll");
+  EXPECT_TRUE(scroll.horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(scroll.verticalScrollBar()->isVisible());
+  EXPECT_EQ(List("PostList").geometry(), QRect(568, 48, 441, 601));
+  const QRect view = scroll.viewport()->rect();
+  const auto inView = [&scroll](const QWidget& widget) {
+    return QRect(widget.mapTo(scroll.viewport(), QPoint(0, 0)), widget.size());
+  };
+  const std::vector<QWidget*> controls = TabStops(Find<QWidget>("MainPage"));
+  ASSERT_GE(controls.size(), 12u);
+  controls.front()->setFocus();
+  for (std::size_t k = 1; k < controls.size(); ++k) {
+    Key(Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    const QRect place = inView(*focus);
+    // A button shows whole; an editor, a pane or a list at least where its caret is.
+    if (qobject_cast<QPushButton*>(focus) != nullptr) {
+      EXPECT_TRUE(view.contains(place)) << focus->objectName().toStdString();
+    } else {
+      EXPECT_TRUE(view.intersects(place)) << focus->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(FocusName(), QStringLiteral("ExitButton"));
+  Click("SeeAllDataButton");
+  QPushButton& close = Find<QPushButton>("CloseAlldataPanelButton");
+  scroll.ensureWidgetVisible(&close);
+  EXPECT_TRUE(view.contains(inView(close)));
 }
 
 // Every caption and label the window shows at its laid-out size holds its whole text.
