@@ -69,6 +69,33 @@ TEST_F(AllDataPanelTest, ASelectedRowShowsItsPosterOnTheLabelsBarsAndRanks) {
   EXPECT_EQ(Background(1, 1), QColor(0xFF, 0xFB, 0xF0));
 }
 
+// The labels, the bars and the rank block always tell of the highlighted
+// row's poster: on opening, after a click on the first row and after each
+// caption's new order.
+TEST_F(AllDataPanelTest, TheSidePanelAlwaysShowsTheHighlightedRowsPoster) {
+  Open();
+  const auto expectPanelOnHighlightedRow = [this](const std::string& when) {
+    SCOPED_TRACE(when);
+    const int row = CurrentModelRow();
+    ASSERT_GE(row, 0);
+    const QString name = Text(0, row);
+    EXPECT_EQ(Label("PosterNameLabel"), name);
+    EXPECT_EQ(Label("PosterRanksLabel"), name + QStringLiteral("'s rankings"));
+    EXPECT_EQ(QString::number(Bar(Bar::Posts).Value()), Text(1, row));
+    EXPECT_EQ(QString::number(Bar(Bar::Views).Value()), Text(2, row));
+  };
+  expectPanelOnHighlightedRow("opened");
+  ClickCell(3, 2);
+  ClickCell(0, 0);
+  expectPanelOnHighlightedRow("row 1 clicked");
+  ClickCell(2, 2);  // bob
+  for (int caption = 0; caption < 7; ++caption) {
+    ClickCaption(caption);
+    expectPanelOnHighlightedRow("caption " + std::to_string(caption));
+    EXPECT_EQ(Label("PosterNameLabel"), QStringLiteral("bob")) << "the highlight follows bob";
+  }
+}
+
 TEST_F(AllDataPanelTest, ADoubleClickMarksThePosterAndASecondUnmarksIt) {
   Open();
   DoubleClickCell(1, 2);  // bob

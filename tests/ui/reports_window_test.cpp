@@ -204,6 +204,55 @@ TEST_F(ReportsWindowTest, AGridSavedThenLoadedGivesTheSameCells) {
   EXPECT_TRUE(desktop.messages.empty());
 }
 
+// A small grid loaded after Make List on more posters: the grid, the report,
+// the ranks and the CSV saved from the screen all tell of the loaded posters.
+TEST_F(ReportsWindowTest, ALoadedGridIsWhatTheReportRanksAndCsvTellOf) {
+  Open();
+  QFile grid(folder.filePath(QStringLiteral("two.bin")));
+  ASSERT_TRUE(grid.open(QIODevice::WriteOnly));
+  static const char kTwoRows[] =
+      "Name\0Number of Posts\0Number of Views\1Dora\0" "4\0" "100\1Eve\0" "1\0" "300\1";
+  grid.write(kTwoRows, sizeof kTwoRows - 1);
+  grid.close();
+  desktop.openAnswers.push_back(FilePath("two.bin"));
+  Click("LoadGridButton");
+  ASSERT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(Column(0), (QStringList{"Dora", "Eve"}));
+  EXPECT_EQ(Label("PosterNameLabel"), QStringLiteral("Dora"));
+  EXPECT_EQ(Label("PostersCountLabel"), QStringLiteral("(Average Ranking out of 2)"));
+  EXPECT_TRUE(
+      PaneLines(GridMemo()).contains(QStringLiteral("There were 2 different people posting.")));
+  ClickCell(0, 1);
+  EXPECT_EQ(Label("PosterRanksLabel"), QStringLiteral("Eve's rankings"));
+  EXPECT_EQ(Label("NumViewsRankLabel2"), QStringLiteral("       1"));
+  desktop.saveAnswers.push_back(FilePath("two.csv"));
+  Click("SaveCsvButton");
+  QFile csv(folder.filePath(QStringLiteral("two.csv")));
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  EXPECT_EQ(csv.readAll().toStdString(),
+            "Name,Posts,Views,Post %,View %,Views per Post,Posts/Views Factor,Posts rank,Views "
+            "rank,Post % rank,View % rank,Views per Post rank,Posts/Views rank\n"
+            "Dora,4,100,80,25,25,-55,1,2,1,2,2,2\n"
+            "Eve,1,300,20,75,300,55,2,1,2,1,1,1\n");
+  EXPECT_EQ(MainFormTest::Column("PostList", 1), (QStringList{"Dora", "Eve"}));
+}
+
+// Clear All, then the screen again: no row, no figure of the old posters.
+TEST_F(ReportsWindowTest, AfterClearAllTheScreenShowsNoOldFigure) {
+  Open();
+  Click("CloseAlldataPanelButton");
+  Click("ClearAllButton");
+  EXPECT_EQ(LabelText(), QStringLiteral("Selected % : "));
+  Click("SeeAllDataButton");
+  EXPECT_EQ(GridModel().rowCount(), 0);
+  EXPECT_EQ(Label("PosterNameLabel"), QString());
+  EXPECT_EQ(Label("PostersCountLabel"), QStringLiteral("(Average Ranking out of 0)"));
+  const QStringList report = PaneLines(GridMemo());
+  EXPECT_TRUE(report.contains(QStringLiteral("There were a total of 0 posts, and 0 views.")));
+  EXPECT_TRUE(report.contains(QStringLiteral("There were 0 different people posting.")));
+  EXPECT_EQ(Bar(Bar::Posts).Value(), 0);
+}
+
 TEST_F(ReportsWindowTest, AMalformedGridFileLeavesTheGridAsItWas) {
   Open();
   const QStringList names = Column(0);
