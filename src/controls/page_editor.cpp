@@ -20,13 +20,6 @@ bool IsWordAt(std::string_view text, std::size_t i) {
   return cp == '_' || IsLetterOrDigit(cp);
 }
 
-// Where the character starting at i ends.
-std::size_t CharEnd(std::string_view text, std::size_t i) {
-  ++i;
-  while (i < text.size() && IsContinuationByte(text[i])) ++i;
-  return i;
-}
-
 bool IsSingleTypedCharacter(std::string_view text) {
   if (text.empty() || IsLineBreak(text.front())) return false;
   std::size_t i = 1;
