@@ -28,24 +28,46 @@ std::size_t ByteUnits(std::string_view text, std::size_t i) {
 
 #if defined(__SSE2__)
 constexpr std::size_t kBlock = 16;
+// Blocks whose counts, at most 2 a byte, add up within a byte.
+constexpr std::size_t kBlocksPerSum = 255 / 2;
 
-int CountBits(int mask) {
-  return __builtin_popcount(static_cast<unsigned>(mask));
-}
-
-// The units of the sixteen bytes at `at`, which reads the byte before it too.
-std::size_t BlockUnits(const char* at) {
+// The units of each of the sixteen bytes at `at`; reads the byte before it too.
+__m128i BlockUnitsByByte(const char* at) {
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
   const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1));
-  // Continuation bytes, 0x80 to 0xBF, are the signed bytes below -64.
+  // Comparisons give -1 where they hold. Continuation bytes, 0x80 to 0xBF,
+  // are the signed bytes below -64.
   const __m128i continuation = _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xC0)));
-  const __m128i fourByteLead =
+  const __m128i leadOfFour =
       _mm_cmpeq_epi8(_mm_max_epu8(bytes, _mm_set1_epi8(static_cast<char>(0xF0))), bytes);
   const __m128i crLf = _mm_and_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
                                      _mm_cmpeq_epi8(before, _mm_set1_epi8('\r')));
-  const int units = static_cast<int>(kBlock) - CountBits(_mm_movemask_epi8(continuation)) +
-                    CountBits(_mm_movemask_epi8(fourByteLead)) - CountBits(_mm_movemask_epi8(crLf));
-  return static_cast<std::size_t>(units);
+  const __m128i units = _mm_add_epi8(_mm_set1_epi8(1), continuation);
+  return _mm_add_epi8(_mm_sub_epi8(units, leadOfFour), crLf);
+}
+
+std::size_t SumOfBytes(__m128i counts) {
+  const __m128i halves = _mm_sad_epu8(counts, _mm_setzero_si128());
+  return static_cast<std::size_t>(_mm_cvtsi128_si32(halves)) +
+         static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(halves, 8)));
+}
+
+std::size_t BlockUnits(const char* at) {
+  return SumOfBytes(BlockUnitsByByte(at));
+}
+
+// The units of whole blocks from `i` (not the first byte of the text) while
+// they end by `to`; moves `i` past them.
+std::size_t WholeBlockUnits(const char* data, std::size_t& i, std::size_t to) {
+  std::size_t units = 0;
+  while (i + kBlock <= to) {
+    __m128i counts = _mm_setzero_si128();
+    for (std::size_t n = 0; n < kBlocksPerSum && i + kBlock <= to; ++n, i += kBlock) {
+      counts = _mm_add_epi8(counts, BlockUnitsByByte(data + i));
+    }
+    units += SumOfBytes(counts);
+  }
+  return units;
 }
 #endif
 
@@ -72,7 +94,7 @@ std::size_t Utf16Length(std::string_view text, std::size_t from, std::size_t to)
   std::size_t i = from;
   if (i == 0 && i < to) units += ByteUnits(text, i++);
 #if defined(__SSE2__)
-  for (; i + kBlock <= to; i += kBlock) units += BlockUnits(text.data() + i);
+  units += WholeBlockUnits(text.data(), i, to);
 #endif
   for (; i < to; ++i) units += ByteUnits(text, i);
   return units;

@@ -7,7 +7,8 @@
 
 namespace quorvex {
 
-Utf16Index::Utf16Index(const TextLines& lines) : lines_(lines), checkpoints_{Checkpoint{}} {}
+Utf16Index::Utf16Index(const TextLines& lines)
+    : lines_(lines), checkpoints_{Checkpoint{}}, complete_(lines.Text().empty()) {}
 
 std::size_t Utf16Index::UnitsAt(std::size_t offset) const {
   offset = std::min(offset, Text().size());
@@ -25,12 +26,13 @@ std::size_t Utf16Index::Total() const {
 }
 
 std::optional<std::size_t> Utf16Index::KnownTotal() const {
-  if (!Complete()) return std::nullopt;
+  if (!complete_) return std::nullopt;
   return checkpoints_.back().units;
 }
 
 void Utf16Index::Reset() {
   checkpoints_.assign(1, Checkpoint{});
+  complete_ = Text().empty();
 }
 
 // Checkpoints before `pos` keep their counts, as the bytes before them stay.
@@ -48,6 +50,7 @@ void Utf16Index::Edited(std::size_t pos, std::size_t removed, std::size_t insert
   if (after == checkpoints_.end()) {
     // Nothing known beyond the edit: found again when asked.
     checkpoints_.erase(before, checkpoints_.end());
+    complete_ = false;
     return;
   }
   const std::size_t oldUnits = after->units;
@@ -73,10 +76,11 @@ void Utf16Index::AddCheckpoint() const {
   const Checkpoint last = checkpoints_.back();
   const std::size_t stop = NextStop(last.offset);
   checkpoints_.push_back({stop, last.units + Utf16Length(Text(), last.offset, stop)});
+  complete_ = stop == Text().size();
 }
 
 const Utf16Index::Checkpoint& Utf16Index::CheckpointBefore(std::size_t offset) const {
-  while (checkpoints_.back().offset < offset && !Complete()) AddCheckpoint();
+  while (checkpoints_.back().offset < offset && !complete_) AddCheckpoint();
   const auto after = std::upper_bound(
       checkpoints_.begin(), checkpoints_.end(), offset,
       [](std::size_t at, const Checkpoint& checkpoint) { return at < checkpoint.offset; });
@@ -84,7 +88,7 @@ const Utf16Index::Checkpoint& Utf16Index::CheckpointBefore(std::size_t offset) c
 }
 
 const Utf16Index::Checkpoint& Utf16Index::CheckpointBeforeUnits(std::size_t units) const {
-  while (checkpoints_.back().units <= units && !Complete()) AddCheckpoint();
+  while (checkpoints_.back().units <= units && !complete_) AddCheckpoint();
   const auto after = std::upper_bound(
       checkpoints_.begin(), checkpoints_.end(), units,
       [](std::size_t at, const Checkpoint& checkpoint) { return at < checkpoint.units; });

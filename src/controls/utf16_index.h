@@ -31,7 +31,8 @@ class Utf16Index {
   std::size_t OffsetAt(std::size_t units) const;
   // The units of the whole text: counted once, then kept up to date.
   std::size_t Total() const;
-  // The same, but only when it is known without counting.
+  // The same, but only when it is known without counting. Until Edited or
+  // Reset hears of a change of the text, this is the total from before it.
   std::optional<std::size_t> KnownTotal() const;
 
   // `removed` bytes at `pos` have become `inserted` bytes.
@@ -46,7 +47,6 @@ class Utf16Index {
   };
 
   std::string_view Text() const { return lines_.Text(); }
-  bool Complete() const { return checkpoints_.back().offset == Text().size(); }
   // The position about kSpacing bytes after `from` where the next checkpoint goes.
   std::size_t NextStop(std::size_t from) const;
   void AddCheckpoint() const;
@@ -60,6 +60,8 @@ class Utf16Index {
   const TextLines& lines_;
   // Never empty: the first is the start of the text. Found on demand, hence mutable.
   mutable std::vector<Checkpoint> checkpoints_;
+  // Whether the last checkpoint is the end of the text.
+  mutable bool complete_;
 };
 
 }  // namespace quorvex

@@ -111,6 +111,23 @@ TEST(EditorUtf16Test, SkippingUnitsFindsThePositionThatManyUnitsIn) {
   }
 }
 
+// Far more than the sixty-odd blocks of sixteen bytes whose counts are added
+// up at a time.
+TEST(EditorUtf16Test, ALongTextCountsAsItsLines) {
+  constexpr int kLines = 1000;
+  const std::string text =
+      Repeated("Zo\xC3\xAB \xE2\x80\x93 Ann\r\nBob \xF0\x9F\x98\x80 (views: 12)\r", kLines);
+  std::u16string expected;
+  for (int i = 0; i < kLines; ++i) expected += u"Zo\u00EB \u2013 Ann\nBob \U0001F600 (views: 12)\n";
+  EXPECT_EQ(Utf16Length(text, 0, text.size()), expected.size());
+  EXPECT_EQ(Written(text, 0, text.size()), expected);
+  const std::size_t middle = text.size() / 2;
+  const std::size_t position = text.find("Bob", middle);
+  const std::size_t units = Utf16Length(text, 0, position);
+  EXPECT_EQ(expected.substr(units, 3), u"Bob");
+  EXPECT_EQ(SkipUtf16(text, 0, text.size(), units).offset, position);
+}
+
 TEST(EditorUtf16Test, AUnitInsideASurrogatePairStandsBeforeItsCharacter) {
   const std::string text = "ab\xF0\x9F\x98\x80z";
   const Utf16Skip skip = SkipUtf16(text, 0, text.size(), 3);

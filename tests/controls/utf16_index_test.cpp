@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,7 @@ class Utf16IndexTest : public ::testing::Test {
     editor.SetObserver([this](PageEditor::Change change) {
       if (change != PageEditor::Change::Text) return;
       const PageEditor::TextChange& edit = editor.LastTextChange();
+      totalBefore = index.KnownTotal();
       if (edit.removed.size() == edit.removedLength) {
         index.Edited(edit.pos, edit.removedLength, edit.insertedLength);
       } else {
@@ -64,6 +66,8 @@ class Utf16IndexTest : public ::testing::Test {
 
   PageEditor editor;
   Utf16Index index{editor.Lines()};
+  // What the index knew of the total as the last change was told.
+  std::optional<std::size_t> totalBefore;
 };
 
 TEST_F(Utf16IndexTest, ABigTextCountsAsFromTheStart) {
@@ -81,6 +85,7 @@ TEST_F(Utf16IndexTest, TheTotalIsKnownWithoutCountingOnlyOnceCounted) {
   editor.InsertText("\xC3\xA9");
   EXPECT_EQ(index.KnownTotal(), total + 1);  // kept up to date by the edit
   editor.SetText("new");
+  EXPECT_EQ(totalBefore, total + 1);  // the text replaced, until the index hears of it
   EXPECT_FALSE(index.KnownTotal().has_value());
 }
 
