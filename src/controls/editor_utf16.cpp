@@ -1,5 +1,7 @@
 #include "controls/editor_utf16.h"
 
+#include <algorithm>
+
 #include "core/utf8.h"
 
 #if defined(__SSE2__)
@@ -148,6 +150,12 @@ Utf16Skip SkipUtf16(std::string_view text, std::size_t from, std::size_t to, std
 bool IsPositionStart(std::string_view text, std::size_t offset) {
   if (offset >= text.size()) return offset == text.size();
   return !IsContinuationByte(text[offset]) && !EndsCrLf(text, offset);
+}
+
+std::size_t PositionFrom(std::string_view text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  while (!IsPositionStart(text, offset)) ++offset;
+  return offset;
 }
 
 }  // namespace quorvex

@@ -38,5 +38,7 @@ Utf16Skip SkipUtf16(std::string_view text, std::size_t from, std::size_t to, std
 // Whether the editor can stand at `offset`: the start of a character, or the
 // end, but not between the CR and the LF of a line break.
 bool IsPositionStart(std::string_view text, std::size_t offset);
+// The first such place at or after `offset` (the end at the furthest).
+std::size_t PositionFrom(std::string_view text, std::size_t offset);
 
 }  // namespace quorvex

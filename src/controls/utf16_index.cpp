@@ -66,10 +66,7 @@ void Utf16Index::Edited(std::size_t pos, std::size_t removed, std::size_t insert
 }
 
 std::size_t Utf16Index::NextStop(std::size_t from) const {
-  const std::string_view text = Text();
-  std::size_t stop = std::min(text.size(), from + kSpacing);
-  while (!IsPositionStart(text, stop)) ++stop;
-  return stop;
+  return PositionFrom(Text(), from + kSpacing);
 }
 
 void Utf16Index::AddCheckpoint() const {

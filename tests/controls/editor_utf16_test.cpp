@@ -136,9 +136,13 @@ TEST(EditorUtf16Test, AUnitInsideASurrogatePairStandsBeforeItsCharacter) {
   EXPECT_EQ(SkipUtf16(text, 0, text.size(), 4).offset, 6u);
 }
 
-TEST(EditorUtf16Test, TheEditorStandsOnCharactersAndOutsideCrLf) {
+TEST(EditorUtf16Test, TheEditorStandsOnCharactersAndOutsideCrLfAndMovesOnToThem) {
   const std::string text = "a\r\n\xC3\xAB\r";
   EXPECT_EQ(Positions(text), (std::vector<std::size_t>{0, 1, 3, 5, 6}));
+  EXPECT_EQ(PositionFrom(text, 2), 3u);  // past the LF of the CR LF
+  EXPECT_EQ(PositionFrom(text, 4), 5u);  // past the second byte of the letter
+  EXPECT_EQ(PositionFrom(text, 5), 5u);
+  EXPECT_EQ(PositionFrom(text, 99), text.size());
 }
 
 }  // namespace
