@@ -5,6 +5,8 @@
 
 #include "ui/page_editor_accessible.h"
 #include "ui/page_editor_view.h"
+#include "ui/vertical_bar.h"
+#include "ui/vertical_bar_accessible.h"
 
 namespace quorvex {
 namespace {
@@ -14,6 +16,7 @@ namespace {
 // interface made and deletes it with the control.
 QAccessibleInterface* OwnControls(const QString& /*className*/, QObject* object) {
   if (auto* editor = qobject_cast<PageEditorView*>(object)) return new PageEditorAccessible(editor);
+  if (auto* bar = qobject_cast<VerticalBar*>(object)) return new VerticalBarAccessible(bar);
   return nullptr;
 }
 

@@ -13,8 +13,8 @@ inline void Describe(QWidget& widget, const char* name, const char* description)
 }
 
 // Lets screen readers read the controls the program draws itself (the page
-// editor) as what they are. Each such control calls it
-// as it is made, before anyone can ask for it; calls after the first change nothing.
+// editor, the indicator bars) as what they are. Each such control calls it as
+// it is made, before anyone can ask for it; calls after the first change nothing.
 void InstallAccessibleFactories();
 
 }  // namespace quorvex
