@@ -19,7 +19,7 @@ namespace quorvex {
 // one stretch, and an edit about two stretches and what it inserts.
 class Utf16Index {
  public:
-  static constexpr std::size_t kSpacing = 32 * 1024;
+  static constexpr std::size_t kSpacing = std::size_t{32} << 10;
 
   // The index reads the lines it is given, which must outlive it.
   explicit Utf16Index(const TextLines& lines);

@@ -18,7 +18,7 @@ namespace {
 
 // A line longer than this is read in pieces of about this many bytes, so
 // that each move of the caret along it reads a bounded part of it.
-constexpr std::size_t kLinePiece = 64 * 1024;
+constexpr std::size_t kLinePiece = std::size_t{64} << 10;
 
 QString NoSuchPiece(int* startOffset, int* endOffset) {
   *startOffset = -1;
