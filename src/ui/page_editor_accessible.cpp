@@ -47,6 +47,22 @@ QAccessible::State PageEditorAccessible::state() const {
   return state;
 }
 
+int PageEditorAccessible::childCount() const {
+  return 0;
+}
+
+QAccessibleInterface* PageEditorAccessible::child(int /*index*/) const {
+  return nullptr;
+}
+
+int PageEditorAccessible::indexOfChild(const QAccessibleInterface* /*child*/) const {
+  return -1;
+}
+
+QAccessibleInterface* PageEditorAccessible::childAt(int /*x*/, int /*y*/) const {
+  return nullptr;
+}
+
 // --- Selection and caret -----------------------------------------------------
 
 void PageEditorAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {

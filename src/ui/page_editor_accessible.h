@@ -29,6 +29,12 @@ class PageEditorAccessible : public QAccessibleWidget,
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QAccessible::State state() const override;
+  // The viewport and the scroll bars' frames are parts of the drawing: the
+  // editor is one object, and a point anywhere on it is on its text.
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
 
   // QAccessibleTextInterface
   void selection(int selectionIndex, int* startOffset, int* endOffset) const override;

@@ -76,6 +76,10 @@ TEST_F(PageEditorAccessibleTest, IsAMultiLineEditableTextWithTextInterfaces) {
   EXPECT_NE(accessible.textInterface(), nullptr);
   EXPECT_NE(accessible.editableTextInterface(), nullptr);
   EXPECT_EQ(accessible.valueInterface(), nullptr);
+  // One object: a screen reader reading under the mouse finds the text, not the viewport.
+  EXPECT_EQ(accessible.childCount(), 0);
+  EXPECT_EQ(accessible.childAt(accessible.rect().center().x(), accessible.rect().center().y()),
+            nullptr);
 }
 
 TEST_F(PageEditorAccessibleTest, ReadsTheTextInCharactersWithEveryLineBreakOneLf) {
