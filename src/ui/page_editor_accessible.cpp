@@ -238,6 +238,7 @@ PageEditorAccessible::Span PageEditorAccessible::SpanAt(std::size_t offset,
     case QAccessible::NoBoundary:
       break;
   }
+  // The whole text, converted whole only because it was asked for so.
   return {0, Editor().Lines().Text().size()};
 }
 
