@@ -20,13 +20,6 @@ bool IsWordAt(std::string_view text, std::size_t i) {
   return cp == '_' || IsLetterOrDigit(cp);
 }
 
-// Where the character starting at i ends.
-std::size_t CharEnd(std::string_view text, std::size_t i) {
-  ++i;
-  while (i < text.size() && IsContinuationByte(text[i])) ++i;
-  return i;
-}
-
 bool IsSingleTypedCharacter(std::string_view text) {
   if (text.empty() || IsLineBreak(text.front())) return false;
   std::size_t i = 1;
@@ -45,10 +38,11 @@ void PageEditor::SetText(std::string_view text) {
 }
 
 void PageEditor::SetText(ByteBuffer text) {
+  const std::size_t oldSize = lines_.Text().size();
   lines_.Assign(std::move(text));
   widest_ = lines_.LongestLine();
   Reset();
-  Notify(Change::Text);
+  NotifyText({0, oldSize, lines_.Text().size(), {}});
 }
 
 void PageEditor::Reset() {
@@ -73,8 +67,9 @@ void PageEditor::PasteAtEnd(std::string_view text) {
   caret_ = lines_.Text().size();
   anchor_ = caret_;
   redo_.clear();
+  const std::size_t inserted = edit.insertedLength;
   Record(std::move(edit));
-  Notify(Change::Text);
+  NotifyText({end, 0, inserted, {}});
 }
 
 std::size_t PageEditor::DisplayLineCount() const {
@@ -221,8 +216,8 @@ void PageEditor::Replace(std::size_t pos, std::size_t count, std::string_view wi
   caret_ = Snap(pos + with.size());
   anchor_ = caret_;
   redo_.clear();
-  Record(std::move(edit));
-  Notify(Change::Text);
+  const std::string_view removed = Record(std::move(edit));
+  NotifyText({pos, count, with.size(), removed});
 }
 
 void PageEditor::Apply(std::size_t pos, std::size_t count, std::string_view with) {
@@ -237,7 +232,7 @@ void PageEditor::Widen(std::size_t pos, std::size_t length) {
   }
 }
 
-void PageEditor::Record(Edit edit) {
+std::string_view PageEditor::Record(Edit edit) {
   const bool join = std::exchange(editsJoin_, true);
   if (join && !undo_.empty()) {
     Edit& last = undo_.back();
@@ -245,16 +240,17 @@ void PageEditor::Record(Edit edit) {
     if (edit.kind == Edit::Kind::Typing && last.kind == Edit::Kind::Typing &&
         edit.removed.empty() && last.pos + last.insertedLength == edit.pos) {
       last.insertedLength += edit.insertedLength;
-      return;
+      return {};
     }
     if (edit.kind == Edit::Kind::Backspace && last.kind == Edit::Kind::Backspace &&
         edit.pos + edit.removed.size() == last.pos) {
       last.removed.insert(0, edit.removed);
       last.pos = edit.pos;
-      return;
+      return std::string_view(last.removed).substr(0, edit.removed.size());
     }
   }
   undo_.push_back(std::move(edit));
+  return undo_.back().removed;
 }
 
 void PageEditor::Undo() {
@@ -267,7 +263,8 @@ void PageEditor::Undo() {
   caret_ = Snap(edit.caretBefore);
   anchor_ = Snap(edit.anchorBefore);
   redo_.push_back(std::move(edit));
-  Notify(Change::Text);
+  const Edit& undone = redo_.back();
+  NotifyText({undone.pos, undone.insertedLength, undone.removed.size(), undone.inserted});
 }
 
 void PageEditor::Redo() {
@@ -278,15 +275,24 @@ void PageEditor::Redo() {
   editsJoin_ = false;
   caret_ = Snap(edit.pos + edit.inserted.size());
   anchor_ = caret_;
+  const std::size_t inserted = edit.inserted.size();
   // The text holds the inserted bytes again; the record need not.
   edit.inserted = std::string();
   edit.kind = Edit::Kind::Other;
   undo_.push_back(std::move(edit));
-  Notify(Change::Text);
+  const Edit& redone = undo_.back();
+  NotifyText({redone.pos, redone.removed.size(), inserted, redone.removed});
 }
 
 void PageEditor::Notify(Change change) {
   if (observer_) observer_(change);
+}
+
+void PageEditor::NotifyText(TextChange change) {
+  lastChange_ = change;
+  Notify(Change::Text);
+  // The removed bytes may not outlive the next change of the undo lists.
+  lastChange_ = {};
 }
 
 }  // namespace quorvex

@@ -27,6 +27,17 @@ class PageEditor {
   };
   using Observer = std::function<void(Change)>;
 
+  // What the last change of the text did: `removedLength` bytes at `pos` gave
+  // way to `insertedLength` bytes. `removed` holds the bytes that went, for
+  // as long as the observer runs; it is empty where the whole text was
+  // replaced, as those bytes are gone by then.
+  struct TextChange {
+    std::size_t pos = 0;
+    std::size_t removedLength = 0;
+    std::size_t insertedLength = 0;
+    std::string_view removed;
+  };
+
   // The lines as the parser reads them.
   const TextLines& Lines() const { return lines_; }
   // The whole text with every line break written as LF.
@@ -87,6 +98,8 @@ class PageEditor {
   void Redo();
 
   void SetObserver(Observer observer) { observer_ = std::move(observer); }
+  // Valid while the observer of a Change::Text runs.
+  const TextChange& LastTextChange() const { return lastChange_; }
 
  private:
   // One undoable change: `removed` was replaced by `insertedLength` bytes at `pos`.
@@ -106,12 +119,14 @@ class PageEditor {
   void Replace(std::size_t pos, std::size_t count, std::string_view with, Edit::Kind kind);
   // Changes the text and the width hint, nothing else.
   void Apply(std::size_t pos, std::size_t count, std::string_view with);
-  void Record(Edit edit);
+  // Returns the removed bytes of the edit as the undo list now holds them.
+  std::string_view Record(Edit edit);
   // Widens the width hint to the lines that `length` bytes at `pos` now cover.
   void Widen(std::size_t pos, std::size_t length);
   void Reset();
   std::size_t Snap(std::size_t offset) const;
   void Notify(Change change);
+  void NotifyText(TextChange change);
 
   TextLines lines_;
   std::size_t caret_ = 0;
@@ -122,6 +137,7 @@ class PageEditor {
   std::vector<Edit> undo_;
   std::vector<Edit> redo_;
   Observer observer_;
+  TextChange lastChange_;
 };
 
 }  // namespace quorvex

@@ -164,6 +164,20 @@ std::size_t PrevCharStart(std::string_view text, std::size_t pos) {
   return pos - 1;
 }
 
+std::size_t CharEnd(std::string_view text, std::size_t i) {
+  ++i;
+  while (i < text.size() && IsContinuation(ByteAt(text, i))) ++i;
+  return i;
+}
+
+char32_t CodePointOf(std::string_view character) {
+  constexpr char32_t kReplacementCharacter = 0xFFFD;
+  std::size_t end = 0;
+  const char32_t codePoint = DecodeAt(character, end);
+  const bool wellFormed = end == character.size() && (codePoint < 0x80 || character.size() > 1);
+  return wellFormed ? codePoint : kReplacementCharacter;
+}
+
 char32_t DecodeAt(std::string_view text, std::size_t& i) {
   if (i >= text.size()) return 0;
   const std::size_t length = ValidSequenceLength(text, i);

@@ -40,6 +40,14 @@ CharSkip SkipChars(std::string_view text, std::size_t count);
 // Byte index of the start of the character that ends right before byte index pos.
 std::size_t PrevCharStart(std::string_view text, std::size_t pos);
 
+// Where the character starting at `i` ends: after its continuation bytes, as
+// CountLeadBytes counts characters and the page editor steps over them.
+std::size_t CharEnd(std::string_view text, std::size_t i);
+
+// The code point of one such character (a lead byte and its continuation
+// bytes), or U+FFFD when the bytes are not one well-formed character.
+char32_t CodePointOf(std::string_view character);
+
 // Decodes one code point at byte index i and advances i. Invalid bytes decode
 // as themselves (one byte each) so that no input can read out of bounds.
 char32_t DecodeAt(std::string_view text, std::size_t& i);

@@ -12,4 +12,9 @@ inline void Describe(QWidget& widget, const char* name, const char* description)
   widget.setAccessibleDescription(QString::fromUtf8(description));
 }
 
+// Lets screen readers read the controls the program draws itself (the page
+// editor, the indicator bars) as what they are. Each such control calls it as
+// it is made, before anyone can ask for it; calls after the first change nothing.
+void InstallAccessibleFactories();
+
 }  // namespace quorvex

@@ -193,6 +193,17 @@ void AllDataPanel::BuildBars() {
   static constexpr const char* kBarNames[kBarCount] = {
       "LeftIndicator",        "RightIndicator",       "ViewPercentIndicator",
       "PostPercentIndicator", "ViewPerPostIndicator", "PostsViewsIndicator"};
+  // What each bar measures, in the units its value counts (indicator_bars.cpp).
+  static constexpr const char* kBarDescriptions[kBarCount] = {
+      "The selected poster's number of posts, out of the most posts of any poster",
+      "The selected poster's number of views, out of the most views of any poster",
+      "The selected poster's percent of all views, in hundredths of a percent, out of the "
+      "highest of any poster",
+      "The selected poster's percent of all posts, in hundredths of a percent, out of the "
+      "highest of any poster",
+      "The selected poster's views per post, out of the most of any poster",
+      "The selected poster's posts/views factor (percent of views less percent of posts), in "
+      "ten-thousandths, from the lowest to the highest of any poster"};
   for (std::size_t i = 0; i < kBarCount; ++i) {
     const int left = kRightColumn + static_cast<int>(i) * kBarPitch;
     auto* barCaption = new QLabel(QString::fromLatin1(kBarCaptions[i]), this);
@@ -204,8 +215,7 @@ void AllDataPanel::BuildBars() {
     auto* bar = new VerticalBar(controls.Bars[i], this);
     Name(*bar, kBarNames[i]);
     bar->setAccessibleName(QString::fromLatin1(kBarCaptions[i]) + QStringLiteral(" bar"));
-    bar->setAccessibleDescription(
-        QStringLiteral("The selected poster's value against the highest of all posters"));
+    bar->setAccessibleDescription(QString::fromLatin1(kBarDescriptions[i]));
     bar->setGeometry(left, kBarTop, kBarWidth, kBarHeight);
   }
 }

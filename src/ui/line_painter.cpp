@@ -14,8 +14,6 @@
 namespace quorvex {
 namespace {
 
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
 // Characters the fixed-pitch font draws one column wide with nothing joined
 // or reordered, so that a row of them can go to the painter in one call.
 bool DrawsInRun(char32_t codePoint) {
@@ -36,19 +34,6 @@ void AppendCodePoint(QString& text, char32_t codePoint) {
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::size_t CharEnd(std::string_view text, std::size_t i) {
-  ++i;
-  while (i < text.size() && IsContinuationByte(text[i])) ++i;
-  return i;
-}
-
-char32_t CodePointOf(std::string_view character) {
-  std::size_t end = 0;
-  const char32_t codePoint = DecodeAt(character, end);
-  const bool wellFormed = end == character.size() && (codePoint < 0x80 || character.size() > 1);
-  return wellFormed ? codePoint : kReplacementCharacter;
 }
 
 char32_t Shown(char32_t codePoint) {

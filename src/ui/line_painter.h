@@ -20,13 +20,6 @@ inline constexpr int kEditorLeftMargin = 4;
 
 QString FromUtf8(std::string_view text);
 
-// Where the character starting at `i` ends: after its continuation bytes.
-std::size_t CharEnd(std::string_view text, std::size_t i);
-
-// The code point of one character (a lead byte and its continuation bytes),
-// or U+FFFD when the bytes are not one well-formed character.
-char32_t CodePointOf(std::string_view character);
-
 // What a character shows as: tabs and other control characters take one blank column.
 char32_t Shown(char32_t codePoint);
 

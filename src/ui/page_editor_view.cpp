@@ -30,6 +30,7 @@
 #include <string_view>
 
 #include "core/utf8.h"
+#include "ui/accessible.h"
 #include "ui/editor_keys.h"
 #include "ui/line_painter.h"
 
@@ -90,7 +91,8 @@ int Overshoot(int at, int low, int high, qreal step) {
 }  // namespace
 
 PageEditorView::PageEditorView(PageEditor& editor, QWidget* parent)
-    : QAbstractScrollArea(parent), editor_(editor) {
+    : QAbstractScrollArea(parent), editor_(editor), events_(*this, editor) {
+  InstallAccessibleFactories();
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setKerning(false);  // every character keeps its column
   setFont(fixed);
@@ -131,6 +133,7 @@ void PageEditorView::OnEditorChange(PageEditor::Change change) {
   ShowCaretNow();
   viewport()->update();
   UpdateInputMethod();
+  events_.OnChange(change);
 }
 
 // --- Scrolling and the grid ------------------------------------------------
@@ -170,11 +173,19 @@ void PageEditorView::UpdateScrollRanges() {
   horizontal->setSingleStep(1);
 }
 
-void PageEditorView::EnsureCaretVisible() {
-  const TextPlace place = CaretPlace();
+void PageEditorView::EnsureVisible(const TextPlace& place) {
   const std::size_t columns = VisibleColumns();
   BringIntoView(*verticalScrollBar(), place.line, VisibleLines(), 0);
   BringIntoView(*horizontalScrollBar(), place.column, columns, columns / 4);
+}
+
+void PageEditorView::EnsureCaretVisible() {
+  EnsureVisible(CaretPlace());
+}
+
+void PageEditorView::ScrollIntoView(std::size_t from, std::size_t to) {
+  EnsureVisible(PlaceOf(to));
+  EnsureVisible(PlaceOf(from));  // the start, where the two cannot both be seen
 }
 
 // --- Positions ---------------------------------------------------------------
@@ -209,15 +220,26 @@ std::size_t PageEditorView::OffsetAt(const QPoint& pos, Pick pick) const {
   return OffsetInLine(LineAt(pos), static_cast<std::size_t>(column));
 }
 
-// In the viewport's coordinates; far outside it when the caret is out of sight.
-QRect PageEditorView::CaretRect() const {
+// Far outside the viewport when the place is out of sight.
+QRect PageEditorView::CellRect(const TextPlace& place, int width) const {
   const Grid grid = GridOf(font());
-  const TextPlace& place = CaretPlace();
   const qreal row = static_cast<qreal>(place.line) - static_cast<qreal>(TopLine());
   const qreal cells = static_cast<qreal>(place.column) - static_cast<qreal>(FirstColumn());
-  const int width = std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
   return {ToPixel(kEditorLeftMargin + cells * grid.charWidth), ToPixel(row * grid.lineHeight),
           width, grid.lineHeight};
+}
+
+QRect PageEditorView::CaretRect() const {
+  const int width = std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
+  return CellRect(CaretPlace(), width);
+}
+
+QRect PageEditorView::CharacterRect(std::size_t offset) const {
+  return CellRect(PlaceOf(offset), ToPixel(std::ceil(GridOf(font()).charWidth)));
+}
+
+std::size_t PageEditorView::OffsetUnder(const QPoint& pos) const {
+  return OffsetAt(pos, Pick::Under);
 }
 
 QRect PageEditorView::LineRect(std::size_t line) const {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "controls/page_editor.h"
+#include "ui/page_editor_events.h"
 
 class QEvent;
 class QFocusEvent;
@@ -53,6 +54,15 @@ class PageEditorView : public QAbstractScrollArea {
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+  // For screen readers (PageEditorAccessible): the editor's positions in
+  // UTF-16 units, the cell of the character at a position and the position
+  // under a point, both in the viewport's coordinates, and scrolling a
+  // stretch into sight.
+  const Utf16Index& Utf16Offsets() const { return events_.Offsets(); }
+  QRect CharacterRect(std::size_t offset) const;
+  std::size_t OffsetUnder(const QPoint& pos) const;
+  void ScrollIntoView(std::size_t from, std::size_t to);
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -93,6 +103,7 @@ class PageEditorView : public QAbstractScrollArea {
   std::size_t VisibleLines() const;
   std::size_t VisibleColumns() const;
   void UpdateScrollRanges();
+  void EnsureVisible(const TextPlace& place);
   void EnsureCaretVisible();
 
   // Positions.
@@ -102,6 +113,8 @@ class PageEditorView : public QAbstractScrollArea {
   std::size_t LineAt(const QPoint& pos) const;
   std::size_t OffsetAt(const QPoint& pos, Pick pick) const;
   QRect CaretRect() const;
+  // A cell `width` pixels wide at a place, in the viewport's coordinates.
+  QRect CellRect(const TextPlace& place, int width) const;
   QRect LineRect(std::size_t line) const;
 
   // Drawing.
@@ -148,6 +161,8 @@ class PageEditorView : public QAbstractScrollArea {
   QPoint doubleClickPos_;
 
   QString preedit_;  // what an input method is composing, not yet in the text
+
+  PageEditorEvents events_;
 };
 
 }  // namespace quorvex

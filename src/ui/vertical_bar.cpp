@@ -1,5 +1,6 @@
 #include "ui/vertical_bar.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QPainter>
 #include <QPalette>
@@ -7,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+#include "ui/accessible.h"
+#include "ui/screen_reader.h"
 
 namespace quorvex {
 namespace {
@@ -34,9 +38,11 @@ QRect BarRect(const QRect& inside, double share) {
 
 }  // namespace
 
-VerticalBar::VerticalBar(Gauge& gauge, QWidget* parent) : QWidget(parent), gauge_(gauge) {
+VerticalBar::VerticalBar(Gauge& gauge, QWidget* parent)
+    : QWidget(parent), gauge_(gauge), toldValue_(gauge.Value()) {
+  InstallAccessibleFactories();
   setAttribute(Qt::WA_OpaquePaintEvent);
-  gauge_.SetObserver([this] { update(); });
+  gauge_.SetObserver([this] { OnGaugeChange(); });
 }
 
 VerticalBar::~VerticalBar() {
@@ -50,6 +56,16 @@ QSize VerticalBar::sizeHint() const {
 
 QSize VerticalBar::minimumSizeHint() const {
   return {2 * kFrameWidth + 1, 2 * kFrameWidth + 1};
+}
+
+void VerticalBar::OnGaugeChange() {
+  update();
+  if (gauge_.Value() == toldValue_) return;
+  toldValue_ = gauge_.Value();
+  ScreenReaderChannel& readers = ScreenReaders();
+  if (!readers.Listening()) return;
+  QAccessibleValueChangeEvent event(this, QVariant::fromValue<qlonglong>(toldValue_));
+  readers.Tell(event);
 }
 
 void VerticalBar::paintEvent(QPaintEvent* /*event*/) {

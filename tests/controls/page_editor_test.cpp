@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,76 @@ TEST_F(PageEditorTest, WordsEndAtBlanksNoBreakSpacesAndDashes) {
   EXPECT_EQ(editor.NextWordStart(0), smith);
   EXPECT_EQ(editor.NextWordStart(smith), jean);
   EXPECT_EQ(editor.PreviousWordStart(jean), smith);
+}
+
+// Each change of the text, as the observer saw it, must turn the text before
+// into the text after: the bytes before `pos` stay, `removed` is what stood at
+// `pos`, and the inserted bytes are the new text's at `pos`. A text set anew
+// tells only the sizes.
+TEST_F(PageEditorTest, EveryChangeOfTheTextTellsWhatWentAndWhatCame) {
+  struct Step {
+    const char* name;
+    std::function<void(PageEditor&)> act;
+    bool whole = false;
+  };
+  const std::vector<Step> steps = {
+      {"set", [](PageEditor& e) { e.SetText("Zo\xC3\xAB (views: 3)\r\nBob"); }, true},
+      {"type",
+       [](PageEditor& e) {
+         e.MoveCaret(2, false);
+         e.InsertText("x");
+       }},
+      {"type on, joined to undo", [](PageEditor& e) { e.InsertText("\xE2\x80\x93"); }},
+      {"backspace", [](PageEditor& e) { e.DeleteBackward(); }},
+      {"backspace on, joined to undo", [](PageEditor& e) { e.DeleteBackward(); }},
+      {"delete a CR LF",
+       [](PageEditor& e) {
+         e.MoveCaret(15, false);
+         e.DeleteForward();
+       }},
+      {"replace a selection",
+       [](PageEditor& e) {
+         e.Select(0, 4);
+         e.InsertText("Al");
+       }},
+      {"paste at the end", [](PageEditor& e) { e.PasteAtEnd("more"); }},
+      {"undo", [](PageEditor& e) { e.Undo(); }},
+      {"undo again", [](PageEditor& e) { e.Undo(); }},
+      {"redo", [](PageEditor& e) { e.Redo(); }},
+      {"load over it", [](PageEditor& e) { e.SetText("new"); }, true},
+      {"clear", [](PageEditor& e) { e.Clear(); }, true},
+  };
+  std::vector<PageEditor::TextChange> seen;
+  std::string removed;
+  editor.SetObserver([&](PageEditor::Change change) {
+    if (change != PageEditor::Change::Text) return;
+    seen.push_back(editor.LastTextChange());
+    removed = std::string(editor.LastTextChange().removed);
+  });
+  std::string before;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    seen.clear();
+    step.act(editor);
+    ASSERT_EQ(seen.size(), 1u);
+    const PageEditor::TextChange& change = seen.front();
+    const std::string after(editor.Lines().Text());
+    ASSERT_LE(change.pos + change.removedLength, before.size());
+    ASSERT_LE(change.pos + change.insertedLength, after.size());
+    if (step.whole) {
+      EXPECT_EQ(change.pos, 0u);
+      EXPECT_EQ(change.removedLength, before.size());
+      EXPECT_EQ(change.insertedLength, after.size());
+      EXPECT_TRUE(removed.empty());
+    } else {
+      EXPECT_EQ(removed, before.substr(change.pos, change.removedLength));
+      EXPECT_EQ(before.substr(0, change.pos) + after.substr(change.pos, change.insertedLength) +
+                    before.substr(change.pos + change.removedLength),
+                after);
+    }
+    before = after;
+  }
+  EXPECT_TRUE(editor.LastTextChange().removed.empty());  // only while the observer runs
 }
 
 }  // namespace

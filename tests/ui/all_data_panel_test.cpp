@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "all_data_panel_fixture.h"
+#include "ui/vertical_bar.h"
 
 namespace quorvex::testing {
 namespace {
@@ -94,6 +97,39 @@ TEST_F(AllDataPanelTest, TheSidePanelAlwaysShowsTheHighlightedRowsPoster) {
     expectPanelOnHighlightedRow("caption " + std::to_string(caption));
     EXPECT_EQ(Label("PosterNameLabel"), QStringLiteral("bob")) << "the highlight follows bob";
   }
+}
+
+// Each bar reads as the selected poster's value in its range, and says what
+// it measures in words of its own.
+TEST_F(AllDataPanelTest, EachBarReadsAsItsValueAndSaysWhatItMeasures) {
+  struct Case {
+    const char* name;
+    quorvex::Bar bar;
+    const char* measures;
+  };
+  const std::vector<Case> cases = {
+      {"LeftIndicator", Bar::Posts, "number of posts"},
+      {"RightIndicator", Bar::Views, "number of views"},
+      {"ViewPercentIndicator", Bar::ViewPercent, "percent of all views"},
+      {"PostPercentIndicator", Bar::PostPercent, "percent of all posts"},
+      {"ViewPerPostIndicator", Bar::ViewsPerPost, "views per post"},
+      {"PostsViewsIndicator", Bar::PostsViews, "posts/views factor"},
+  };
+  Open();
+  ClickCell(2, 1);  // Carol
+  std::set<QString> descriptions;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QAccessibleInterface& accessible =
+        *QAccessible::queryAccessibleInterface(&Find<VerticalBar>(c.name));
+    ASSERT_NE(accessible.valueInterface(), nullptr);
+    EXPECT_EQ(accessible.valueInterface()->currentValue().toLongLong(), Bar(c.bar).Value());
+    EXPECT_EQ(accessible.valueInterface()->maximumValue().toLongLong(), Bar(c.bar).Maximum());
+    const QString description = accessible.text(QAccessible::Description);
+    EXPECT_TRUE(description.contains(QString::fromLatin1(c.measures))) << description.toStdString();
+    descriptions.insert(description);
+  }
+  EXPECT_EQ(descriptions.size(), cases.size());
 }
 
 TEST_F(AllDataPanelTest, ADoubleClickMarksThePosterAndASecondUnmarksIt) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QColor>
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <limits>
 #include <vector>
+
+#include "screen_reader_recorder.h"
 
 namespace quorvex {
 namespace {
@@ -123,6 +126,46 @@ TEST_F(VerticalBarTest, AColourChangeRepaintsInTheNewColour) {
   const ColumnCount count = CountMiddleColumn(image, kRed, kBackground);
   EXPECT_EQ(CountMiddleColumn(image, kBar, kBackground).bar, 0);
   EXPECT_GT(count.bar, count.background);
+}
+
+TEST_F(VerticalBarTest, ScreenReadersReadItsValueAndRangeAsAProgressBarTheyCannotSet) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  struct Case {
+    std::int64_t value, minimum, maximum;
+  };
+  const std::vector<Case> cases = {
+      {50, 0, 100}, {-20, -100, 250}, {199405, -3000, 199405}, {kMost, 0, kMost}};
+  QAccessibleInterface& accessible = *QAccessible::queryAccessibleInterface(&bar);
+  EXPECT_EQ(accessible.role(), QAccessible::ProgressBar);
+  EXPECT_TRUE(accessible.state().readOnly);
+  QAccessibleValueInterface& value = *accessible.valueInterface();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    SetRange(c.value, c.minimum, c.maximum);
+    EXPECT_EQ(value.currentValue().toLongLong(), c.value);
+    EXPECT_EQ(value.minimumValue().toLongLong(), c.minimum);
+    EXPECT_EQ(value.maximumValue().toLongLong(), c.maximum);
+    EXPECT_EQ(value.minimumStepSize().toLongLong(), 1);
+    EXPECT_EQ(accessible.text(QAccessible::Value), QString::number(c.value));
+    value.setCurrentValue(QVariant::fromValue<qlonglong>(c.minimum + 1));
+    EXPECT_EQ(gauge.Value(), c.value);
+  }
+}
+
+TEST_F(VerticalBarTest, ANewValueIsToldToScreenReadersAndANewColourOrRangeIsNot) {
+  testing::ScreenReaderRecorder readers;
+  gauge.SetValue(70);
+  gauge.SetBarColor(Rgb(0xFF0000));
+  gauge.SetMaximum(300);
+  gauge.SetValue(70);
+  gauge.SetValue(-5);
+  ASSERT_EQ(readers.events.size(), 2u);
+  for (const testing::ToldEvent& told : readers.events) {
+    EXPECT_EQ(told.type, QAccessible::ValueChanged);
+    EXPECT_EQ(told.object, &bar);
+  }
+  EXPECT_EQ(readers.events[0].value.toLongLong(), 70);
+  EXPECT_EQ(readers.events[1].value.toLongLong(), -5);
 }
 
 }  // namespace
