@@ -4,6 +4,16 @@
 // its rows, opening the all-data screen and its slowest caption click, "Make
 // HTML Table" (clicked a second after the list, as a user would) until the
 // test browser has rendered the table, and "Clear All".
+//
+// Then, each in a window of its own on pages it makes itself: Make List on
+// pages where one poster's name is 2 MB long; the headers of a poster with
+// 100,000 posts, from the post list and from the grid; Make HTML Table at
+// 5,000 posters in the plain view the window shows where the web engine cannot
+// start (as root, without QTWEBENGINE_DISABLE_SANDBOX); and Exit on the real
+// program's window (run_window.cpp) in a process of its own, from the click
+// until the process has ended.
+#include <unistd.h>
+
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,21 +26,29 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "controls/null_desktop.h"
+#include "exit_timing.h"
+#include "page_generator.h"
 #include "ui/main_form.h"
 #include "ui/test_browser_widget.h"
 
 namespace {
 
 constexpr int kPauseBeforeTableMs = 1000;
+// How many times the figures of the made-up pages are taken; the median is shown.
+constexpr std::size_t kRuns = 5;
 
 // Counts the messages instead of showing them; every dialog is cancelled.
 class CountingDesktop : public quorvex::NullDesktop {
@@ -51,7 +69,12 @@ double Millis(const QElapsedTimer& timer) {
 }
 
 void Report(const char* step, double ms) {
-  std::printf("%-40s %10.1f ms\n", step, ms);
+  std::printf("%-46s %10.1f ms\n", step, ms);
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
 int RowsOf(QWidget& form, const char* list) {
@@ -65,6 +88,16 @@ void Trigger(QWidget& form, const char* item) {
 
 void Click(QWidget& form, const char* button) {
   QTest::mouseClick(form.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+}
+
+// Times one step from its start until the window has painted what it changed.
+template <class Step>
+double TimeStep(QWidget& form, Step step) {
+  QElapsedTimer timer;
+  timer.start();
+  step();
+  Settle(form);
+  return Millis(timer);
 }
 
 // Waits until the test browser has loaded and rendered its page; false on a timeout.
@@ -90,9 +123,171 @@ bool WaitForTable(quorvex::TForm1& form) {
   return rendered;
 }
 
+std::string WriteFile(const QTemporaryDir& folder, const char* name, const std::string& text) {
+  const std::string path = QDir(folder.path()).filePath(QString::fromLatin1(name)).toStdString();
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// A window of its own in a folder of its own, its pages loaded and listed.
+class ListedWindow {
+ public:
+  explicit ListedWindow(const std::string& pagesFile)
+      : form_(desktop_, folder_.path().toStdString() + "/") {
+    form_.show();
+    Settle(form_);
+    loaded_ = form_.Logic().MainWindow().LoadFile(pagesFile);
+    Settle(form_);
+  }
+
+  bool Loaded() const { return loaded_; }
+  quorvex::TForm1& Form() { return form_; }
+  double MakeList() { return TimeStep(form_, [this] { Click(form_, "MakeListButton"); }); }
+  // A user looks at the list for a moment, as the engine starts, before the next step.
+  void Pause() { QTest::qWait(kPauseBeforeTableMs); }
+
+ private:
+  QTemporaryDir folder_;
+  CountingDesktop desktop_;
+  quorvex::TForm1 form_;
+  bool loaded_ = false;
+};
+
+// The figures of the pages file, one run each, in the order a user takes the steps.
+bool TimeThePagesFile(const char* pagesFile) {
+  QTemporaryDir folder;
+  CountingDesktop desktop;
+  quorvex::TForm1 form(desktop, folder.path().toStdString() + "/");
+  form.show();
+  Settle(form);
+
+  QElapsedTimer timer;
+  timer.start();
+  if (!form.Logic().MainWindow().LoadFile(pagesFile)) return false;
+  Settle(form);
+  Report("Load the file into the editor", Millis(timer));
+
+  Report("Make List until the post list shows",
+         TimeStep(form, [&form] { Click(form, "MakeListButton"); }));
+  std::printf("%-46s %10d\n", "  post list rows", RowsOf(form, "PostList"));
+
+  Report("Open the all-data screen", TimeStep(form, [&form] { Click(form, "SeeAllDataButton"); }));
+  double slowest = 0;
+  for (int column = 0; column < 7; ++column) {
+    slowest = std::max(slowest, TimeStep(form, [&form, column] {
+                         form.Logic().AllData().Controls().StringGrid1.CaptionClick(column);
+                       }));
+  }
+  Report("  slowest caption click (7 orders)", slowest);
+  // The most active poster heads the posts order.
+  form.Logic().AllData().Controls().StringGrid1.CaptionClick(1);
+  Settle(form);
+  Report("Headers of the most active poster (grid)",
+         TimeStep(form, [&form] { Trigger(form, "ShowHeadersforPoster2"); }));
+  std::printf("%-46s %10zu\n", "  pane lines",
+              form.Logic().AllData().Controls().GridMemo.Lines().size());
+  Report("Report top: (report written again)",
+         TimeStep(form, [&form] { Click(form, "ReportButton"); }));
+  Click(form, "CloseAlldataPanelButton");
+  Settle(form);
+
+  // The post list's first line, the most active poster, is its focused line.
+  Report("Headers of the most active poster (list)",
+         TimeStep(form, [&form] { Trigger(form, "Showheadersforselectedposter1"); }));
+  std::printf("%-46s %10zu\n", "  pane lines", form.Logic().Controls().Memo2.Lines().size());
+
+  QTest::qWait(kPauseBeforeTableMs);
+  timer.restart();
+  Click(form, "MakeHtmlButton");
+  const bool shown = WaitForTable(form);
+  Report(shown ? "Make HTML Table until it is rendered" : "Make HTML Table FAILED after",
+         Millis(timer));
+  timer.restart();
+  Click(form, "MakeHtmlButton");
+  const bool again = WaitForTable(form);
+  Report(again ? "  the same again" : "  the same again FAILED after", Millis(timer));
+
+  Report("Clear All", TimeStep(form, [&form] { Click(form, "ClearAllButton"); }));
+  std::printf("%-46s %10d\n", "  messages shown", desktop.messages);
+  return shown && again;
+}
+
+// Ordinary pages with one more post whose poster's name is 2 MB long.
+void TimeLongName(const QTemporaryDir& folder) {
+  constexpr std::size_t kNameBytes = std::size_t{2} << 20;
+  std::string pages = quorvex::bench::GeneratePages(1000, 50, 42);
+  pages += "A post (views: 12)\n" + std::string(kNameBytes, 'n') + " - 03/12/2004 10:15\n";
+  const std::string file = WriteFile(folder, "long-name.txt", pages);
+  std::vector<double> times;
+  for (std::size_t run = 0; run < kRuns; ++run) {
+    ListedWindow window(file);
+    if (!window.Loaded()) return;
+    times.push_back(window.MakeList());
+  }
+  Report("Make List, one name of 2 MB (median)", Median(times));
+}
+
+// One poster's 100,000 posts: the pane shows a line for each.
+void TimeBusyPosterHeaders(const QTemporaryDir& folder) {
+  const std::string file =
+      WriteFile(folder, "busy-poster.txt", quorvex::bench::GeneratePages(100000, 1, 42));
+  std::vector<double> list;
+  std::vector<double> grid;
+  for (std::size_t run = 0; run < kRuns; ++run) {
+    ListedWindow window(file);
+    if (!window.Loaded()) return;
+    window.MakeList();
+    window.Pause();
+    quorvex::TForm1& form = window.Form();
+    list.push_back(
+        TimeStep(form, [&form] { Trigger(form, "Showheadersforselectedposter1"); }));
+    Click(form, "SeeAllDataButton");
+    form.Logic().AllData().Controls().StringGrid1.CaptionClick(1);
+    Settle(form);
+    grid.push_back(TimeStep(form, [&form] { Trigger(form, "ShowHeadersforPoster2"); }));
+  }
+  Report("Headers of 100,000 posts, list (median)", Median(list));
+  Report("Headers of 100,000 posts, grid (median)", Median(grid));
+}
+
+// The plain view is what a window run as root shows: the engine's sandbox cannot start there.
+void TimePlainTable(const QTemporaryDir& folder) {
+  if (::geteuid() != 0) {
+    std::printf("%-46s %13s\n", "Make HTML Table, plain view", "(root only)");
+    return;
+  }
+  const std::string file =
+      WriteFile(folder, "5000-posters.txt", quorvex::bench::GeneratePages(200000, 5000, 42));
+  const QByteArray sandbox = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+  unsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+  std::vector<double> times;
+  int rows = 0;
+  for (std::size_t run = 0; run < kRuns; ++run) {
+    ListedWindow window(file);
+    if (!window.Loaded()) break;
+    window.MakeList();
+    window.Pause();
+    quorvex::TForm1& form = window.Form();
+    rows = RowsOf(form, "PostList");
+    const double ms = TimeStep(form, [&form] { Click(form, "MakeHtmlButton"); });
+    if (form.TestBrowser().PlainView() == nullptr) break;
+    times.push_back(ms);
+  }
+  if (!sandbox.isNull()) setenv("QTWEBENGINE_DISABLE_SANDBOX", sandbox.constData(), 1);
+  if (times.size() != kRuns) {
+    std::printf("%-46s %13s\n", "Make HTML Table, plain view", "FAILED");
+    return;
+  }
+  Report("Make HTML Table, plain view (median)", Median(times));
+  std::printf("%-46s %10d\n", "  posters", rows);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], quorvex::bench::kExitChildOption) == 0) {
+    return quorvex::bench::RunWindowUntilExit(argv[0], argv[2]);
+  }
   if (argc != 2) {
     std::fputs("usage: window_bench PAGES_FILE\n", stderr);
     return 2;
@@ -105,75 +300,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
 
   QTemporaryDir folder;
-  CountingDesktop desktop;
-  quorvex::TForm1 form(desktop, folder.path().toStdString() + "/");
-  form.show();
-  Settle(form);
-
-  QElapsedTimer timer;
-  timer.start();
-  if (!form.Logic().MainWindow().LoadFile(argv[1])) return 1;
-  Settle(form);
-  Report("Load the file into the editor", Millis(timer));
-
-  timer.restart();
-  Click(form, "MakeListButton");
-  Settle(form);
-  const double makeList = Millis(timer);
-  Report("Make List until the post list shows", makeList);
-  std::printf("%-40s %10d\n", "  post list rows", RowsOf(form, "PostList"));
-
-  timer.restart();
-  Click(form, "SeeAllDataButton");
-  Settle(form);
-  Report("Open the all-data screen", Millis(timer));
-  double slowest = 0;
-  for (int column = 0; column < 7; ++column) {
-    timer.restart();
-    form.Logic().AllData().Controls().StringGrid1.CaptionClick(column);
-    Settle(form);
-    slowest = std::max(slowest, Millis(timer));
-  }
-  Report("  slowest caption click (7 orders)", slowest);
-  // The most active poster heads the posts order.
-  form.Logic().AllData().Controls().StringGrid1.CaptionClick(1);
-  Settle(form);
-  timer.restart();
-  Trigger(form, "ShowHeadersforPoster2");
-  Settle(form);
-  Report("Headers of the most active poster (grid)", Millis(timer));
-  std::printf("%-40s %10zu\n", "  pane lines",
-              form.Logic().AllData().Controls().GridMemo.Lines().size());
-  timer.restart();
-  Click(form, "ReportButton");
-  Settle(form);
-  Report("Report top: (report written again)", Millis(timer));
-  Click(form, "CloseAlldataPanelButton");
-  Settle(form);
-
-  // The post list's first line, the most active poster, is its focused line.
-  timer.restart();
-  Trigger(form, "Showheadersforselectedposter1");
-  Settle(form);
-  Report("Headers of the most active poster (list)", Millis(timer));
-  std::printf("%-40s %10zu\n", "  pane lines", form.Logic().Controls().Memo2.Lines().size());
-
-  // A user looks at the list for a moment before asking for the table.
-  QTest::qWait(kPauseBeforeTableMs);
-  timer.restart();
-  Click(form, "MakeHtmlButton");
-  const bool shown = WaitForTable(form);
-  Report(shown ? "Make HTML Table until it is rendered" : "Make HTML Table FAILED after",
-         Millis(timer));
-  timer.restart();
-  Click(form, "MakeHtmlButton");
-  const bool again = WaitForTable(form);
-  Report(again ? "  the same again" : "  the same again FAILED after", Millis(timer));
-
-  timer.restart();
-  Click(form, "ClearAllButton");
-  Settle(form);
-  Report("Clear All", Millis(timer));
-  std::printf("%-40s %10d\n", "  messages shown", desktop.messages);
-  return shown && again ? 0 : 1;
+  TimeLongName(folder);
+  TimeBusyPosterHeaders(folder);
+  TimePlainTable(folder);
+  quorvex::bench::TimeExit(argv[0], argv[1], kRuns);
+  return TimeThePagesFile(argv[1]) ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "ui/background_run.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QMetaObject>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <exception>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -18,14 +20,18 @@ namespace {
 // How often the progress position is shown while the work runs.
 constexpr int kProgressIntervalMs = 30;
 
-bool IsUserInput(QEvent::Type type) {
+// What the user types: kept while a command runs and delivered after it.
+bool IsTyping(QEvent::Type type) {
+  return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod;
+}
+
+// The rest of the user's input, dropped while a command runs: what was under
+// the mouse when it was pressed may have changed by the time the command ends.
+bool IsOtherInput(QEvent::Type type) {
   switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
     case QEvent::Shortcut:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
@@ -41,13 +47,20 @@ bool IsUserInput(QEvent::Type type) {
   }
 }
 
-// Holds back the user's input to every window while it exists. A window the
-// user asked to close is closed once the command that waited has returned.
+// Holds back the user's input to every window while it exists. Keys and typed
+// text are kept and sent on, in the order typed, when it ends, so nothing typed
+// meanwhile is lost; a shortcut among them runs then too. A window the user
+// asked to close is closed once the command that waited has returned.
 class InputBlocker : public QObject {
  public:
   InputBlocker() { qApp->installEventFilter(this); }
   ~InputBlocker() override {
     qApp->removeEventFilter(this);
+    // Posted rather than sent, a key press goes through the shortcuts first,
+    // as a key typed now would.
+    for (Typed& typed : typed_) {
+      if (typed.target) QCoreApplication::postEvent(typed.target, typed.event.release());
+    }
     for (const QPointer<QWidget>& window : closeLater_) {
       if (window) QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
     }
@@ -57,8 +70,19 @@ class InputBlocker : public QObject {
 
  protected:
   bool eventFilter(QObject* target, QEvent* event) override {
-    if (IsUserInput(event->type())) return true;
-    if (event->type() == QEvent::Close) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ShortcutOverride) {
+      // Taken as a key for the focused widget, so that no shortcut runs now
+      // and the key press itself follows, to be kept.
+      event->accept();
+      return true;
+    }
+    if (IsTyping(type)) {
+      typed_.push_back({target, std::unique_ptr<QEvent>(event->clone())});
+      return true;
+    }
+    if (IsOtherInput(type)) return true;
+    if (type == QEvent::Close) {
       auto* window = qobject_cast<QWidget*>(target);
       if (window != nullptr && window->isWindow()) {
         closeLater_.push_back(window);
@@ -70,6 +94,11 @@ class InputBlocker : public QObject {
   }
 
  private:
+  struct Typed {
+    QPointer<QObject> target;
+    std::unique_ptr<QEvent> event;
+  };
+  std::vector<Typed> typed_;
   std::vector<QPointer<QWidget>> closeLater_;
 };
 

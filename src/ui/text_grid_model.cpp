@@ -5,6 +5,8 @@
 #include <QString>
 #include <string>
 
+#include "ui/cell_text.h"
+
 namespace quorvex {
 namespace {
 
@@ -47,7 +49,7 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const {
   if (row >= grid_.RowCount()) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return ToQString(grid_.Cell(index.column(), row));
+      return CellText(grid_.Cell(index.column(), row));
     case Qt::BackgroundRole:
       return ToQColor(grid_.CellColor(index.column(), row));
     default:

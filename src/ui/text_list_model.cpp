@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "ui/cell_text.h"
 
 namespace quorvex {
 namespace {
@@ -38,8 +39,7 @@ QVariant TextListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid()) return {};
   const auto row = static_cast<std::size_t>(index.row());
   if (row >= list_.Count() || index.column() >= columns_) return {};
-  const std::string field = list_.Field(row, index.column());
-  return QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()));
+  return CellText(list_.Field(row, index.column()));
 }
 
 QVariant TextListModel::headerData(int section, Qt::Orientation orientation, int role) const {

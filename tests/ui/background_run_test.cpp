@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +64,40 @@ TEST(RunInBackgroundTest, TheWindowPaintsAndShowsProgressButTakesNoInputMeanwhil
   // Input works again afterwards.
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST(RunInBackgroundTest, KeysTypedMeanwhileReachTheirWidgetsAfterwardsInOrder) {
+  QWidget window;
+  auto* edit = new QLineEdit(&window);
+  QShortcut shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), &window);
+  QString textWhenShortcutRan;
+  int shortcutRuns = 0;
+  QObject::connect(&shortcut, &QShortcut::activated, [&] {
+    ++shortcutRuns;
+    textWhenShortcutRan = edit->text();
+  });
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  edit->setFocus();
+  HeldWork work;
+  QString textMeanwhile;
+  int shortcutRunsMeanwhile = -1;
+  QTimer::singleShot(0, [&] {
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(edit, QStringLiteral("c"));
+    textMeanwhile = edit->text();
+    shortcutRunsMeanwhile = shortcutRuns;
+    work.released.store(true);
+  });
+  RunInBackground([&](std::atomic<int>& progress) { work(progress); }, [](int) {});
+  EXPECT_EQ(textMeanwhile, QString());
+  EXPECT_EQ(shortcutRunsMeanwhile, 0);
+  QApplication::processEvents();
+  EXPECT_EQ(edit->text(), QStringLiteral("abc"));
+  EXPECT_EQ(shortcutRuns, 1);
+  EXPECT_EQ(textWhenShortcutRan, QStringLiteral("ab"));
 }
 
 TEST(RunInBackgroundTest, AWindowClosedMeanwhileClosesAfterwards) {

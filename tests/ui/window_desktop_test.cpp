@@ -16,9 +16,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "controls/message_text.h"
 #include "main_form_fixture.h"
 #include "ui/all_data_panel.h"
 #include "ui/covering_panels.h"
@@ -98,6 +100,50 @@ TEST_F(WindowDesktopTest, CtrlCInTheListCopiesTheSelectedLines) {
   Choose("ShowTop501");
   Key(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "   12;Alice;3400;66.67;60.71");
+}
+
+// A name longer than any screen shows is drawn cut, with "…", in the list and
+// in the grid, and copied whole from both.
+TEST_F(WindowDesktopTest, ANameTooLongToDrawIsShownCutAndCopiedWhole) {
+  // Characters of two and three bytes all along: the cut may split none of them.
+  std::string name;
+  while (name.size() < 30000) name += "Z\xC3\xBC\xE2\x82\xAC";
+  const QString whole = QString::fromStdString(name);
+  PasteAndMakeList(PagesText({{name, {5, 5}}, {"bob", {3}}}));
+  AllDataPanel& allData = Find<AllDataPanel>("AllDataPanel");
+  const struct {
+    const char* view;
+    std::function<QAbstractItemView&()> open;
+    int nameColumn;
+  } cases[] = {
+      {"post list",
+       [this]() -> QAbstractItemView& {
+         Choose("ShowTop501");
+         return List("PostList");
+       },
+       1},
+      {"all-data grid",
+       [this, &allData]() -> QAbstractItemView& {
+         Click("SeeAllDataButton");
+         return allData.Grid();
+       },
+       0},
+  };
+  for (const auto& c : cases) {
+    QAbstractItemView& view = c.open();
+    const QString shown = view.model()->index(0, c.nameColumn).data().toString();
+    EXPECT_LT(shown.size(), whole.size()) << c.view;
+    EXPECT_TRUE(shown.endsWith(QString::fromStdString(std::string(kEllipsis)))) << c.view;
+    EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << c.view;
+
+    QApplication::clipboard()->clear();
+    view.setFocus();
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(whole)) << c.view;
+  }
+  Click("CloseAlldataPanelButton");
+  Choose("Copynamesofselectedposterstoclipboard1");
+  EXPECT_EQ(desktop.clipboard, name + "\r\n");
 }
 
 TEST_F(WindowDesktopTest, ALargerWindowGrowsTheListsPanesAndGridAndButtonsKeepTheirSize) {
