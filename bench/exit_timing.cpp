@@ -29,6 +29,8 @@ constexpr int kPauseAfterListMs = 1500;
 // Long enough for the table to be shown, in the web view or the plain view.
 constexpr int kPauseAfterTableMs = 3000;
 constexpr int kTimeoutMs = 300000;
+// How often the window is looked for until it is shown.
+constexpr int kPollMs = 50;
 
 long long SteadyNanos() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -52,12 +54,14 @@ void Click(QWidget& form, const char* button) {
   QTest::mouseClick(form.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
 }
 
-// Runs as the application starts; the window's own event loop then takes the steps.
+// Runs as the application starts; the window's own event loop then takes the
+// steps, once the window is shown (the pages load before it is, and the load
+// runs the event loop too).
 void TakeTheStepsToExit() {
-  QTimer::singleShot(0, [] {
+  QTimer::singleShot(kPollMs, [] {
     TForm1* form = FindWindow();
-    if (form == nullptr) {
-      QCoreApplication::exit(1);
+    if (form == nullptr || !form->isVisible()) {
+      TakeTheStepsToExit();
       return;
     }
     Click(*form, "MakeListButton");

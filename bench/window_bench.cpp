@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -227,27 +228,49 @@ void TimeLongName(const QTemporaryDir& folder) {
   Report("Make List, one name of 2 MB (median)", Median(times));
 }
 
+// Runs the event loop until the pane has taken in its last line.
+void WaitUntilFilled(QWidget& form, const char* pane) {
+  const auto* view = form.findChild<QPlainTextEdit*>(QString::fromLatin1(pane));
+  while (view != nullptr && view->isReadOnly()) QCoreApplication::processEvents();
+}
+
+// The headers from one pop-up item: until the pane shows them, and until it
+// holds every line.
+void TimeHeaders(QWidget& form, const char* item, const char* pane, std::vector<double>& shown,
+                 std::vector<double>& whole) {
+  QElapsedTimer timer;
+  timer.start();
+  Trigger(form, item);
+  Settle(form);
+  shown.push_back(Millis(timer));
+  WaitUntilFilled(form, pane);
+  whole.push_back(Millis(timer));
+}
+
 // One poster's 100,000 posts: the pane shows a line for each.
 void TimeBusyPosterHeaders(const QTemporaryDir& folder) {
   const std::string file =
       WriteFile(folder, "busy-poster.txt", quorvex::bench::GeneratePages(100000, 1, 42));
   std::vector<double> list;
+  std::vector<double> listWhole;
   std::vector<double> grid;
+  std::vector<double> gridWhole;
   for (std::size_t run = 0; run < kRuns; ++run) {
     ListedWindow window(file);
     if (!window.Loaded()) return;
     window.MakeList();
     window.Pause();
     quorvex::TForm1& form = window.Form();
-    list.push_back(
-        TimeStep(form, [&form] { Trigger(form, "Showheadersforselectedposter1"); }));
+    TimeHeaders(form, "Showheadersforselectedposter1", "Memo2", list, listWhole);
     Click(form, "SeeAllDataButton");
     form.Logic().AllData().Controls().StringGrid1.CaptionClick(1);
     Settle(form);
-    grid.push_back(TimeStep(form, [&form] { Trigger(form, "ShowHeadersforPoster2"); }));
+    TimeHeaders(form, "ShowHeadersforPoster2", "GridMemo", grid, gridWhole);
   }
   Report("Headers of 100,000 posts, list (median)", Median(list));
+  Report("  until the pane holds every line", Median(listWhole));
   Report("Headers of 100,000 posts, grid (median)", Median(grid));
+  Report("  until the pane holds every line", Median(gridWhole));
 }
 
 // The plain view is what a window run as root shows: the engine's sandbox cannot start there.
@@ -282,14 +305,20 @@ void TimePlainTable(const QTemporaryDir& folder) {
   std::printf("%-46s %10d\n", "  posters", rows);
 }
 
+// The steps a run may be limited to, as `window_bench PAGES_FILE STEP`.
+bool Wanted(int argc, char** argv, const char* step) {
+  return argc == 2 || std::strcmp(argv[2], step) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], quorvex::bench::kExitChildOption) == 0) {
     return quorvex::bench::RunWindowUntilExit(argv[0], argv[2]);
   }
-  if (argc != 2) {
-    std::fputs("usage: window_bench PAGES_FILE\n", stderr);
+  if (argc != 2 && argc != 3) {
+    std::fputs(
+        "usage: window_bench PAGES_FILE [long-name|headers|plain-table|exit|pages]\n", stderr);
     return 2;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -300,9 +329,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
 
   QTemporaryDir folder;
-  TimeLongName(folder);
-  TimeBusyPosterHeaders(folder);
-  TimePlainTable(folder);
-  quorvex::bench::TimeExit(argv[0], argv[1], kRuns);
-  return TimeThePagesFile(argv[1]) ? 0 : 1;
+  if (Wanted(argc, argv, "long-name")) TimeLongName(folder);
+  if (Wanted(argc, argv, "headers")) TimeBusyPosterHeaders(folder);
+  if (Wanted(argc, argv, "plain-table")) TimePlainTable(folder);
+  if (Wanted(argc, argv, "exit")) quorvex::bench::TimeExit(argv[0], argv[1], kRuns);
+  return !Wanted(argc, argv, "pages") || TimeThePagesFile(argv[1]) ? 0 : 1;
 }

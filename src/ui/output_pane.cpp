@@ -8,6 +8,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTimer>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,14 +72,67 @@ void OutputPane::Show(TextPane::Change change) {
 }
 
 void OutputPane::ShowText() {
+  QString text = QString::fromStdString(pane_.BlockText());
+  const qsizetype cut = PartEnd(text, kFirstPartChars);
+  rest_ = cut < text.size() ? text.mid(cut) : QString();
+  if (!rest_.isEmpty()) text.truncate(cut);
+  ++fill_;
   {
     const QScopedValueRollback<bool> scope(syncing_, true);
-    setPlainText(QString::fromStdString(pane_.BlockText()));
+    setPlainText(text);
+  }
+  selectionLater_ = false;
+  if (rest_.isEmpty()) {
+    EndFilling();
+  } else {
+    // Until every line is in, what the user would type could not be placed.
+    if (!filling_) editable_ = !isReadOnly();
+    filling_ = true;
+    setReadOnly(true);
+    QTimer::singleShot(0, this, [this, fill = fill_] { AppendNextPart(fill); });
   }
   ShowSelection();
 }
 
+void OutputPane::EndFilling() {
+  if (!filling_) return;
+  filling_ = false;
+  setReadOnly(!editable_);
+}
+
+// Where the part of `text` that starts it ends: the first line break past
+// `length` characters, or the text's end.
+qsizetype OutputPane::PartEnd(const QString& text, qsizetype length) {
+  if (text.size() <= length) return text.size();
+  const qsizetype lineBreak = text.indexOf(QLatin1Char('\n'), length);
+  return lineBreak < 0 ? text.size() : lineBreak;
+}
+
+void OutputPane::AppendNextPart(unsigned fill) {
+  if (fill != fill_ || !filling_) return;
+  const qsizetype end = PartEnd(rest_, kPartChars);
+  {
+    const QScopedValueRollback<bool> scope(syncing_, true);
+    QTextCursor atEnd(document());
+    atEnd.movePosition(QTextCursor::End);
+    atEnd.insertText(QStringView(rest_).left(end).toString());
+  }
+  rest_.remove(0, end);
+  if (!rest_.isEmpty()) {
+    QTimer::singleShot(0, this, [this, fill] { AppendNextPart(fill); });
+    return;
+  }
+  EndFilling();
+  // A caret the program placed meanwhile beyond the lines then shown.
+  if (selectionLater_) ShowSelection();
+  selectionLater_ = false;
+}
+
 void OutputPane::ShowSelection() {
+  const auto shownBlocks = static_cast<std::size_t>(document()->blockCount());
+  if (filling_ && std::max(pane_.Caret().line, pane_.Anchor().line) >= shownBlocks) {
+    selectionLater_ = true;
+  }
   const QScopedValueRollback<bool> scope(syncing_, true);
   QTextCursor cursor(document());
   cursor.setPosition(FromPane(pane_.Anchor()));

@@ -35,7 +35,13 @@ class OutputPane : public QPlainTextEdit, private PaneScreen {
 
  private:
   void Show(TextPane::Change change);
+  // The whole text, in parts: a text of many lines shows its first screens at
+  // once and takes the rest in from the event loop, part by part, so the
+  // window stays alive and the pane shows at once whatever its length.
   void ShowText();
+  static qsizetype PartEnd(const QString& text, qsizetype length);
+  void AppendNextPart(unsigned fill);
+  void EndFilling();
   void ShowSelection();
   void ShowBounds();
   void CopyEditToPane(int position, int added);
@@ -49,6 +55,16 @@ class OutputPane : public QPlainTextEdit, private PaneScreen {
   bool syncing_ = false;  // the pane's change is being shown; ignore the echo
   int pressPosition_ = -1;
   bool afterDoubleClick_ = false;
+  // Characters shown at once: more lines than the tallest screen shows.
+  static constexpr qsizetype kFirstPartChars = qsizetype{1} << 16;
+  // Characters of each later part: some ten thousand lines, a few hundredths
+  // of a second to take in.
+  static constexpr qsizetype kPartChars = qsizetype{1} << 19;
+  QString rest_;           // the text still to be taken in
+  unsigned fill_ = 0;      // which text the parts to come belong to
+  bool filling_ = false;   // parts are still to come; the pane is read-only meanwhile
+  bool editable_ = true;   // whether the pane takes edits once it is filled
+  bool selectionLater_ = false;  // a caret or selection to show once it is filled
 };
 
 }  // namespace quorvex

@@ -104,6 +104,9 @@ QTextBrowser& TestBrowserWidget::EnsurePlainView() {
     plainView_->setObjectName(QStringLiteral("PlainTableView"));
     Describe(*plainView_, "HTML table", "The HTML table in a plain view");
     plainView_->setOpenLinks(false);
+    // A table of thousands of rows is laid out once, not a second time when
+    // the scroll bar it needs takes its width away.
+    plainView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     plainView_->setGeometry(ViewPlace().adjusted(0, kNoteHeight, 0, 0));
     auto* note = new QLabel(
         QStringLiteral("A plain view: the web engine does not run as root with its sandbox on."),

@@ -1,6 +1,7 @@
 // The widgets that draw the logic's gauges, panes and panels.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +12,11 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <string>
+#include <vector>
 
 #include "ui/gauge_bar.h"
 #include "ui/help_panel_widget.h"
@@ -53,6 +58,70 @@ TEST(OutputPaneTest, ShowsThePanesLinesEachEndedWithoutUndo) {
   EXPECT_FALSE(view.isUndoRedoEnabled());
   pane.Clear();
   EXPECT_TRUE(view.toPlainText().isEmpty());
+}
+
+// Lines enough for several parts: a pane of them shows its first lines at once.
+std::vector<std::string> ManyLines(std::size_t count) {
+  std::vector<std::string> lines;
+  lines.reserve(count);
+  for (std::size_t k = 0; k < count; ++k) lines.push_back("header line " + std::to_string(k));
+  return lines;
+}
+
+QString BlockTextOf(const std::vector<std::string>& lines) {
+  QString text;
+  for (const std::string& line : lines) text += QString::fromStdString(line) + QLatin1Char('\n');
+  return text;
+}
+
+// Runs the event loop until the pane has taken in every part.
+void WaitUntilFilled(const OutputPane& view) {
+  for (int k = 0; k < 10000 && view.isReadOnly(); ++k) QApplication::processEvents();
+}
+
+TEST(OutputPaneTest, AVeryLongTextShowsAtOnceAndTheRestFollowsFromTheEventLoop) {
+  TextPane pane;
+  OutputPane view(pane);
+  const std::vector<std::string> lines = ManyLines(200000);
+  pane.SetLines(lines);
+  const int shownAtOnce = view.document()->blockCount();
+  EXPECT_GT(shownAtOnce, 1000);
+  EXPECT_LT(shownAtOnce, 200000);
+  EXPECT_EQ(view.document()->firstBlock().text(), QStringLiteral("header line 0"));
+  // Nothing typed meanwhile could land where the user meant it.
+  EXPECT_TRUE(view.isReadOnly());
+  WaitUntilFilled(view);
+  EXPECT_FALSE(view.isReadOnly());
+  EXPECT_EQ(view.toPlainText(), BlockTextOf(lines));
+}
+
+TEST(OutputPaneTest, ANewTextWhileTheOldIsComingInReplacesItWhole) {
+  TextPane pane;
+  OutputPane view(pane);
+  pane.SetLines(ManyLines(200000));
+  pane.SetLines({"short"});
+  EXPECT_FALSE(view.isReadOnly());
+  pane.SetLines(ManyLines(100000));
+  const std::vector<std::string> last = ManyLines(150000);
+  pane.SetLines(last);
+  WaitUntilFilled(view);
+  EXPECT_EQ(view.toPlainText(), BlockTextOf(last));
+  EXPECT_FALSE(view.isReadOnly());
+}
+
+TEST(OutputPaneTest, ACaretPlacedBeyondTheFirstLinesIsShownOnceTheyAreIn) {
+  TextPane pane;
+  OutputPane view(pane);
+  pane.SetLines(ManyLines(200000));
+  pane.SetCaret({199990, 7});
+  WaitUntilFilled(view);
+  const QTextCursor caret = view.textCursor();
+  EXPECT_EQ(caret.blockNumber(), 199990);
+  EXPECT_EQ(caret.positionInBlock(), 7);
+  // The user's click goes back into the pane.
+  QTextCursor moved(view.document()->findBlockByNumber(5));
+  view.setTextCursor(moved);
+  EXPECT_EQ(pane.Caret(), (PanePosition{5, 0}));
 }
 
 TEST(OutputPaneTest, CourierMeansAFixedPitchFont) {

@@ -115,19 +115,21 @@ TEST_F(WindowDesktopTest, ANameTooLongToDrawIsShownCutAndCopiedWhole) {
     const char* view;
     std::function<QAbstractItemView&()> open;
     int nameColumn;
+    std::function<QString()> copied;
   } cases[] = {
       {"post list",
        [this]() -> QAbstractItemView& {
          Choose("ShowTop501");
          return List("PostList");
        },
-       1},
+       1, [] { return QApplication::clipboard()->text(); }},
+      // The grid copies its rows through the program's own clipboard.
       {"all-data grid",
        [this, &allData]() -> QAbstractItemView& {
          Click("SeeAllDataButton");
          return allData.Grid();
        },
-       0},
+       0, [this] { return QString::fromStdString(desktop.clipboard); }},
   };
   for (const auto& c : cases) {
     QAbstractItemView& view = c.open();
@@ -137,9 +139,10 @@ TEST_F(WindowDesktopTest, ANameTooLongToDrawIsShownCutAndCopiedWhole) {
     EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << c.view;
 
     QApplication::clipboard()->clear();
+    desktop.clipboard.clear();
     view.setFocus();
     Key(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_TRUE(QApplication::clipboard()->text().contains(whole)) << c.view;
+    EXPECT_TRUE(c.copied().contains(whole)) << c.view;
   }
   Click("CloseAlldataPanelButton");
   Choose("Copynamesofselectedposterstoclipboard1");
