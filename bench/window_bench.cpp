@@ -5,13 +5,14 @@
 // HTML Table" (clicked a second after the list, as a user would) until the
 // test browser has rendered the table, and "Clear All".
 //
-// Then, each in a window of its own on pages it makes itself: Make List on
-// pages where one poster's name is 2 MB long; the headers of a poster with
-// 100,000 posts, from the post list and from the grid; Make HTML Table at
-// 5,000 posters in the plain view the window shows where the web engine cannot
-// start (as root, without QTWEBENGINE_DISABLE_SANDBOX); and Exit on the real
+// Before that, each in a window of its own on pages it makes itself: Make
+// HTML Table at 5,000 posters in the plain view the window shows where the web
+// engine cannot start (as root, without QTWEBENGINE_DISABLE_SANDBOX); Make
+// List on pages where one poster's name is 2 MB long; the headers of a poster
+// with 100,000 posts, from the post list and from the grid; and Exit on the real
 // program's window (run_window.cpp) in a process of its own, from the click
-// until the process has ended.
+// until the process has ended. `window_bench PAGES_FILE STEP` takes one step
+// only: long-name, headers, plain-table, exit or pages.
 #include <unistd.h>
 
 #include <QAbstractItemModel>
@@ -329,9 +330,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
 
   QTemporaryDir folder;
+  // First, before any window of these runs has started the browser engine,
+  // whose processes would share the two cores with it.
+  if (Wanted(argc, argv, "plain-table")) TimePlainTable(folder);
   if (Wanted(argc, argv, "long-name")) TimeLongName(folder);
   if (Wanted(argc, argv, "headers")) TimeBusyPosterHeaders(folder);
-  if (Wanted(argc, argv, "plain-table")) TimePlainTable(folder);
   if (Wanted(argc, argv, "exit")) quorvex::bench::TimeExit(argv[0], argv[1], kRuns);
   return !Wanted(argc, argv, "pages") || TimeThePagesFile(argv[1]) ? 0 : 1;
 }
