@@ -27,19 +27,26 @@ std::string StripAndTrim(std::string text, std::string_view mark) {
 
 namespace {
 
-// Counts straight into the poster table.
+// Counts straight into the poster table, and keeps each post in the log when given one.
 class TableCounter : public PostCounter {
  public:
-  explicit TableCounter(TPosterTable& table) : table_(table) {}
+  TableCounter(TPosterTable& table, PostLog* log) : table_(table), log_(log) {}
 
-  void Count(std::string_view name, std::int32_t views) override { table_.CountPost(name, views); }
+  bool KeepsPosts() const override { return log_ != nullptr; }
+  void Count(std::string_view name, std::int32_t views, std::size_t line,
+             const WrittenDate& date) override {
+    const int slot = table_.CountPost(name, views);
+    if (log_ != nullptr) log_->posts.push_back({line, slot, views, date});
+  }
   void CountText(std::string_view name, std::string_view viewsText,
-                 const ShowMessageFn& showMessage) override {
-    table_.UpdateArray(name, viewsText, showMessage);
+                 const ShowMessageFn& showMessage, std::size_t line,
+                 const WrittenDate& date) override {
+    if (const auto views = ReadViewsText(viewsText, showMessage)) Count(name, *views, line, date);
   }
 
  private:
   TPosterTable& table_;
+  PostLog* log_;
 };
 
 // The tally of one part of the paste: posts and views per poster, posters in
@@ -52,7 +59,11 @@ class PartCounter : public PostCounter {
     std::int64_t views = 0;
   };
 
-  void Count(std::string_view name, std::int32_t views) override {
+  explicit PartCounter(bool keepPosts) : keepPosts_(keepPosts) {}
+
+  bool KeepsPosts() const override { return keepPosts_; }
+  void Count(std::string_view name, std::int32_t views, std::size_t line,
+             const WrittenDate& date) override {
     int slot = index_.Find(name, [this](int s) -> std::string_view {
       return tallies_[static_cast<std::size_t>(s)].name;
     });
@@ -64,17 +75,23 @@ class PartCounter : public PostCounter {
     Tally& tally = tallies_[static_cast<std::size_t>(slot)];
     tally.posts += 1;
     tally.views += views;
+    // The slot is the part's own until the parts are joined.
+    if (keepPosts_) posts_.push_back({line, slot, views, date});
   }
   void CountText(std::string_view name, std::string_view viewsText,
-                 const ShowMessageFn& showMessage) override {
-    if (const auto views = ReadViewsText(viewsText, showMessage)) Count(name, *views);
+                 const ShowMessageFn& showMessage, std::size_t line,
+                 const WrittenDate& date) override {
+    if (const auto views = ReadViewsText(viewsText, showMessage)) Count(name, *views, line, date);
   }
 
   std::vector<Tally>& Tallies() { return tallies_; }
+  std::vector<PostEntry>& Posts() { return posts_; }
 
  private:
+  bool keepPosts_;
   NameIndex index_;
   std::vector<Tally> tallies_;
+  std::vector<PostEntry> posts_;
 };
 
 // The messages of a part, kept until the parts before it have spoken.
@@ -99,26 +116,29 @@ HighestPost InTable(const RunHighest& run, const TPosterTable& table) {
 }  // namespace
 
 HighestPost FillArrayButtonClick(const TextLines& lines, TPosterTable& table,
-                                 const ShowMessageFn& showMessage, const ProgressFn& progress) {
+                                 const ShowMessageFn& showMessage, const ProgressFn& progress,
+                                 PostLog* log) {
   const std::size_t n = lines.Count();
   if (n >= kParseInPartsLines)
-    return FillArrayInTwoParts(lines, table, showMessage, progress, n / 2);
+    return FillArrayInTwoParts(lines, table, showMessage, progress, n / 2, log);
   table.clearArray();
-  TableCounter counter(table);
+  if (log != nullptr) *log = PostLog();
+  TableCounter counter(table, log);
   ProgressTracker tracker(n, progress, showMessage);
   return InTable(ReadPosts(lines, 0, n, counter, showMessage, {&tracker}), table);
 }
 
 HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
                                 const ShowMessageFn& showMessage, const ProgressFn& progress,
-                                std::size_t splitAt) {
+                                std::size_t splitAt, PostLog* log) {
   table.clearArray();
+  if (log != nullptr) *log = PostLog();
   const std::size_t n = lines.Count();
   splitAt = std::min(splitAt, n);
   std::vector<std::string> firstMessages;
   std::vector<std::string> secondMessages;
-  TableCounter counter(table);
-  PartCounter second;
+  TableCounter counter(table, log);
+  PartCounter second(log != nullptr);
   std::atomic<std::size_t> secondDone{0};
   RunHighest secondHighest;
   std::exception_ptr secondFailure;
@@ -150,13 +170,29 @@ HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
   // first part's, its messages and its most-viewed post come after theirs.
   SayAll(firstMessages, showMessage);
   SayAll(secondMessages, showMessage);
+  std::vector<int> tableSlots;
+  if (log != nullptr) tableSlots.reserve(second.Tallies().size());
   for (PartCounter::Tally& tally : second.Tallies()) {
-    table.AddPosts(tally.name, tally.posts, tally.views);
+    const int slot = table.AddPosts(tally.name, tally.posts, tally.views);
+    if (log != nullptr) tableSlots.push_back(slot);
     // A long name is held once: the tally's copy goes as the table takes it.
     std::string().swap(tally.name);
   }
+  if (log != nullptr) {
+    log->posts.reserve(log->posts.size() + second.Posts().size());
+    for (PostEntry post : second.Posts()) {
+      post.slot = tableSlots[static_cast<std::size_t>(post.slot)];
+      log->posts.push_back(post);
+    }
+  }
   if (secondHighest.views > highest.views) highest = std::move(secondHighest);
   return InTable(highest, table);
+}
+
+std::string PostHeader(std::string_view line) {
+  const std::string_view trimmed = Trim(line);
+  if (trimmed.find(kParMark) == std::string_view::npos) return std::string(trimmed);
+  return RemoveParMark(trimmed, true);
 }
 
 std::string CleanViewsMarker(std::string_view text) {

@@ -6,6 +6,7 @@
 
 #include "messages.h"
 #include "parse_results.h"
+#include "post_log.h"
 #include "poster_table.h"
 #include "text_lines.h"
 
@@ -19,8 +20,13 @@ namespace quorvex {
 // A paste of kParseInPartsLines lines or more is read in two halves at once
 // (FillArrayInTwoParts), with the same result: the same table, posters in the
 // same order, the same messages in the same order.
+//
+// With a `log`, every counted post is also kept there, in the order of the
+// lines, with its line, poster slot, views and written date (its days are
+// left to ResolveDays).
 HighestPost FillArrayButtonClick(const TextLines& lines, TPosterTable& table,
-                                 const ShowMessageFn& showMessage, const ProgressFn& progress);
+                                 const ShowMessageFn& showMessage, const ProgressFn& progress,
+                                 PostLog* log = nullptr);
 
 inline constexpr std::size_t kParseInPartsLines = 100000;
 
@@ -29,7 +35,11 @@ inline constexpr std::size_t kParseInPartsLines = 100000;
 // from this thread; the messages once both parts are read.
 HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
                                 const ShowMessageFn& showMessage, const ProgressFn& progress,
-                                std::size_t splitAt);
+                                std::size_t splitAt, PostLog* log = nullptr);
+
+// The header line of the post whose view count stands on `line`, as the most
+// viewed post keeps it: trimmed, its first RTF mark removed.
+std::string PostHeader(std::string_view line);
 
 // The header without its view count: cut at "(views", then trimmed.
 std::string CleanViewsMarker(std::string_view text);

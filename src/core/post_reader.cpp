@@ -22,18 +22,6 @@ static_assert((kPublishEvery & (kPublishEvery - 1)) == 0);
 constexpr std::string_view kViewsMarker = "(views: ";
 constexpr std::string_view kParMark = "\\par";
 
-// Deletes the first RTF paragraph mark; with `andNextChar` the character after
-// it goes too (pasted RTF puts a blank or line character there).
-std::string RemoveParMark(std::string_view text, bool andNextChar) {
-  std::string result(text);
-  const std::size_t at = result.find(kParMark);
-  if (at == std::string::npos) return result;
-  std::size_t end = at + kParMark.size();
-  if (andNextChar && end < result.size()) DecodeAt(result, end);
-  result.erase(at, end - at);
-  return result;
-}
-
 // Where the last character of a text starts.
 std::size_t LastCharStart(std::string_view text) {
   if (!text.empty() && static_cast<unsigned char>(text.back()) < 0x80U) return text.size() - 1;
@@ -175,6 +163,16 @@ std::size_t ViewsMarkerIn(std::string_view line, std::string_view trimmed, std::
 
 }  // namespace
 
+std::string RemoveParMark(std::string_view text, bool andNextChar) {
+  std::string result(text);
+  const std::size_t at = result.find(kParMark);
+  if (at == std::string::npos) return result;
+  std::size_t end = at + kParMark.size();
+  if (andNextChar && end < result.size()) DecodeAt(result, end);
+  result.erase(at, end - at);
+  return result;
+}
+
 void updateTrackBar(long long i, long long m, const ProgressFn& progress,
                     const ShowMessageFn& showMessage) {
   if (m == 0) {
@@ -202,6 +200,7 @@ RunHighest ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
   RunHighest highest;
   const std::size_t n = lines.Count();
   MarkScanner marks(lines.Text(), lines.LineStart(from));
+  const bool keepPosts = counter.KeepsPosts();
   for (std::size_t i = from; i < to; ++i) {
     if (progress.tracker != nullptr) {
       const std::size_t others =
@@ -228,11 +227,12 @@ RunHighest ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
 
     // The post is counted with the trimmed reading; the most-viewed post is
     // found with a second reading that does not trim.
+    const WrittenDate date = keepPosts ? ReadPosterLineDate(nameLine.view()) : WrittenDate{};
     std::optional<std::int32_t> views = ReadPlainDigits(viewsText);
     if (views) {
-      counter.Count(name, *views);
+      counter.Count(name, *views, i, date);
     } else {
-      counter.CountText(name, viewsText, showMessage);
+      counter.CountText(name, viewsText, showMessage, i, date);
       views = ParseInt32(viewsText, true);
     }
     if (!views) {

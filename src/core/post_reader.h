@@ -9,21 +9,28 @@
 
 #include "messages.h"
 #include "parse_results.h"
+#include "post_date.h"
 #include "text_lines.h"
 
 namespace quorvex {
 
 // Where the posts that a run of lines holds are counted: the poster table
 // itself, or a part's own tally when two parts of a big paste are read at once.
+// Each post comes with the line of its view count and, when the counter
+// keeps posts, the date its poster line writes.
 class PostCounter {
  public:
   virtual ~PostCounter() = default;
+  // Whether the posts' dates are wanted: reading them costs a little.
+  virtual bool KeepsPosts() const { return false; }
   // A post whose view count has been read already.
-  virtual void Count(std::string_view name, std::int32_t views) = 0;
+  virtual void Count(std::string_view name, std::int32_t views, std::size_t line,
+                     const WrittenDate& date) = 0;
   // A post whose views text is read the long way: trimmed, and refused with
   // the message "error in UpdateArray: viewstr=" when it is no whole number.
   virtual void CountText(std::string_view name, std::string_view viewsText,
-                         const ShowMessageFn& showMessage) = 0;
+                         const ShowMessageFn& showMessage, std::size_t line,
+                         const WrittenDate& date) = 0;
 };
 
 // Reports the progress position 100 x i / m before line i, but calls out only
@@ -67,6 +74,10 @@ struct RunHighest {
 
   std::string_view Poster() const { return cleaned ? std::string_view(cleanedPoster) : poster; }
 };
+
+// Deletes the first RTF paragraph mark "\\par"; with `andNextChar` the
+// character after it goes too (pasted RTF puts a blank or line character there).
+std::string RemoveParMark(std::string_view text, bool andNextChar);
 
 // Reads the view-count lines among lines [from, to) of the text, each with the
 // line below it (which may lie at or beyond `to`), counts every post, and

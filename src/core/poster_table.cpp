@@ -32,18 +32,19 @@ bool TPosterTable::UpdateArray(std::string_view name, std::string_view viewsText
   return true;
 }
 
-void TPosterTable::AddPosts(std::string_view name, std::int64_t posts, std::int64_t views) {
+int TPosterTable::AddPosts(std::string_view name, std::int64_t posts, std::int64_t views) {
   if (const auto found = IsInArray(name); found.found) {
     TPostrecord& record = (*this)[found.record - 1];
     record.Posts += posts;
     record.Views += views;
-    return;
+    return found.record - 1;
   }
   TPostrecord& record = records_.emplace_back();
   record.Name = std::string(name);
   record.Posts = posts;
   record.Views = views;
   index_.Add(record.Name, PosterCount() - 1);
+  return PosterCount() - 1;
 }
 
 }  // namespace quorvex

@@ -64,11 +64,11 @@ class TPosterTable {
   // text, and counts nothing (false).
   bool UpdateArray(std::string_view name, std::string_view viewsText,
                    const ShowMessageFn& showMessage);
-  // The same with the view count already read.
-  void CountPost(std::string_view name, std::int64_t views) { AddPosts(name, 1, views); }
+  // The same with the view count already read; returns the poster's slot.
+  int CountPost(std::string_view name, std::int64_t views) { return AddPosts(name, 1, views); }
   // Counts `posts` posts with `views` views in all for the poster, as that many
-  // calls of CountPost would (a new poster takes the next slot).
-  void AddPosts(std::string_view name, std::int64_t posts, std::int64_t views);
+  // calls of CountPost would (a new poster takes the next slot); returns its slot.
+  int AddPosts(std::string_view name, std::int64_t posts, std::int64_t views);
 
   int PosterCount() const { return static_cast<int>(records_.size()); }
 

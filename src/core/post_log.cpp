@@ -1,0 +1,32 @@
+#include "post_log.h"
+
+#include <algorithm>
+
+namespace quorvex {
+
+void ResolveDays(PostLog& log, DateOrderChoice choice) {
+  if (choice == DateOrderChoice::Detect) {
+    std::vector<WrittenDate> dates;
+    dates.reserve(log.posts.size());
+    for (const PostEntry& post : log.posts) dates.push_back(post.date);
+    log.order = DetectDateOrder(dates);
+  } else {
+    log.order = choice == DateOrderChoice::DayFirst ? DateOrder::DayFirst : DateOrder::MonthFirst;
+  }
+  log.days.assign(log.posts.size(), kNoDay);
+  log.undated = 0;
+  log.first = kNoDay;
+  log.last = kNoDay;
+  for (std::size_t k = 0; k < log.posts.size(); ++k) {
+    const std::optional<DayNumber> day = DayOf(log.posts[k].date, log.order);
+    if (!day) {
+      ++log.undated;
+      continue;
+    }
+    log.days[k] = *day;
+    log.first = log.first == kNoDay ? *day : std::min(log.first, *day);
+    log.last = log.last == kNoDay ? *day : std::max(log.last, *day);
+  }
+}
+
+}  // namespace quorvex

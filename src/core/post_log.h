@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "post_date.h"
+
+namespace quorvex {
+
+// One post of the paste: the line of its view count, its poster's slot in
+// the paste's poster table, its views and its date as written.
+struct PostEntry {
+  std::uint64_t line = 0;
+  std::int32_t slot = 0;
+  std::int32_t views = 0;
+  WrittenDate date;
+};
+
+// A day that no post has: the mark of an undated post.
+inline constexpr DayNumber kNoDay = std::numeric_limits<DayNumber>::min();
+
+// Every post of a paste in the order of its lines, with each post's day once
+// the forum's order of month and day is known.
+struct PostLog {
+  std::vector<PostEntry> posts;
+  DateOrder order = DateOrder::MonthFirst;
+  std::vector<DayNumber> days;  // per post; kNoDay when it has no date
+  std::size_t undated = 0;
+  DayNumber first = kNoDay;  // the first and last days with a post
+  DayNumber last = kNoDay;
+
+  bool HasDates() const { return first != kNoDay; }
+};
+
+// How the order of month and day is decided: from the dates, or as told.
+enum class DateOrderChoice { Detect, MonthFirst, DayFirst };
+
+// Works out the order (detected or as chosen) and every post's day.
+void ResolveDays(PostLog& log, DateOrderChoice choice);
+
+}  // namespace quorvex
