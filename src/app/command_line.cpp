@@ -13,6 +13,7 @@
 #include "controls/page_editor.h"
 #include "program/program.h"
 #include "reports/rankings_report.h"
+#include "reports/time_csv.h"
 
 namespace quorvex {
 namespace {
@@ -48,7 +49,25 @@ class StreamDesktop : public NullDesktop {
 
 bool IsCommand(const std::string& word) {
   return word == "list" || word == "html" || word == "popular" || word == "vpp" || word == "csv" ||
-         word == "report";
+         word == "report" || word == "activity" || word == "hours" || word == "changes";
+}
+
+// The value of an option written "--name VALUE" or "--name=VALUE"; nothing
+// when it is missing (the usage error is then set).
+std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i,
+                                       std::string_view name, std::string& error) {
+  const std::string& arg = args[i];
+  if (arg.size() > name.size() && arg[name.size()] == '=') return arg.substr(name.size() + 1);
+  if (i + 1 == args.size()) {
+    error = std::string(name) + " needs a value";
+    return std::nullopt;
+  }
+  return args[++i];
+}
+
+bool IsOption(const std::string& arg, std::string_view name) {
+  return arg == name || (arg.starts_with(name) && arg.size() > name.size() &&
+                         arg[name.size()] == '=');
 }
 
 // The report lists 1 to 50 posters per category, as its spin box allows.
@@ -100,6 +119,33 @@ Invocation ParseCommand(const std::vector<std::string>& args) {
                           value);
       }
       invocation.maxInput = *size;
+    } else if (IsOption(arg, "--from") || IsOption(arg, "--to")) {
+      const bool from = IsOption(arg, "--from");
+      std::string error;
+      const std::optional<std::string> value =
+          OptionValue(args, i, from ? "--from" : "--to", error);
+      if (!value) return UsageError(error);
+      const std::optional<DayNumber> day = ReadIsoDate(*value);
+      if (!day) {
+        return UsageError(std::string(from ? "--from" : "--to") +
+                          " takes a date written YYYY-MM-DD, not: " + *value);
+      }
+      (from ? invocation.from : invocation.to) = *day;
+    } else if (arg == "--day-first" || arg == "--month-first") {
+      invocation.dateOrder = arg == "--month-first" ? 1 : 2;
+    } else if (invocation.command == "activity" && IsOption(arg, "--by")) {
+      std::string error;
+      const std::optional<std::string> value = OptionValue(args, i, "--by", error);
+      if (!value) return UsageError(error);
+      if (*value == "day") {
+        invocation.step = 0;
+      } else if (*value == "week") {
+        invocation.step = 1;
+      } else if (*value == "month") {
+        invocation.step = 2;
+      } else {
+        return UsageError("--by takes day, week or month, not: " + *value);
+      }
     } else if (arg.size() > 1 && arg[0] == '-') {
       return UsageError("unknown option for " + invocation.command + ": " + arg);
     } else {
@@ -107,6 +153,10 @@ Invocation ParseCommand(const std::vector<std::string>& args) {
     }
   }
   if (files.size() != 1) return UsageError(invocation.command + " needs exactly one FILE");
+  if (invocation.from && invocation.to && *invocation.from > *invocation.to) {
+    return UsageError("--from " + IsoDate(*invocation.from) + " comes after --to " +
+                      IsoDate(*invocation.to));
+  }
   invocation.file = files[0];
   return invocation;
 }
@@ -275,6 +325,37 @@ std::string VersionText() {
 
 namespace {
 
+constexpr DayNumber kDefaultChangesDays = 30;
+
+// activity, hours and changes: from every post of the paste, in the period asked for.
+void PrintTimeCommand(const Invocation& invocation, Program& logic, StreamDesktop& desktop,
+                      std::ostream& out) {
+  const PostLog& posts = logic.Posts();
+  const bool period = invocation.from || invocation.to;
+  PostFilter filter;
+  if (period) {
+    filter.period = ResolvePeriod({PeriodKind::FromTo, 0, invocation.from, invocation.to}, posts);
+  }
+  if (period && posts.undated > 0) desktop.ShowMessage(UndatedPostsMessage(posts.undated));
+  desktop.Flush();
+  Output output(out);
+  const auto write = [&output](std::string_view row) { output.Write(row); };
+  if (invocation.command == "activity") {
+    const auto step = static_cast<ActivityStep>(invocation.step);
+    WriteActivityCsv(Activity(posts, step, filter), step, write);
+  } else if (invocation.command == "hours") {
+    WriteHoursCsv(PostHours(posts, filter), write);
+  } else if (posts.HasDates()) {
+    // Without a period, the last 30 days of the paste against the 30 before.
+    const Period compared =
+        filter.period ? *filter.period : Period{posts.last - (kDefaultChangesDays - 1), posts.last};
+    WriteChangesCsv(ComparePeriods(logic.PastePosters(), posts, compared), logic.PastePosters(),
+                    write);
+  } else {
+    WriteChangesCsv({}, logic.PastePosters(), write);
+  }
+}
+
 // Make List on the file, then the command's output.
 int LoadMakeAndPrint(const Invocation& invocation, Program& logic, StreamDesktop& desktop,
                      std::istream& in, std::ostream& out, std::string& doing) {
@@ -284,6 +365,17 @@ int LoadMakeAndPrint(const Invocation& invocation, Program& logic, StreamDesktop
                                              : logic.MainWindow().LoadFile(invocation.file);
   if (!loaded) return 1;
   doing = "make the list of " + invocation.file;
+  const bool timeCommand = invocation.command == "activity" || invocation.command == "hours" ||
+                           invocation.command == "changes";
+  const bool period = invocation.from || invocation.to;
+  logic.SetKeepPosts(timeCommand || period);
+  logic.SetDateOrder(invocation.dateOrder == 1   ? DateOrderChoice::MonthFirst
+                     : invocation.dateOrder == 2 ? DateOrderChoice::DayFirst
+                                                 : DateOrderChoice::Detect);
+  // The time commands count every post and take the period themselves.
+  if (period && !timeCommand) {
+    logic.SetPeriod({PeriodKind::FromTo, 0, invocation.from, invocation.to});
+  }
   const bool made = logic.MakeListButtonClick();
   desktop.Flush();
   if (!made) return 1;
@@ -306,6 +398,8 @@ int LoadMakeAndPrint(const Invocation& invocation, Program& logic, StreamDesktop
     Output output(out);
     WritePostersCsv(data.Table(), data.Orders().NumPosts,
                     [&output](std::string_view row) { output.Write(row); });
+  } else if (timeCommand) {
+    PrintTimeCommand(invocation, logic, desktop, out);
   } else if (invocation.command == "report") {
     // What opening the all-data screen writes into its pane.
     Output output(out);

@@ -13,8 +13,12 @@ namespace quorvex {
 struct Invocation {
   enum class Mode { Window, Command, Help, Version, UsageError };
   Mode mode = Mode::Window;
-  std::string command;  // list, html, popular, vpp, csv, report
+  std::string command;  // list, html, popular, vpp, csv, report, activity, hours, changes
   bool byViews = false;
+  std::optional<std::int32_t> from;  // --from and --to: days since 1970-01-01
+  std::optional<std::int32_t> to;
+  int dateOrder = 0;    // 0 found from the dates, 1 --month-first, 2 --day-first
+  int step = 0;         // activity --by: 0 day, 1 week, 2 month
   int top = 10;       // how many posters each block of the report lists
   std::uint64_t maxInput = 0;  // the most bytes read (--max-input); 0: the default
   std::string file;   // "-" is standard input

@@ -63,6 +63,8 @@ struct PosterStats {
   std::int64_t TotalViews = 0;
   HighestPost Highest;
   PosterOrders Orders;
+  // The days counted, "YYYY-MM-DD to YYYY-MM-DD"; empty when every post counts.
+  std::string Period;
 
   // The name of the most-viewed post's poster; empty when there is none.
   const std::string& HighestPostPoster() const;

@@ -97,6 +97,9 @@ void HtmlExport::FillMemo2() {
   const TextList& list = controls_.PostList;
   std::vector<std::string> pieces;
   std::string gathered(kTableStart);
+  if (const std::string& period = data_.Stats().Period; !period.empty()) {
+    gathered += "<caption>Posts from " + period + "</caption>";
+  }
   gathered += kHeaderRow;
   std::size_t gatheredChars = CharCount(gathered);
   for (std::size_t row = 0; row < list.Count(); ++row) {

@@ -37,6 +37,9 @@ void Program::FormCreate() {
   allData_.FormCreate();
   reports_.FormCreate();
   reports_.SetGridAdopt([this](std::shared_ptr<PosterStats> stats) {
+    // A grid holds no post, so no date: the time views have nothing to show.
+    posts_ = std::make_shared<PostLog>();
+    pasteStats_ = stats;
     AdoptStatistics(std::move(stats));
     allData_.ShowLoadedStatistics();
   });
@@ -49,6 +52,8 @@ void Program::ClearAllButtonClick() {
   controls_.ViewsPerPostListBox.Clear();
   controls_.SelectedPercentLabel.SetText(std::string(kSelectedPercentCaption));
   allData_.ClearAll();
+  posts_ = std::make_shared<PostLog>();
+  pasteStats_ = std::make_shared<PosterStats>();
 }
 
 bool Program::MakeListButtonClick() {
@@ -72,21 +77,45 @@ bool Program::BeginMakeList() {
 }
 
 void Program::ParsePages(const ShowMessageFn& showMessage, const ProgressFn& progress) {
-  parsed_ = std::make_shared<PosterStats>();
-  parsed_->Highest =
-      FillArrayButtonClick(editor_.Lines(), parsed_->PosterTable, showMessage, progress);
-  // Every derived value and every order, once, where the parse ran.
-  ComputeStatistics(*parsed_);
+  auto paste = std::make_shared<PosterStats>();
+  auto posts = std::make_shared<PostLog>();
+  paste->Highest = FillArrayButtonClick(editor_.Lines(), paste->PosterTable, showMessage,
+                                        progress, keepPosts_ ? posts.get() : nullptr);
+  ResolveDays(*posts, dateOrder_);
+  // Every derived value and every order, once, where the parse ran: of the
+  // whole paste, or of the posts in the period.
+  if (const std::optional<quorvex::Period> period = ResolvePeriod(period_, *posts)) {
+    parsed_ = PeriodStatistics(paste->PosterTable, *posts, editor_.Lines(), *period);
+  } else {
+    ComputeStatistics(*paste);
+    parsed_ = paste;
+  }
+  parsedPosts_ = std::move(posts);
+  parsedPaste_ = std::move(paste);
 }
 
 void Program::FinishMakeList() {
   std::shared_ptr<PosterStats> parsed = std::move(parsed_);
   parsed_.reset();
   if (!parsed) parsed = std::make_shared<PosterStats>();
+  // Taken over here, on the window's thread, which the views read from.
+  if (parsedPosts_) posts_ = std::move(parsedPosts_);
+  if (parsedPaste_) pasteStats_ = std::move(parsedPaste_);
+  parsedPosts_.reset();
+  parsedPaste_.reset();
   const bool noPost = parsed->PosterTable.PosterCount() == 0;
+  const std::string period = parsed->Period;
   AdoptStatistics(std::move(parsed));
   controls_.ProgressBar.SetVisible(false);
-  if (noPost) desktop_.ShowMessage(std::string(kNoPostFound));
+  if (!period.empty() && posts_->undated > 0) {
+    desktop_.ShowMessage(UndatedPostsMessage(posts_->undated));
+  }
+  if (!noPost) return;
+  if (period.empty()) {
+    desktop_.ShowMessage(std::string(kNoPostFound));
+  } else {
+    desktop_.ShowMessage("No post was written in the period " + period + ".");
+  }
 }
 
 void Program::AdoptStatistics(std::shared_ptr<PosterStats> stats) {

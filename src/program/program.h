@@ -9,6 +9,8 @@
 #include "controls/page_editor.h"
 #include "core/messages.h"
 #include "core/page_parser.h"
+#include "core/post_log.h"
+#include "core/post_period.h"
 #include "core/poster_data.h"
 #include "lists/html_export.h"
 #include "lists/main_controls.h"
@@ -57,6 +59,19 @@ class Program {
   void ParsePages(const ShowMessageFn& showMessage, const ProgressFn& progress);
   void FinishMakeList();
 
+  // Make List keeps every post with its date (the window does; the command
+  // line when a period or a time command asks for it). Off, only the posters
+  // are counted, a little faster.
+  void SetKeepPosts(bool keep) { keepPosts_ = keep; }
+  // The days the next Make List counts, and how it reads month and day.
+  void SetPeriod(const PeriodChoice& period) { period_ = period; }
+  const PeriodChoice& Period() const { return period_; }
+  void SetDateOrder(DateOrderChoice order) { dateOrder_ = order; }
+  // Every post of the last Make List's paste (none when posts were not kept)
+  // and the paste's posters, whatever the period.
+  const PostLog& Posts() const { return *posts_; }
+  const TPosterTable& PastePosters() const { return pasteStats_->PosterTable; }
+
   // New statistics (a Make List's, a loaded grid's) become the program's:
   // the lists, the share label, the grid's rows and the bars follow them.
   void AdoptStatistics(std::shared_ptr<PosterStats> stats);
@@ -84,6 +99,14 @@ class Program {
   // What the parse of a Make List counts into, until its statistics take the
   // place of the last ones.
   std::shared_ptr<PosterStats> parsed_;
+  // The whole paste's posters and posts, read by the last Make List.
+  std::shared_ptr<PosterStats> pasteStats_ = std::make_shared<PosterStats>();
+  std::shared_ptr<PostLog> posts_ = std::make_shared<PostLog>();
+  std::shared_ptr<PostLog> parsedPosts_;
+  std::shared_ptr<PosterStats> parsedPaste_;
+  bool keepPosts_ = false;
+  PeriodChoice period_;
+  DateOrderChoice dateOrder_ = DateOrderChoice::Detect;
   MainControls controls_;
   BrowserPanel testBrowser_;
   MainWindowLogic mainWindow_;

@@ -75,6 +75,7 @@ void WriteRankingsReport(const PosterStats& stats, const std::string& selectedSh
   const HighestPost& highest = stats.Highest;
   line("Report by Quorvex");
   line("Top " + std::to_string(count) + " Rankings in 6 Categories ");
+  if (!stats.Period.empty()) line("Posts from " + stats.Period);
   line("");
   line("There were a total of " + std::to_string(stats.TotalPosts) + " posts, and " +
        std::to_string(stats.TotalViews) + " views.");

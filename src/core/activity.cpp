@@ -1,0 +1,182 @@
+#include "activity.h"
+
+#include <algorithm>
+
+namespace quorvex {
+namespace {
+
+constexpr int kSecondsPerHour = 3600;
+constexpr int kHoursPerDay = 24;
+
+// Whether the filter takes the post: a dated post in the period, by one of its posters.
+class PostTest {
+ public:
+  PostTest(const PostLog& log, const PostFilter& filter) : log_(log), filter_(filter) {
+    if (filter.slots.empty()) return;
+    int most = 0;
+    for (const int slot : filter.slots) most = std::max(most, slot);
+    wanted_.assign(static_cast<std::size_t>(most) + 1, false);
+    for (const int slot : filter.slots) {
+      if (slot >= 0) wanted_[static_cast<std::size_t>(slot)] = true;
+    }
+  }
+
+  bool Takes(std::size_t post) const {
+    const DayNumber day = log_.days[post];
+    if (day == kNoDay) return false;
+    if (filter_.period && !filter_.period->Holds(day)) return false;
+    if (filter_.slots.empty()) return true;
+    const auto slot = static_cast<std::size_t>(log_.posts[post].slot);
+    return slot < wanted_.size() && wanted_[slot];
+  }
+
+ private:
+  const PostLog& log_;
+  const PostFilter& filter_;
+  std::vector<bool> wanted_;
+};
+
+}  // namespace
+
+DayNumber StepStart(DayNumber day, ActivityStep step) {
+  switch (step) {
+    case ActivityStep::Day:
+      return day;
+    case ActivityStep::Week:
+      return day - static_cast<DayNumber>(WeekdayOf(day));
+    case ActivityStep::Month: {
+      const CivilDate date = CivilFromDays(day);
+      return DaysFromCivil(date.year, date.month, 1);
+    }
+  }
+  return day;
+}
+
+DayNumber NextStep(DayNumber start, ActivityStep step) {
+  switch (step) {
+    case ActivityStep::Day:
+      return start + 1;
+    case ActivityStep::Week:
+      return start + 7;
+    case ActivityStep::Month: {
+      const CivilDate date = CivilFromDays(start);
+      return start + static_cast<DayNumber>(DaysInMonth(date.year, date.month));
+    }
+  }
+  return start + 1;
+}
+
+std::string StepText(DayNumber start, ActivityStep step) {
+  return step == ActivityStep::Month ? IsoMonth(start) : IsoDate(start);
+}
+
+std::vector<ActivityRow> Activity(const PostLog& log, ActivityStep step, const PostFilter& filter) {
+  const PostTest test(log, filter);
+  DayNumber first = kNoDay;
+  DayNumber last = kNoDay;
+  for (std::size_t k = 0; k < log.posts.size(); ++k) {
+    if (!test.Takes(k)) continue;
+    const DayNumber day = log.days[k];
+    first = first == kNoDay ? day : std::min(first, day);
+    last = last == kNoDay ? day : std::max(last, day);
+  }
+  std::vector<ActivityRow> rows;
+  if (first == kNoDay) return rows;
+  // Each day's row: a day maps to its step's row through this table.
+  std::vector<std::uint32_t> rowOfDay(static_cast<std::size_t>(last - first) + 1);
+  for (DayNumber start = StepStart(first, step); start <= last; start = NextStep(start, step)) {
+    rows.push_back({start, 0, 0, 0});
+    const DayNumber end = std::min(NextStep(start, step) - 1, last);
+    for (DayNumber day = std::max(start, first); day <= end; ++day) {
+      rowOfDay[static_cast<std::size_t>(day - first)] = static_cast<std::uint32_t>(rows.size() - 1);
+    }
+  }
+  // The posts' posters gathered row by row (a counting sort), then each row's
+  // distinct posters counted with a mark per poster: linear in the posts.
+  std::vector<std::uint32_t> postRow;
+  std::vector<std::size_t> rowStart(rows.size() + 1, 0);
+  int mostSlot = -1;
+  for (std::size_t k = 0; k < log.posts.size(); ++k) {
+    if (!test.Takes(k)) continue;
+    const std::uint32_t r = rowOfDay[static_cast<std::size_t>(log.days[k] - first)];
+    ActivityRow& row = rows[r];
+    ++row.posts;
+    row.views += log.posts[k].views;
+    ++rowStart[r + 1];
+    mostSlot = std::max(mostSlot, log.posts[k].slot);
+  }
+  for (std::size_t r = 0; r < rows.size(); ++r) rowStart[r + 1] += rowStart[r];
+  std::vector<int> slotsByRow(rowStart.back());
+  std::vector<std::size_t> next(rowStart.begin(), rowStart.end() - 1);
+  for (std::size_t k = 0; k < log.posts.size(); ++k) {
+    if (!test.Takes(k)) continue;
+    const std::uint32_t r = rowOfDay[static_cast<std::size_t>(log.days[k] - first)];
+    slotsByRow[next[r]++] = log.posts[k].slot;
+  }
+  std::vector<std::size_t> countedIn(static_cast<std::size_t>(mostSlot + 1), rows.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t k = rowStart[r]; k < rowStart[r + 1]; ++k) {
+      std::size_t& mark = countedIn[static_cast<std::size_t>(slotsByRow[k])];
+      if (mark == r) continue;
+      mark = r;
+      ++rows[r].posters;
+    }
+  }
+  return rows;
+}
+
+HourMap PostHours(const PostLog& log, const PostFilter& filter) {
+  const PostTest test(log, filter);
+  HourMap hours{};
+  for (std::size_t k = 0; k < log.posts.size(); ++k) {
+    const std::int32_t seconds = log.posts[k].date.seconds;
+    if (seconds < 0 || !test.Takes(k)) continue;
+    const unsigned weekday = WeekdayOf(log.days[k]);
+    const auto hour = static_cast<std::size_t>(seconds / kSecondsPerHour % kHoursPerDay);
+    ++hours[weekday][hour];
+  }
+  return hours;
+}
+
+std::string WeekdayName(unsigned weekday) {
+  static constexpr const char* kNames[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                           "Friday", "Saturday", "Sunday"};
+  return weekday < 7 ? kNames[weekday] : "";
+}
+
+PosterChanges ComparePeriods(const TPosterTable& paste, const PostLog& log, const Period& period) {
+  PosterChanges changes;
+  changes.period = period;
+  changes.before = {period.from - period.Length(), period.from - 1};
+  std::vector<PosterChange> all(static_cast<std::size_t>(paste.PosterCount()));
+  for (std::size_t s = 0; s < all.size(); ++s) all[s].slot = static_cast<int>(s);
+  for (std::size_t k = 0; k < log.posts.size(); ++k) {
+    const DayNumber day = log.days[k];
+    if (day == kNoDay) continue;
+    PosterChange& poster = all[static_cast<std::size_t>(log.posts[k].slot)];
+    poster.firstPost = poster.firstPost == kNoDay ? day : std::min(poster.firstPost, day);
+    poster.lastPost = poster.lastPost == kNoDay ? day : std::max(poster.lastPost, day);
+    if (changes.period.Holds(day)) ++poster.postsInPeriod;
+    if (changes.before.Holds(day)) ++poster.postsBefore;
+  }
+  for (const PosterChange& poster : all) {
+    if (poster.postsInPeriod > 0 && poster.postsBefore == 0) changes.newPosters.push_back(poster);
+    if (poster.postsBefore > 0 && poster.postsInPeriod == 0) changes.quietPosters.push_back(poster);
+  }
+  const auto byName = [&paste](const PosterChange& a, const PosterChange& b) {
+    return paste[a.slot].Name < paste[b.slot].Name;
+  };
+  std::stable_sort(changes.newPosters.begin(), changes.newPosters.end(),
+                   [&byName](const PosterChange& a, const PosterChange& b) {
+                     if (a.postsInPeriod != b.postsInPeriod) return a.postsInPeriod > b.postsInPeriod;
+                     return byName(a, b);
+                   });
+  std::stable_sort(changes.quietPosters.begin(), changes.quietPosters.end(),
+                   [&byName](const PosterChange& a, const PosterChange& b) {
+                     if (a.postsBefore != b.postsBefore) return a.postsBefore > b.postsBefore;
+                     return byName(a, b);
+                   });
+  return changes;
+}
+
+}  // namespace quorvex
