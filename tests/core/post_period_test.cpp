@@ -1,0 +1,241 @@
+// Every post kept with its date, the statistics of a period, and the time
+// figures: activity per step, posts per weekday and hour, new and quiet posters.
+#include "core/post_period.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/activity.h"
+#include "core/page_parser.h"
+#include "core/text_lines.h"
+
+namespace quorvex {
+namespace {
+
+struct Post {
+  std::string poster;
+  int views;
+  std::string date;  // as the poster line writes it
+};
+
+std::string PagesOf(const std::vector<Post>& posts) {
+  std::string text = "Forum\n";
+  int k = 0;
+  for (const Post& post : posts) {
+    text += "Post " + std::to_string(++k) + " (views: " + std::to_string(post.views) + ")\n";
+    text += post.poster + " - " + post.date + "\n";
+  }
+  return text;
+}
+
+// A paste read with its posts kept, as the window reads it.
+struct Paste {
+  TextLines lines;
+  TPosterTable table;
+  HighestPost highest;
+  PostLog log;
+
+  explicit Paste(const std::vector<Post>& posts,
+                 DateOrderChoice order = DateOrderChoice::Detect)
+      : lines(PagesOf(posts)) {
+    highest = FillArrayButtonClick(lines, table, nullptr, nullptr, &log);
+    ResolveDays(log, order);
+  }
+  std::vector<std::string> Names(const std::vector<PosterChange>& changes) const {
+    std::vector<std::string> names;
+    for (const PosterChange& change : changes) names.push_back(table[change.slot].Name);
+    return names;
+  }
+};
+
+DayNumber Day(int year, unsigned month, unsigned day) { return DaysFromCivil(year, month, day); }
+
+PeriodChoice Choice(PeriodKind kind, DayNumber month = 0, std::optional<DayNumber> from = {},
+                    std::optional<DayNumber> to = {}) {
+  return {kind, month, from, to};
+}
+
+// Four weeks of March 2004 and one undated post.
+const std::vector<Post> kMarch = {
+    {"alice", 10, "03/01/2004 09:00"},  // a Monday
+    {"bob", 20, "03/01/2004 21:30"},   {"alice", 5, "03/02/2004 09:15"},
+    {"carol", 40, "03/15/2004 10:00 PM"}, {"bob", 1, "no date here"},
+    {"dave", 7, "03/31/2004"},          {"alice", 3, "03/31/2004 23:59:59"},
+};
+
+TEST(PostLogTest, KeepsEveryPostInLineOrderWithItsPosterViewsAndDay) {
+  const Paste paste(kMarch);
+  ASSERT_EQ(paste.log.posts.size(), 7U);
+  EXPECT_EQ(paste.table[paste.log.posts[3].slot].Name, "carol");
+  EXPECT_EQ(paste.log.posts[3].views, 40);
+  EXPECT_EQ(paste.log.posts[3].line, 7U);
+  EXPECT_EQ(paste.log.days[3], Day(2004, 3, 15));
+  EXPECT_EQ(paste.log.days[4], kNoDay);
+  EXPECT_EQ(paste.log.undated, 1U);
+  EXPECT_EQ(paste.log.first, Day(2004, 3, 1));
+  EXPECT_EQ(paste.log.last, Day(2004, 3, 31));
+}
+
+TEST(PostLogTest, ThePasteReadInTwoPartsKeepsTheSamePosts) {
+  std::vector<Post> posts;
+  for (int k = 0; k < 300; ++k) {
+    posts.push_back({"p" + std::to_string(k % 17), k, "03/" + std::to_string(k % 28 + 1) + "/2004"});
+  }
+  const TextLines lines(PagesOf(posts));
+  for (const std::size_t split : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{301},
+                                  lines.Count()}) {
+    TPosterTable oneTable;
+    PostLog one;
+    FillArrayButtonClick(lines, oneTable, nullptr, nullptr, &one);
+    TPosterTable twoTable;
+    PostLog two;
+    FillArrayInTwoParts(lines, twoTable, nullptr, nullptr, split, &two);
+    ASSERT_EQ(one.posts.size(), two.posts.size()) << split;
+    for (std::size_t k = 0; k < one.posts.size(); ++k) {
+      EXPECT_EQ(one.posts[k].line, two.posts[k].line);
+      EXPECT_EQ(oneTable[one.posts[k].slot].Name, twoTable[two.posts[k].slot].Name) << split;
+      EXPECT_EQ(one.posts[k].date.second, two.posts[k].date.second);
+    }
+  }
+}
+
+TEST(PostLogTest, TheOrderOfMonthAndDayIsFoundOrAsTold) {
+  const std::vector<Post> dayFirst = {{"a", 1, "25/12/2004"}, {"b", 1, "03/01/2005"}};
+  EXPECT_EQ(Paste(dayFirst).log.days[1], Day(2005, 1, 3));
+  EXPECT_EQ(Paste(dayFirst, DateOrderChoice::MonthFirst).log.days[1], Day(2005, 3, 1));
+  // 25/12 is no date month first: told so, that post is undated.
+  EXPECT_EQ(Paste(dayFirst, DateOrderChoice::MonthFirst).log.undated, 1U);
+  EXPECT_EQ(Paste(kMarch, DateOrderChoice::DayFirst).log.days[0], Day(2004, 1, 3));
+}
+
+TEST(ResolvePeriodTest, EachChoiceStandsForItsDaysInThePaste) {
+  const Paste paste(kMarch);
+  const auto resolve = [&paste](PeriodChoice choice) { return ResolvePeriod(choice, paste.log); };
+  EXPECT_FALSE(resolve(Choice(PeriodKind::AllDates)));
+  EXPECT_EQ(resolve(Choice(PeriodKind::Last7Days)), (Period{Day(2004, 3, 25), Day(2004, 3, 31)}));
+  EXPECT_EQ(resolve(Choice(PeriodKind::Last30Days)), (Period{Day(2004, 3, 2), Day(2004, 3, 31)}));
+  EXPECT_EQ(resolve(Choice(PeriodKind::Last365Days)), (Period{Day(2003, 4, 2), Day(2004, 3, 31)}));
+  EXPECT_EQ(resolve(Choice(PeriodKind::Month, Day(2004, 2, 10))),
+            (Period{Day(2004, 2, 1), Day(2004, 2, 29)}));
+  EXPECT_EQ(resolve(Choice(PeriodKind::FromTo, 0, Day(2004, 3, 15))),
+            (Period{Day(2004, 3, 15), Day(2004, 3, 31)}));
+  EXPECT_EQ(resolve(Choice(PeriodKind::FromTo, 0, std::nullopt, Day(2004, 3, 2))),
+            (Period{Day(2004, 3, 1), Day(2004, 3, 2)}));
+  EXPECT_EQ(MonthsWithPosts(paste.log), std::vector<DayNumber>{Day(2004, 3, 1)});
+  EXPECT_FALSE(ResolvePeriod(Choice(PeriodKind::Last7Days), PostLog()));
+}
+
+TEST(PeriodStatisticsTest, CountsThePostsOfThePeriodBothEndsIncluded) {
+  const Paste paste(kMarch);
+  const auto stats = PeriodStatistics(paste.table, paste.log, paste.lines,
+                                      {Day(2004, 3, 2), Day(2004, 3, 31)});
+  const TPosterTable& table = stats->PosterTable;
+  // In the order of their first post in the period; bob's posts fall outside it or are undated.
+  ASSERT_EQ(table.PosterCount(), 3);
+  EXPECT_EQ(table[0].Name, "alice");
+  EXPECT_EQ(table[0].Posts, 2);
+  EXPECT_EQ(table[0].Views, 8);
+  EXPECT_EQ(table[1].Name, "carol");
+  EXPECT_EQ(table[2].Name, "dave");
+  EXPECT_EQ(stats->TotalPosts, 4);
+  EXPECT_EQ(stats->TotalViews, 55);
+  EXPECT_EQ(stats->Highest.HighestPostViews, 40);
+  EXPECT_EQ(stats->Highest.HighestPostHeader, "Post 4 (views: 40)");
+  EXPECT_EQ(stats->HighestPostPoster(), "carol");
+  EXPECT_EQ(stats->Period, "2004-03-02 to 2004-03-31");
+  EXPECT_EQ(stats->Orders.Posts.front(), 0);
+}
+
+TEST(PeriodStatisticsTest, APeriodWithoutPostsLeavesNoPoster) {
+  const Paste paste(kMarch);
+  const auto stats =
+      PeriodStatistics(paste.table, paste.log, paste.lines, {Day(2005, 1, 1), Day(2005, 1, 2)});
+  EXPECT_EQ(stats->PosterTable.PosterCount(), 0);
+  EXPECT_EQ(stats->Highest.HighestPostSlot, -1);
+}
+
+TEST(UndatedPostsMessageTest, SaysHowMany) {
+  EXPECT_EQ(UndatedPostsMessage(1),
+            "1 post has no date that could be read, so the period leaves it out.");
+  EXPECT_EQ(UndatedPostsMessage(12),
+            "12 posts have no date that could be read, so the period leaves them out.");
+}
+
+TEST(ActivityTest, OneRowPerStepFromTheFirstToTheLastEmptyStepsIncluded) {
+  const Paste paste(kMarch);
+  const std::vector<ActivityRow> days = Activity(paste.log, ActivityStep::Day, {});
+  ASSERT_EQ(days.size(), 31U);
+  EXPECT_EQ(days[0].start, Day(2004, 3, 1));
+  EXPECT_EQ(days[0].posts, 2);
+  EXPECT_EQ(days[0].posters, 2);
+  EXPECT_EQ(days[0].views, 30);
+  EXPECT_EQ(days[1].posters, 1);
+  EXPECT_EQ(days[5].posts, 0);
+  EXPECT_EQ(days[30].posts, 2);
+  EXPECT_EQ(days[30].posters, 2);
+
+  const std::vector<ActivityRow> weeks = Activity(paste.log, ActivityStep::Week, {});
+  ASSERT_EQ(weeks.size(), 5U);
+  EXPECT_EQ(StepText(weeks[0].start, ActivityStep::Week), "2004-03-01");
+  EXPECT_EQ(weeks[0].posts, 3);
+  EXPECT_EQ(weeks[0].posters, 2);
+  EXPECT_EQ(StepText(weeks[4].start, ActivityStep::Week), "2004-03-29");
+
+  const std::vector<ActivityRow> months = Activity(paste.log, ActivityStep::Month, {});
+  ASSERT_EQ(months.size(), 1U);
+  EXPECT_EQ(StepText(months[0].start, ActivityStep::Month), "2004-03");
+  EXPECT_EQ(months[0].posts, 6);
+  EXPECT_EQ(months[0].posters, 4);
+
+  PostFilter alice;
+  alice.slots = {0};
+  alice.period = Period{Day(2004, 3, 2), Day(2004, 3, 31)};
+  const std::vector<ActivityRow> hers = Activity(paste.log, ActivityStep::Day, alice);
+  ASSERT_EQ(hers.size(), 30U);
+  EXPECT_EQ(hers.front().posts, 1);
+  EXPECT_EQ(hers.back().posts, 1);
+  EXPECT_TRUE(Activity(PostLog(), ActivityStep::Day, {}).empty());
+}
+
+TEST(PostHoursTest, CountsPostsByWeekdayAndHourOfTheForumsClock) {
+  const Paste paste(kMarch);
+  const HourMap hours = PostHours(paste.log, {});
+  EXPECT_EQ(hours[0][9], 1);   // Monday 1 March, 09:00
+  EXPECT_EQ(hours[0][21], 1);  // Monday 21:30
+  EXPECT_EQ(hours[1][9], 1);   // Tuesday 2 March, 09:15
+  EXPECT_EQ(hours[0][22], 1);  // Monday 15 March, 10:00 PM
+  EXPECT_EQ(hours[2][23], 1);  // Wednesday 31 March, 23:59:59
+  std::int64_t total = 0;
+  for (const auto& day : hours) {
+    for (const std::int64_t posts : day) total += posts;
+  }
+  // The post without a time and the undated one are left out.
+  EXPECT_EQ(total, 5);
+}
+
+TEST(ComparePeriodsTest, NewAndQuietAgainstThePeriodOfTheSameLengthBefore) {
+  // Two weeks: 1–7 March before, 8–14 March the period.
+  const std::vector<Post> posts = {
+      {"stays", 1, "03/02/2004"}, {"stays", 1, "03/09/2004"}, {"goes", 1, "03/01/2004"},
+      {"goes", 1, "03/07/2004"},  {"comes", 1, "03/08/2004"}, {"comes", 1, "03/14/2004"},
+      {"comes", 1, "03/20/2004"}, {"early", 1, "02/01/2004"}, {"newbie", 1, "03/14/2004"},
+      {"abe", 1, "03/10/2004"},   {"abe", 1, "03/11/2004"},
+  };
+  const Paste paste(posts);
+  const PosterChanges changes =
+      ComparePeriods(paste.table, paste.log, {Day(2004, 3, 8), Day(2004, 3, 14)});
+  EXPECT_EQ(changes.before, (Period{Day(2004, 3, 1), Day(2004, 3, 7)}));
+  EXPECT_EQ(paste.Names(changes.newPosters), (std::vector<std::string>{"abe", "comes", "newbie"}));
+  EXPECT_EQ(paste.Names(changes.quietPosters), std::vector<std::string>{"goes"});
+  const PosterChange& comes = changes.newPosters[1];
+  EXPECT_EQ(comes.postsInPeriod, 2);
+  EXPECT_EQ(comes.postsBefore, 0);
+  EXPECT_EQ(comes.firstPost, Day(2004, 3, 8));
+  EXPECT_EQ(comes.lastPost, Day(2004, 3, 20));
+  EXPECT_EQ(changes.quietPosters[0].postsBefore, 2);
+}
+
+}  // namespace
+}  // namespace quorvex
