@@ -295,6 +295,16 @@ std::string UsageText() {
          "                              print the rankings report that opening the\n"
          "                              all-data screen writes: the top N posters (1 to\n"
          "                              50, 10 unless given) in each of six categories\n"
+         "  quorvex activity [--by day|week|month] FILE\n"
+         "                              print date,posts,posters,views as CSV, a row a day\n"
+         "                              (or week, from its Monday, or month) from the first\n"
+         "                              to the last date with posts, empty ones included\n"
+         "  quorvex hours FILE          print the posts per weekday (rows from Monday) and\n"
+         "                              hour of the forum's clock (columns 0 to 23) as CSV\n"
+         "  quorvex changes FILE        print as CSV the posters new in the period (posts\n"
+         "                              in it, none in the period of the same length just\n"
+         "                              before) and those gone quiet; without --from or\n"
+         "                              --to, the paste's last 30 days\n"
          "  quorvex --help              show this text\n"
          "  quorvex --version           print the program's name and version\n"
          "\n"
@@ -302,6 +312,13 @@ std::string UsageText() {
          "(K, M or G after the number for KiB, MiB, GiB; 4G, or half the memory where\n"
          "that is less, unless given). A larger FILE is not read: the command says so\n"
          "and exits with 1.\n"
+         "\n"
+         "Every command also takes --from YYYY-MM-DD and --to YYYY-MM-DD: count only\n"
+         "the posts of those days (both included; either alone runs from the first or\n"
+         "to the last date of the pages). Posts without a date that can be read are\n"
+         "then left out, and standard error says how many. The dates of the poster\n"
+         "lines are read month first unless some first number passes 12 and no second\n"
+         "one does; --day-first or --month-first says which.\n"
          "\n"
          "FILE holds pasted forum index pages; - reads them from standard input.\n"
          "Lines are printed one per line. Messages the window would show in a message\n"
@@ -316,7 +333,10 @@ std::string UsageText() {
          "  quorvex popular pages.txt | head -5             # the start of Most Popular 1\n"
          "  quorvex vpp pages.txt                           # posters by views per post\n"
          "  quorvex csv pages.txt > posters.csv             # the all-data grid as CSV\n"
-         "  quorvex report --top 20 pages.txt > report.txt  # the top 20 of each ranking\n";
+         "  quorvex report --top 20 pages.txt > report.txt  # the top 20 of each ranking\n"
+         "  quorvex activity --by week pages.txt            # posts and posters per week\n"
+         "  quorvex hours --from 2004-05-01 pages.txt       # when people post, since May\n"
+         "  quorvex changes --from 2004-05-01 --to 2004-05-31 pages.txt  # new and quiet\n";
 }
 
 std::string VersionText() {

@@ -41,9 +41,14 @@ std::optional<Period> ResolvePeriod(const PeriodChoice& choice, const PostLog& l
         if (!log.HasDates()) return std::nullopt;
         return Period{log.first, log.last};
       }
-      // An open end stands at the paste's first or last day.
-      const DayNumber from = choice.from ? *choice.from : log.HasDates() ? log.first : *choice.to;
-      const DayNumber to = choice.to ? *choice.to : log.HasDates() ? log.last : *choice.from;
+      // An open end stands at the paste's first or last day, or at the other
+      // end when that lies beyond them.
+      const DayNumber from = choice.from                   ? *choice.from
+                             : log.HasDates() ? std::min(log.first, *choice.to)
+                                                           : *choice.to;
+      const DayNumber to = choice.to                     ? *choice.to
+                           : log.HasDates() ? std::max(log.last, *choice.from)
+                                                         : *choice.from;
       return Period{from, to};
     }
   }

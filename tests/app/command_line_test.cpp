@@ -275,7 +275,9 @@ TEST(CommandLine, UsageNamesEveryCommand) {
   for (const char* word :
        {"quorvex list [--by-views] FILE", "quorvex html FILE", "quorvex popular FILE",
         "quorvex vpp FILE", "quorvex FILE", "quorvex csv FILE", "quorvex report [--top N] FILE",
-        "quorvex --help", "quorvex --version"}) {
+        "quorvex --help", "quorvex --version", "quorvex activity [--by day|week|month] FILE",
+        "quorvex hours FILE", "quorvex changes FILE", "--from YYYY-MM-DD", "--to YYYY-MM-DD",
+        "--day-first", "--month-first"}) {
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   }
 }
@@ -315,7 +317,8 @@ TEST(CommandLine, UsageShowsOneWorkingExampleOfEveryMode) {
       {Invocation::Mode::Window, ""},        {Invocation::Mode::Command, "list"},
       {Invocation::Mode::Command, "html"},   {Invocation::Mode::Command, "popular"},
       {Invocation::Mode::Command, "vpp"},    {Invocation::Mode::Command, "csv"},
-      {Invocation::Mode::Command, "report"},
+      {Invocation::Mode::Command, "report"}, {Invocation::Mode::Command, "activity"},
+      {Invocation::Mode::Command, "hours"},  {Invocation::Mode::Command, "changes"},
   };
   const std::vector<std::string> lines = ExampleLines();
   ASSERT_EQ(lines.size(), std::size(modes));
@@ -329,6 +332,82 @@ TEST(CommandLine, UsageShowsOneWorkingExampleOfEveryMode) {
     }
     EXPECT_EQ(shown, 1);
   }
+}
+
+}  // namespace
+}  // namespace quorvex
+
+namespace quorvex {
+namespace {
+
+// Two weeks of March 2004: 1–7 and 8–14, and one post without a date.
+const std::string kTwoWeeks =
+    "Forum\n"
+    "A (views: 10)\nann - 03/01/2004 09:00\n"
+    "B (views: 20)\nbob - 03/07/2004 21:30\n"
+    "C (views: 5)\nann - 03/08/2004 10:00 PM\n"
+    "D (views: 7)\ncid - 03/14/2004 23:59\n"
+    "E (views: 1)\ncid - sometime\n";
+
+TEST(CommandLine, APeriodCountsOnlyItsPostsAndSaysHowManyHadNoDate) {
+  const CommandRun all = RunArgs({"list", "-"}, kTwoWeeks);
+  EXPECT_EQ(all.out, "    2;cid;8;40;18.6\n    2;ann;15;40;34.88\n    1;bob;20;20;46.51\n");
+  EXPECT_EQ(all.err, "");
+  const CommandRun second = RunArgs({"list", "--from", "2004-03-08", "--to=2004-03-14", "-"},
+                                    kTwoWeeks);
+  EXPECT_EQ(second.code, 0);
+  EXPECT_EQ(second.out, "    1;cid;7;50;58.33\n    1;ann;5;50;41.67\n");
+  EXPECT_EQ(second.err, "1 post has no date that could be read, so the period leaves it out.\n");
+  const CommandRun report = RunArgs({"report", "--to", "2004-03-07", "-"}, kTwoWeeks);
+  EXPECT_EQ(report.out.substr(0, report.out.find("\n\n")),
+            "Report by Quorvex\nTop 10 Rankings in 6 Categories \n"
+            "Posts from 2004-03-01 to 2004-03-07");
+  const CommandRun html = RunArgs({"html", "--from", "2004-03-14", "-"}, kTwoWeeks);
+  EXPECT_NE(html.out.find("<caption>Posts from 2004-03-14 to 2004-03-14</caption>"),
+            std::string::npos);
+  const CommandRun none = RunArgs({"csv", "--from", "2005-01-01", "-"}, kTwoWeeks);
+  EXPECT_NE(none.err.find("No post was written in the period 2005-01-01 to 2005-01-01.\n"),
+            std::string::npos);
+}
+
+TEST(CommandLine, ActivityHoursAndChangesPrintTheirCsv) {
+  EXPECT_EQ(RunArgs({"activity", "--by", "week", "-"}, kTwoWeeks).out,
+            "date,posts,posters,views\n2004-03-01,2,2,30\n2004-03-08,2,2,12\n");
+  EXPECT_EQ(RunArgs({"activity", "--by=month", "-"}, kTwoWeeks).out,
+            "date,posts,posters,views\n2004-03,4,3,42\n");
+  const std::string days =
+      RunArgs({"activity", "--from", "2004-03-06", "--to", "2004-03-08", "-"}, kTwoWeeks).out;
+  EXPECT_EQ(days, "date,posts,posters,views\n2004-03-07,1,1,20\n2004-03-08,1,1,5\n");
+  const std::string hours = RunArgs({"hours", "-"}, kTwoWeeks).out;
+  std::istringstream rows(hours);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(rows, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 8U);
+  EXPECT_EQ(lines[0].substr(0, 14), "weekday,0,1,2,");
+  // ann on Monday at 09:00 and at 22:00; bob on Sunday at 21:00, cid at 23:00.
+  EXPECT_EQ(lines[1], "Monday,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,1,0");
+  EXPECT_EQ(lines[7], "Sunday,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,0,1");
+  EXPECT_EQ(RunArgs({"changes", "--from", "2004-03-08", "--to", "2004-03-14", "-"}, kTwoWeeks).out,
+            "change,name,posts in period,posts before,first post,last post\n"
+            "new,cid,1,0,2004-03-14,2004-03-14\n"
+            "quiet,bob,0,1,2004-03-07,2004-03-07\n");
+}
+
+TEST(CommandLine, DatesOptionsAreCheckedAndTheOrderCanBeTold) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"list", "--from", "2004-02-30", "f"},
+                                             {"list", "--to", "03/01/2004", "f"},
+                                             {"list", "--from", "2004-03-02", "--to", "2004-03-01", "f"},
+                                             {"list", "f", "--from"},
+                                             {"activity", "--by", "year", "f"},
+                                             {"list", "--by", "week", "f"}}) {
+    EXPECT_EQ(ParseInvocation(args).mode, Invocation::Mode::UsageError) << args[1];
+  }
+  const std::string dayFirst = "F\nA (views: 1)\nann - 04/03/2004\nB (views: 1)\nbob - 05/03/2004\n";
+  EXPECT_EQ(RunArgs({"activity", "--by", "month", "-"}, dayFirst).out,
+            "date,posts,posters,views\n2004-04,1,1,1\n2004-05,1,1,1\n");
+  EXPECT_EQ(RunArgs({"activity", "--by", "month", "--day-first", "-"}, dayFirst).out,
+            "date,posts,posters,views\n2004-03,2,2,2\n");
 }
 
 }  // namespace
