@@ -66,8 +66,8 @@ std::optional<std::string> OptionValue(const std::vector<std::string>& args, std
 }
 
 bool IsOption(const std::string& arg, std::string_view name) {
-  return arg == name || (arg.starts_with(name) && arg.size() > name.size() &&
-                         arg[name.size()] == '=');
+  return arg == name ||
+         (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=');
 }
 
 // The report lists 1 to 50 posters per category, as its spin box allows.
@@ -115,8 +115,8 @@ Invocation ParseCommand(const std::vector<std::string>& args) {
       const std::string value = joined ? arg.substr(12) : args[++i];
       const std::optional<std::uint64_t> size = ParseSize(value);
       if (!size) {
-        return UsageError("--max-input takes a size in bytes, K, M or G after it if you like, not: " +
-                          value);
+        return UsageError(
+            "--max-input takes a size in bytes, K, M or G after it if you like, not: " + value);
       }
       invocation.maxInput = *size;
     } else if (IsOption(arg, "--from") || IsOption(arg, "--to")) {
@@ -423,8 +423,8 @@ int LoadMakeAndPrint(const Invocation& invocation, Program& logic, StreamDesktop
   } else if (invocation.command == "report") {
     // What opening the all-data screen writes into its pane.
     Output output(out);
-    WriteRankingsReport(logic.Data().Stats(), controls.SelectedPercentLabel.Text(),
-                        invocation.top, [&output](std::string line) {
+    WriteRankingsReport(logic.Data().Stats(), controls.SelectedPercentLabel.Text(), invocation.top,
+                        [&output](std::string line) {
                           output.Write(line);
                           output.Write("\n");
                         });

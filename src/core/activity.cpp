@@ -168,7 +168,8 @@ PosterChanges ComparePeriods(const TPosterTable& paste, const PostLog& log, cons
   };
   std::stable_sort(changes.newPosters.begin(), changes.newPosters.end(),
                    [&byName](const PosterChange& a, const PosterChange& b) {
-                     if (a.postsInPeriod != b.postsInPeriod) return a.postsInPeriod > b.postsInPeriod;
+                     if (a.postsInPeriod != b.postsInPeriod)
+                       return a.postsInPeriod > b.postsInPeriod;
                      return byName(a, b);
                    });
   std::stable_sort(changes.quietPosters.begin(), changes.quietPosters.end(),

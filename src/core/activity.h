@@ -23,7 +23,7 @@ DayNumber NextStep(DayNumber start, ActivityStep step);
 std::string StepText(DayNumber start, ActivityStep step);
 
 struct ActivityRow {
-  DayNumber start = 0;     // the step's first day
+  DayNumber start = 0;  // the step's first day
   std::int64_t posts = 0;
   std::int64_t posters = 0;  // distinct posters
   std::int64_t views = 0;
@@ -58,7 +58,7 @@ struct PosterChange {
 struct PosterChanges {
   Period period;
   Period before;
-  std::vector<PosterChange> newPosters;  // most posts in the period first, then by name
+  std::vector<PosterChange> newPosters;    // most posts in the period first, then by name
   std::vector<PosterChange> quietPosters;  // most posts before first, then by name
 };
 

@@ -10,7 +10,9 @@ constexpr std::int32_t kSecondsPerHour = 3600;
 constexpr std::int32_t kSecondsPerMinute = 60;
 constexpr unsigned kMonthsPerYear = 12;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Reads one to `most` digits at `at`; nothing when there is none or more follow.
 std::optional<unsigned> ReadNumber(std::string_view text, std::size_t& at, std::size_t most) {
@@ -51,8 +53,7 @@ void SkipBlanks(std::string_view text, std::size_t& at) {
 bool WordEnds(std::string_view text, std::size_t at) {
   if (at >= text.size()) return true;
   const char c = text[at];
-  return !IsDigit(c) && !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != ':' &&
-         c != '/';
+  return !IsDigit(c) && !((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != ':' && c != '/';
 }
 
 // AM or PM at `at` (any case): 0 for AM, 12 for PM.
@@ -153,7 +154,9 @@ CivilDate CivilFromDays(DayNumber days) {
   return {y + (m <= 2 ? 1 : 0), m, d};
 }
 
-bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool IsLeapYear(int year) {
+  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 unsigned DaysInMonth(int year, unsigned month) {
   static constexpr unsigned kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -184,7 +187,9 @@ std::string IsoDate(DayNumber day) {
   return text;
 }
 
-std::string IsoMonth(DayNumber day) { return IsoDate(day).substr(0, 7); }
+std::string IsoMonth(DayNumber day) {
+  return IsoDate(day).substr(0, 7);
+}
 
 std::optional<DayNumber> ReadIsoDate(std::string_view text) {
   std::size_t at = 0;

@@ -11,7 +11,9 @@ constexpr DayNumber kWeek = 7;
 constexpr DayNumber kMonth = 30;
 constexpr DayNumber kYear = 365;
 
-Period LastDays(const PostLog& log, DayNumber days) { return {log.last - (days - 1), log.last}; }
+Period LastDays(const PostLog& log, DayNumber days) {
+  return {log.last - (days - 1), log.last};
+}
 
 DayNumber FirstOfMonth(DayNumber day) {
   const CivilDate date = CivilFromDays(day);
@@ -43,12 +45,12 @@ std::optional<Period> ResolvePeriod(const PeriodChoice& choice, const PostLog& l
       }
       // An open end stands at the paste's first or last day, or at the other
       // end when that lies beyond them.
-      const DayNumber from = choice.from                   ? *choice.from
+      const DayNumber from = choice.from      ? *choice.from
                              : log.HasDates() ? std::min(log.first, *choice.to)
-                                                           : *choice.to;
-      const DayNumber to = choice.to                     ? *choice.to
+                                              : *choice.to;
+      const DayNumber to = choice.to        ? *choice.to
                            : log.HasDates() ? std::max(log.last, *choice.from)
-                                                         : *choice.from;
+                                            : *choice.from;
       return Period{from, to};
     }
   }
@@ -71,8 +73,8 @@ std::string PeriodText(const Period& period) {
 
 std::string UndatedPostsMessage(std::size_t undated) {
   return std::to_string(undated) + (undated == 1 ? " post has" : " posts have") +
-         " no date that could be read, so the period leaves " +
-         (undated == 1 ? "it" : "them") + " out.";
+         " no date that could be read, so the period leaves " + (undated == 1 ? "it" : "them") +
+         " out.";
 }
 
 std::shared_ptr<PosterStats> PeriodStatistics(const TPosterTable& paste, const PostLog& log,

@@ -26,7 +26,7 @@ enum class PeriodKind { AllDates, Last7Days, Last30Days, Last365Days, Month, Fro
 
 struct PeriodChoice {
   PeriodKind kind = PeriodKind::AllDates;
-  DayNumber month = 0;  // a day of the month, for Month
+  DayNumber month = 0;            // a day of the month, for Month
   std::optional<DayNumber> from;  // for FromTo; without one, the paste's first day
   std::optional<DayNumber> to;    // for FromTo; without one, the paste's last day
   friend bool operator==(const PeriodChoice&, const PeriodChoice&) = default;

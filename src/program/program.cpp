@@ -79,8 +79,8 @@ bool Program::BeginMakeList() {
 void Program::ParsePages(const ShowMessageFn& showMessage, const ProgressFn& progress) {
   auto paste = std::make_shared<PosterStats>();
   auto posts = std::make_shared<PostLog>();
-  paste->Highest = FillArrayButtonClick(editor_.Lines(), paste->PosterTable, showMessage,
-                                        progress, keepPosts_ ? posts.get() : nullptr);
+  paste->Highest = FillArrayButtonClick(editor_.Lines(), paste->PosterTable, showMessage, progress,
+                                        keepPosts_ ? posts.get() : nullptr);
   ResolveDays(*posts, dateOrder_);
   // Every derived value and every order, once, where the parse ran: of the
   // whole paste, or of the posts in the period.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "alldata/all_data_logic.h"
+#include "controls/browser_panel.h"
 #include "controls/desktop.h"
 #include "controls/page_editor.h"
 #include "core/messages.h"
@@ -14,12 +15,11 @@
 #include "core/poster_data.h"
 #include "lists/html_export.h"
 #include "lists/main_controls.h"
-#include "program/main_window_logic.h"
 #include "lists/percent_selection.h"
 #include "lists/popularity.h"
 #include "lists/post_list.h"
+#include "program/main_window_logic.h"
 #include "reports/reports_logic.h"
-#include "controls/browser_panel.h"
 #include "web/web_logic.h"
 
 namespace quorvex {

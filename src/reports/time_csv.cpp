@@ -7,7 +7,9 @@
 namespace quorvex {
 namespace {
 
-std::string DayText(DayNumber day) { return day == kNoDay ? std::string() : IsoDate(day); }
+std::string DayText(DayNumber day) {
+  return day == kNoDay ? std::string() : IsoDate(day);
+}
 
 void WriteChanges(std::string_view change, const std::vector<PosterChange>& posters,
                   const TPosterTable& paste, const CsvRowFn& write) {

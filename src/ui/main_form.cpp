@@ -28,6 +28,7 @@
 #include "ui/help_panel_widget.h"
 #include "ui/output_pane.h"
 #include "ui/page_editor_view.h"
+#include "ui/period_bar.h"
 #include "ui/pages_folder.h"
 #include "ui/picture_window.h"
 #include "ui/test_browser_widget.h"
@@ -46,6 +47,8 @@ constexpr int kRightEdge = 1009;  // the right edge of the lists
 // The output pane under the page editor; expanded, it reaches up to the
 // editor's top and covers it.
 constexpr PaneRect kMemo2Normal{8, 448, 553, 249};
+// The page editor's top, under the steps and the period row.
+constexpr int kEditorTop = 72;
 constexpr PaneRect kMemo2Expanded{8, 40, 553, 657};
 constexpr int kGap = 7;  // between buttons in a row
 
@@ -163,7 +166,7 @@ PageEditorView* TForm1::MakeMemo1() {
   auto* memo = new PageEditorView(editor_, page_);
   Name(*memo, "Memo1");
   Describe(*memo, "Page editor", "The pasted forum index pages that Make List reads");
-  memo->setGeometry(8, 40, 553, 401);
+  memo->setGeometry(8, kEditorTop, 553, 441 - kEditorTop);
   return memo;
 }
 
@@ -191,6 +194,23 @@ void TForm1::BuildTopRow() {
   const std::vector<QPushButton*> steps{paste, load, make, seeAll};
   for (QPushButton* button : steps) button->setFont(BoldFont(button->font(), 12));
   FlowFromLeft(steps, 8);
+  BuildPeriodRow();
+}
+
+// Under the steps: the period that Make List counts.
+void TForm1::BuildPeriodRow() {
+  periodBar_ = new PeriodBar(page_);
+  periodBar_->setObjectName(QStringLiteral("PeriodBar"));
+  periodBar_->setGeometry(8, kEditorTop - 30, 553, 26);
+  layout_.Add(periodBar_, {0, 0, 0.5, 0});
+  logic_.SetKeepPosts(true);
+  connect(periodBar_, &PeriodBar::choiceChanged, this, [this] {
+    Run([this] {
+      logic_.SetPeriod(periodBar_->Choice());
+      // A list already made follows the new period at once.
+      if (logic_.Controls().PostList.Count() > 0) MakeList();
+    });
+  });
 }
 
 void TForm1::BuildMemos() {
@@ -262,7 +282,10 @@ void TForm1::BuildBottomRow() {
       AddButton("CopyCodeButton", "Copy HTML Code to Clipboard", QRect(712, 664, 185, 25),
                 [this] { logic_.Html().CopyCodeButtonClick(); });
   auto* clearAll = AddButton("ClearAllButton", "Clear All", QRect(904, 664, 65, 25),
-                             [this] { logic_.ClearAllButtonClick(); });
+                             [this] {
+                               logic_.ClearAllButtonClick();
+                               periodBar_->ShowPaste(logic_.Posts());
+                             });
   auto* exitButton = AddButton("ExitButton", "Exit", QRect(976, 664, 33, 25), [this] { close(); });
   FlowFromRight({makeHtml, copyCode, clearAll, exitButton}, kRightEdge);
   auto* help = AddButton("HelpButton", "Help", QRect(968, 16, 43, 25),
@@ -325,6 +348,7 @@ void TForm1::MakeList() {
                       [&progressBar](int position) { progressBar.SetValue(position); });
   }
   logic_.FinishMakeList();
+  periodBar_->ShowPaste(logic_.Posts());
   browserPanel_->PrepareWebView();
 }
 

@@ -22,6 +22,7 @@ class FindField;
 class GaugeBar;
 class HelpPanelWidget;
 class OutputPane;
+class PeriodBar;
 class PageEditorView;
 class PictureWindow;
 class TestBrowserWidget;
@@ -60,6 +61,7 @@ class TForm1 : public QMainWindow {
   QWidget* MakePage();
   PageEditorView* MakeMemo1();
   void BuildTopRow();
+  void BuildPeriodRow();
   void BuildMemos();
   void BuildLabelAndProgress();
   void BuildBottomRow();
@@ -105,6 +107,7 @@ class TForm1 : public QMainWindow {
   QWidget* central_;
   QWidget* page_;
   PageEditorView* memo1_;
+  PeriodBar* periodBar_ = nullptr;
   Program logic_;
   AnchorLayout layout_;
 

@@ -60,10 +60,10 @@ class OutputPane : public QPlainTextEdit, private PaneScreen {
   // Characters of each later part: some ten thousand lines, a few hundredths
   // of a second to take in.
   static constexpr qsizetype kPartChars = qsizetype{1} << 19;
-  QString rest_;           // the text still to be taken in
-  unsigned fill_ = 0;      // which text the parts to come belong to
-  bool filling_ = false;   // parts are still to come; the pane is read-only meanwhile
-  bool editable_ = true;   // whether the pane takes edits once it is filled
+  QString rest_;                 // the text still to be taken in
+  unsigned fill_ = 0;            // which text the parts to come belong to
+  bool filling_ = false;         // parts are still to come; the pane is read-only meanwhile
+  bool editable_ = true;         // whether the pane takes edits once it is filled
   bool selectionLater_ = false;  // a caret or selection to show once it is filled
 };
 

@@ -190,14 +190,15 @@ TEST(CommandLine, MaxInputTakesASizeOnEveryCommand) {
     EXPECT_EQ(inv.maxInput, c.size);
     EXPECT_EQ(inv.file, "f");
   }
-  for (const char* bad : {"0", "", "-1", "1.5G", "10T", "K", "17179869184G", "99999999999999999999",
-                          " 5"}) {
+  for (const char* bad :
+       {"0", "", "-1", "1.5G", "10T", "K", "17179869184G", "99999999999999999999", " 5"}) {
     SCOPED_TRACE(bad);
     const Invocation inv = ParseInvocation({"list", "--max-input", bad, "f"});
     EXPECT_EQ(inv.mode, Invocation::Mode::UsageError);
-    EXPECT_EQ(inv.error,
-              std::string("--max-input takes a size in bytes, K, M or G after it if you like, not: ") +
-                  bad);
+    EXPECT_EQ(
+        inv.error,
+        std::string("--max-input takes a size in bytes, K, M or G after it if you like, not: ") +
+            bad);
   }
   EXPECT_EQ(ParseInvocation({"list", "f", "--max-input"}).error, "--max-input needs a SIZE");
 }
@@ -208,8 +209,8 @@ TEST(CommandLine, InputPastTheLimitIsNotReadAndTheCommandSaysSo) {
   const CommandRun over = RunArgs({"list", "--max-input", limit, "-"}, pages);
   EXPECT_EQ(over.code, 1);
   EXPECT_EQ(over.out, "");
-  EXPECT_EQ(over.err, "Could not load file -: it holds more than " + limit +
-                          " bytes, the input limit\n");
+  EXPECT_EQ(over.err,
+            "Could not load file -: it holds more than " + limit + " bytes, the input limit\n");
   const CommandRun file = RunArgs({"csv", "--max-input", "1K", "/dev/zero"});
   EXPECT_EQ(file.code, 1);
   EXPECT_EQ(file.err, "Could not load file /dev/zero: it holds more than 1 KiB, the input limit\n");
@@ -264,8 +265,7 @@ TEST(CommandLine, EveryCommandShowsEachNameOnceWithItsCounts) {
     EXPECT_EQ(Occurrences(html, "<td>&nbsp;" + HtmlEscape(h.name) + " &nbsp; </td><td>&nbsp;" +
                                     posts + "0 &nbsp; </td>"),
               1u);
-    EXPECT_EQ(Occurrences(csv, "\n" + CsvNameField(h.name) + "," + posts + "," + posts + "0,"),
-              1u);
+    EXPECT_EQ(Occurrences(csv, "\n" + CsvNameField(h.name) + "," + posts + "," + posts + "0,"), 1u);
     EXPECT_EQ(Occurrences(report, "          " + h.name), 6u);
   }
 }
@@ -353,8 +353,8 @@ TEST(CommandLine, APeriodCountsOnlyItsPostsAndSaysHowManyHadNoDate) {
   const CommandRun all = RunArgs({"list", "-"}, kTwoWeeks);
   EXPECT_EQ(all.out, "    2;cid;8;40;18.6\n    2;ann;15;40;34.88\n    1;bob;20;20;46.51\n");
   EXPECT_EQ(all.err, "");
-  const CommandRun second = RunArgs({"list", "--from", "2004-03-08", "--to=2004-03-14", "-"},
-                                    kTwoWeeks);
+  const CommandRun second =
+      RunArgs({"list", "--from", "2004-03-08", "--to=2004-03-14", "-"}, kTwoWeeks);
   EXPECT_EQ(second.code, 0);
   EXPECT_EQ(second.out, "    1;cid;7;50;58.33\n    1;ann;5;50;41.67\n");
   EXPECT_EQ(second.err, "1 post has no date that could be read, so the period leaves it out.\n");
@@ -394,16 +394,17 @@ TEST(CommandLine, ActivityHoursAndChangesPrintTheirCsv) {
 }
 
 TEST(CommandLine, DatesOptionsAreCheckedAndTheOrderCanBeTold) {
-  for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{"list", "--from", "2004-02-30", "f"},
-                                             {"list", "--to", "03/01/2004", "f"},
-                                             {"list", "--from", "2004-03-02", "--to", "2004-03-01", "f"},
-                                             {"list", "f", "--from"},
-                                             {"activity", "--by", "year", "f"},
-                                             {"list", "--by", "week", "f"}}) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"list", "--from", "2004-02-30", "f"},
+           {"list", "--to", "03/01/2004", "f"},
+           {"list", "--from", "2004-03-02", "--to", "2004-03-01", "f"},
+           {"list", "f", "--from"},
+           {"activity", "--by", "year", "f"},
+           {"list", "--by", "week", "f"}}) {
     EXPECT_EQ(ParseInvocation(args).mode, Invocation::Mode::UsageError) << args[1];
   }
-  const std::string dayFirst = "F\nA (views: 1)\nann - 04/03/2004\nB (views: 1)\nbob - 05/03/2004\n";
+  const std::string dayFirst =
+      "F\nA (views: 1)\nann - 04/03/2004\nB (views: 1)\nbob - 05/03/2004\n";
   EXPECT_EQ(RunArgs({"activity", "--by", "month", "-"}, dayFirst).out,
             "date,posts,posters,views\n2004-04,1,1,1\n2004-05,1,1,1\n");
   EXPECT_EQ(RunArgs({"activity", "--by", "month", "--day-first", "-"}, dayFirst).out,

@@ -33,29 +33,27 @@ TEST_P(ReadWrittenDateTest, ReadsEachAcceptedFormAndRefusesTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ReadWrittenDateTest,
-    testing::Values(DateCase{"03/12/2004 10:15", 3, 12, 2004, 10 * 3600 + 15 * 60},
-                    DateCase{"3/2/2004 9:05", 3, 2, 2004, 9 * 3600 + 5 * 60},
-                    DateCase{"03/12/2004 10:15:42", 3, 12, 2004, 10 * 3600 + 15 * 60 + 42},
-                    DateCase{"03/12/2004", 3, 12, 2004, kNoTime},
-                    DateCase{"  03/12/2004 23:59", 3, 12, 2004, 23 * 3600 + 59 * 60},
-                    DateCase{"03/12/2004 10:15 PM", 3, 12, 2004, 22 * 3600 + 15 * 60},
-                    DateCase{"03/12/2004 10:15pm", 3, 12, 2004, 22 * 3600 + 15 * 60},
-                    DateCase{"03/12/2004 12:00 AM", 3, 12, 2004, 0},
-                    DateCase{"03/12/2004 12:30 PM", 3, 12, 2004, 12 * 3600 + 30 * 60},
-                    DateCase{"03/12/2004 12:30:01 am", 3, 12, 2004, 30 * 60 + 1},
-                    // A time that cannot be read leaves the date without one.
-                    DateCase{"03/12/2004 24:00", 3, 12, 2004, kNoTime},
-                    DateCase{"03/12/2004 13:00 PM", 3, 12, 2004, kNoTime},
-                    DateCase{"03/12/2004 10:7", 3, 12, 2004, kNoTime},
-                    DateCase{"03/12/2004 10:75", 3, 12, 2004, kNoTime},
-                    // Numbers that may be no date are still read; the calendar decides.
-                    DateCase{"13/45/2004", 13, 45, 2004, kNoTime},
-                    DateCase{"03/12/04 10:15", 0, 0, 0, kNoTime},
-                    DateCase{"03/12/20045", 0, 0, 0, kNoTime},
-                    DateCase{"003/12/2004", 0, 0, 0, kNoTime},
-                    DateCase{"03-12-2004", 0, 0, 0, kNoTime}, DateCase{"", 0, 0, 0, kNoTime},
-                    DateCase{"yesterday", 0, 0, 0, kNoTime},
-                    DateCase{"03/12/0000", 0, 0, 0, kNoTime}));
+    testing::Values(
+        DateCase{"03/12/2004 10:15", 3, 12, 2004, 10 * 3600 + 15 * 60},
+        DateCase{"3/2/2004 9:05", 3, 2, 2004, 9 * 3600 + 5 * 60},
+        DateCase{"03/12/2004 10:15:42", 3, 12, 2004, 10 * 3600 + 15 * 60 + 42},
+        DateCase{"03/12/2004", 3, 12, 2004, kNoTime},
+        DateCase{"  03/12/2004 23:59", 3, 12, 2004, 23 * 3600 + 59 * 60},
+        DateCase{"03/12/2004 10:15 PM", 3, 12, 2004, 22 * 3600 + 15 * 60},
+        DateCase{"03/12/2004 10:15pm", 3, 12, 2004, 22 * 3600 + 15 * 60},
+        DateCase{"03/12/2004 12:00 AM", 3, 12, 2004, 0},
+        DateCase{"03/12/2004 12:30 PM", 3, 12, 2004, 12 * 3600 + 30 * 60},
+        DateCase{"03/12/2004 12:30:01 am", 3, 12, 2004, 30 * 60 + 1},
+        // A time that cannot be read leaves the date without one.
+        DateCase{"03/12/2004 24:00", 3, 12, 2004, kNoTime},
+        DateCase{"03/12/2004 13:00 PM", 3, 12, 2004, kNoTime},
+        DateCase{"03/12/2004 10:7", 3, 12, 2004, kNoTime},
+        DateCase{"03/12/2004 10:75", 3, 12, 2004, kNoTime},
+        // Numbers that may be no date are still read; the calendar decides.
+        DateCase{"13/45/2004", 13, 45, 2004, kNoTime}, DateCase{"03/12/04 10:15", 0, 0, 0, kNoTime},
+        DateCase{"03/12/20045", 0, 0, 0, kNoTime}, DateCase{"003/12/2004", 0, 0, 0, kNoTime},
+        DateCase{"03-12-2004", 0, 0, 0, kNoTime}, DateCase{"", 0, 0, 0, kNoTime},
+        DateCase{"yesterday", 0, 0, 0, kNoTime}, DateCase{"03/12/0000", 0, 0, 0, kNoTime}));
 
 TEST(PosterLineDateTest, TheDateFollowsTheLastBlankDashBlank) {
   EXPECT_EQ(ReadPosterLineDate("Jean-Luc - 03/12/2004 10:15").second, 12);
@@ -115,8 +113,8 @@ TEST(CalendarTest, DaysAndDatesGoBothWaysAndKnowTheirWeekday) {
 
 TEST(ReadIsoDateTest, TakesExistingDaysOnly) {
   EXPECT_EQ(ReadIsoDate("2004-02-29"), DaysFromCivil(2004, 2, 29));
-  for (const char* bad : {"2003-02-29", "2004-13-01", "2004-1-01", "04-01-01", "2004-01-01x",
-                          "2004/01/01", ""}) {
+  for (const char* bad :
+       {"2003-02-29", "2004-13-01", "2004-1-01", "04-01-01", "2004-01-01x", "2004/01/01", ""}) {
     EXPECT_FALSE(ReadIsoDate(bad)) << bad;
   }
 }

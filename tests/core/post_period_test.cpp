@@ -37,8 +37,7 @@ struct Paste {
   HighestPost highest;
   PostLog log;
 
-  explicit Paste(const std::vector<Post>& posts,
-                 DateOrderChoice order = DateOrderChoice::Detect)
+  explicit Paste(const std::vector<Post>& posts, DateOrderChoice order = DateOrderChoice::Detect)
       : lines(PagesOf(posts)) {
     highest = FillArrayButtonClick(lines, table, nullptr, nullptr, &log);
     ResolveDays(log, order);
@@ -50,7 +49,9 @@ struct Paste {
   }
 };
 
-DayNumber Day(int year, unsigned month, unsigned day) { return DaysFromCivil(year, month, day); }
+DayNumber Day(int year, unsigned month, unsigned day) {
+  return DaysFromCivil(year, month, day);
+}
 
 PeriodChoice Choice(PeriodKind kind, DayNumber month = 0, std::optional<DayNumber> from = {},
                     std::optional<DayNumber> to = {}) {
@@ -60,9 +61,12 @@ PeriodChoice Choice(PeriodKind kind, DayNumber month = 0, std::optional<DayNumbe
 // Four weeks of March 2004 and one undated post.
 const std::vector<Post> kMarch = {
     {"alice", 10, "03/01/2004 09:00"},  // a Monday
-    {"bob", 20, "03/01/2004 21:30"},   {"alice", 5, "03/02/2004 09:15"},
-    {"carol", 40, "03/15/2004 10:00 PM"}, {"bob", 1, "no date here"},
-    {"dave", 7, "03/31/2004"},          {"alice", 3, "03/31/2004 23:59:59"},
+    {"bob", 20, "03/01/2004 21:30"},
+    {"alice", 5, "03/02/2004 09:15"},
+    {"carol", 40, "03/15/2004 10:00 PM"},
+    {"bob", 1, "no date here"},
+    {"dave", 7, "03/31/2004"},
+    {"alice", 3, "03/31/2004 23:59:59"},
 };
 
 TEST(PostLogTest, KeepsEveryPostInLineOrderWithItsPosterViewsAndDay) {
@@ -81,11 +85,12 @@ TEST(PostLogTest, KeepsEveryPostInLineOrderWithItsPosterViewsAndDay) {
 TEST(PostLogTest, ThePasteReadInTwoPartsKeepsTheSamePosts) {
   std::vector<Post> posts;
   for (int k = 0; k < 300; ++k) {
-    posts.push_back({"p" + std::to_string(k % 17), k, "03/" + std::to_string(k % 28 + 1) + "/2004"});
+    posts.push_back(
+        {"p" + std::to_string(k % 17), k, "03/" + std::to_string(k % 28 + 1) + "/2004"});
   }
   const TextLines lines(PagesOf(posts));
-  for (const std::size_t split : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{301},
-                                  lines.Count()}) {
+  for (const std::size_t split :
+       {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{301}, lines.Count()}) {
     TPosterTable oneTable;
     PostLog one;
     FillArrayButtonClick(lines, oneTable, nullptr, nullptr, &one);
@@ -129,8 +134,8 @@ TEST(ResolvePeriodTest, EachChoiceStandsForItsDaysInThePaste) {
 
 TEST(PeriodStatisticsTest, CountsThePostsOfThePeriodBothEndsIncluded) {
   const Paste paste(kMarch);
-  const auto stats = PeriodStatistics(paste.table, paste.log, paste.lines,
-                                      {Day(2004, 3, 2), Day(2004, 3, 31)});
+  const auto stats =
+      PeriodStatistics(paste.table, paste.log, paste.lines, {Day(2004, 3, 2), Day(2004, 3, 31)});
   const TPosterTable& table = stats->PosterTable;
   // In the order of their first post in the period; bob's posts fall outside it or are undated.
   ASSERT_EQ(table.PosterCount(), 3);

@@ -156,7 +156,7 @@ TEST_F(WindowDesktopTest, ALargerWindowGrowsTheListsPanesAndGridAndButtonsKeepTh
   QPushButton& exit = Find<QPushButton>("ExitButton");
   QPushButton& makeList = Find<QPushButton>("MakeListButton");
   EXPECT_EQ(list.geometry(), QRect(568, 48, 441, 601)) << "at the laid-out size";
-  EXPECT_EQ(editor.geometry(), QRect(8, 40, 553, 401));
+  EXPECT_EQ(editor.geometry(), QRect(8, 72, 553, 369));
   const QRect exitBefore = exit.geometry();
   const QRect makeListBefore = makeList.geometry();
   // On the all-data screen, everything right of the grid and the pane.
@@ -172,7 +172,7 @@ TEST_F(WindowDesktopTest, ALargerWindowGrowsTheListsPanesAndGridAndButtonsKeepTh
   form.resize(form.width() + 400, form.height() + 200);
   QApplication::processEvents();
   EXPECT_EQ(list.geometry(), QRect(568 + 200, 48, 441 + 200, 601 + 200));
-  EXPECT_EQ(editor.geometry(), QRect(8, 40, 553 + 200, 401 + 120));
+  EXPECT_EQ(editor.geometry(), QRect(8, 72, 553 + 200, 369 + 120));
   EXPECT_EQ(Find<QWidget>("Memo2").geometry(), QRect(8, 448 + 120, 553 + 200, 249 + 80));
   EXPECT_EQ(exit.geometry(), exitBefore.translated(400, 200));
   EXPECT_EQ(makeList.geometry(), makeListBefore);
