@@ -48,13 +48,14 @@ class WindowDesktopTest : public MainFormTest {
 TEST_F(WindowDesktopTest, TabGoesThroughTheWindowInOrderAndTheKeyboardMakesTheList) {
   Find<QPushButton>("PasteForumPagesButton").setFocus();
   QStringList order{FocusName()};
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < 11; ++i) {
     Key(Qt::Key_Tab);
     order << FocusName();
   }
-  EXPECT_EQ(order, (QStringList{"PasteForumPagesButton", "LoadListButton", "MakeListButton",
-                                "SeeAllDataButton", "Memo1", "Memo2", "PostList", "HelpButton",
-                                "MakeHtmlButton", "CopyCodeButton", "ClearAllButton"}));
+  EXPECT_EQ(order,
+            (QStringList{"PasteForumPagesButton", "LoadListButton", "MakeListButton",
+                         "SeeAllDataButton", "PeriodCombo", "Memo1", "Memo2", "PostList",
+                         "HelpButton", "MakeHtmlButton", "CopyCodeButton", "ClearAllButton"}));
 
   desktop.clipboard = ThreePostersText();
   Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);  // the pages into the editor
