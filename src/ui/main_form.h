@@ -25,6 +25,7 @@ class OutputPane;
 class PageEditorView;
 class PictureWindow;
 class TestBrowserWidget;
+class TimePanel;
 class TextListView;
 
 // The main window. It owns the widgets, draws the logic's control models and
@@ -117,6 +118,7 @@ class TForm1 : public QMainWindow {
   HelpPanelWidget* helpPanel_ = nullptr;
   TestBrowserWidget* browserPanel_ = nullptr;
   AllDataPanel* allDataPanel_ = nullptr;
+  TimePanel* timePanel_ = nullptr;
   PictureWindow* pictureWindow_ = nullptr;
   CoveringPanels* covers_ = nullptr;
   QWidget* postListFindBar_ = nullptr;
