@@ -207,6 +207,23 @@ TEST_F(TimePanelTest, SaveWritesAPngOfTheChartsSizeAndCopyPutsThePictureOnTheCli
   EXPECT_EQ(QApplication::clipboard()->image().size(), Chart().size());
 }
 
+TEST_F(TimePanelTest, EscClosesThePanelAndTheKeysOfTheWindowUnderItWaitTillThen) {
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  PasteAndMakeList(DatedPages());
+  Click("ActivityButton");
+  ASSERT_TRUE(Panel().isVisible());
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_TRUE(Panel().isAncestorOf(QApplication::focusWidget())) << "focus moves into the panel";
+  // Make List's key does nothing while the panel covers its button.
+  desktop.clipboard = DatedPages();
+  Click("PasteForumPagesButton");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(form.Logic().Posts().posts.size(), 6u);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(Panel().isVisible());
+}
+
 TEST_F(TimePanelTest, APasteWithoutDatesShowsNothingToCompare) {
   PasteAndMakeList("Forum index\nA post (views: 5)\ndora - yesterday\n");
   Click("ActivityButton");

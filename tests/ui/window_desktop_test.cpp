@@ -53,8 +53,8 @@ TEST_F(WindowDesktopTest, TabGoesThroughTheWindowInOrderAndTheKeyboardMakesTheLi
     order << FocusName();
   }
   EXPECT_EQ(order, (QStringList{"PasteForumPagesButton", "LoadListButton", "MakeListButton",
-                                "SeeAllDataButton", "Memo1", "Memo2", "PostList", "HelpButton",
-                                "MakeHtmlButton", "CopyCodeButton", "ClearAllButton"}));
+                                "SeeAllDataButton", "Memo1", "Memo2", "PostList", "ActivityButton",
+                                "HelpButton", "MakeHtmlButton", "CopyCodeButton"}));
 
   desktop.clipboard = ThreePostersText();
   Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);  // the pages into the editor
