@@ -80,12 +80,12 @@ TimePanel::TimePanel(Program& program, Desktop& desktop, QWidget* parent)
   Describe(*chart_, "Activity chart",
            "Posts and posters per step over the paste's dates, the chosen period shaded; hover "
            "over a step for its values");
-  layout->addWidget(chart_, 3);
+  layout->addWidget(chart_, 1);
   auto* bottom = new QHBoxLayout;
   bottom->setSpacing(2 * kSpacing);
   bottom->addWidget(BuildHourMap(), 0);
   bottom->addWidget(BuildChanges(), 1);
-  layout->addLayout(bottom, 2);
+  layout->addLayout(bottom, 1);
   hide();
   if (parent != nullptr) {
     setGeometry(parent->rect());
@@ -162,15 +162,16 @@ QWidget* TimePanel::BuildChanges() {
   comparison_ = new QLabel(box);
   Name(*comparison_, "ComparisonLabel");
   comparison_->setWordWrap(true);
+  // Room for the caption's two lines, which a wrapped label does not ask for itself.
+  comparison_->setMinimumHeight(2 * comparison_->fontMetrics().lineSpacing() + 2);
   layout->addWidget(comparison_);
-  auto* lists = new QHBoxLayout;
+  // One over the other, so that each list has the width of its five columns.
+  auto* lists = new QVBoxLayout;
   const auto addColumn = [&](const char* caption, QTreeWidget* list) {
-    auto* column = new QVBoxLayout;
     auto* label = Caption(QString::fromUtf8(caption), *box);
     label->setBuddy(list);
-    column->addWidget(label);
-    column->addWidget(list, 1);
-    lists->addLayout(column, 1);
+    lists->addWidget(label);
+    lists->addWidget(list, 1);
   };
   newPosters_ = AddChangeList(*box, "NewPostersList", "New in this period",
                               "Posters who post in the period and did not in the days before it");
