@@ -32,6 +32,7 @@
 #include "ui/pages_folder.h"
 #include "ui/picture_window.h"
 #include "ui/test_browser_widget.h"
+#include "ui/time_panel_hook.h"
 #include "ui/web_settings_file.h"
 
 namespace quorvex {
@@ -51,6 +52,8 @@ constexpr PaneRect kMemo2Normal{8, 448, 553, 249};
 constexpr int kEditorTop = 72;
 constexpr PaneRect kMemo2Expanded{8, 40, 553, 657};
 constexpr int kGap = 7;  // between buttons in a row
+
+constexpr int kActivityWidth = 81;  // "Activity...", left of Help
 
 // The control's name in the program; screen readers read captions and
 // labels by their text, and the rest by what Describe gives them.
@@ -265,7 +268,7 @@ void TForm1::BuildLabelAndProgress() {
   Name(*selectedPercentLabel_, "SelectedPercentLabel");
   selectedPercentLabel_->setFont(BoldFont(selectedPercentLabel_->font(), 13));
   selectedPercentLabel_->setToolTip(QStringLiteral("Right-click list to see percentages menu"));
-  selectedPercentLabel_->setGeometry(568, 18, 968 - kGap - 568, 22);
+  selectedPercentLabel_->setGeometry(568, 18, 968 - 2 * kGap - kActivityWidth - 568, 22);
   layout_.Add(selectedPercentLabel_, {0.5, 0, 0.5, 0});
 
   progressBar_ = new GaugeBar(logic_.Controls().ProgressBar, page_);
@@ -294,6 +297,11 @@ void TForm1::BuildBottomRow() {
     layout_.Add(button, kFollowsBottomRight);
   }
   layout_.Add(help, kFollowsRight);
+  // Left of Help, where the share label leaves room for it.
+  layout_.Add(AddButton("ActivityButton", "Activity\u2026",
+                        QRect(968 - kGap - kActivityWidth, 16, kActivityWidth, 25),
+                        [this] { OpenTimePanel(*timePanel_, logic_); }),
+              kFollowsRight);
 }
 
 void TForm1::BuildPanels() {
@@ -305,6 +313,7 @@ void TForm1::BuildPanels() {
   layout_.Add(allDataPanel_, kGrowsBoth);
   covers_->Add(*allDataPanel_, page_);
   covers_->Add(allDataPanel_->Browser());
+  timePanel_ = AddTimePanel(logic_, desktop_, *central_, *covers_, *allDataPanel_);
 
   helpPanel_ = new HelpPanelWidget(logic_.Controls().HelpPanel, central_);
   helpPanel_->setGeometry(184, 176, 553, 353);

@@ -26,6 +26,7 @@ class PeriodBar;
 class PageEditorView;
 class PictureWindow;
 class TestBrowserWidget;
+class TimePanel;
 class TextListView;
 
 // The main window. It owns the widgets, draws the logic's control models and
@@ -84,7 +85,8 @@ class TForm1 : public QMainWindow {
   // Shortcuts, the order of Tab and Esc (main_form_keys.cpp).
   void BuildKeyboard();
   void SetTabOrder();
-  // Esc: the help, then a browser, then the all-data screen, whichever is on top.
+  // Esc: the help, then a browser, the activity panel, then the all-data screen,
+  // whichever is on top.
   void CloseTopPanel();
   // The share label's text in the largest font, up to its own, that shows it whole.
   void FitShareLabel();
@@ -120,6 +122,7 @@ class TForm1 : public QMainWindow {
   HelpPanelWidget* helpPanel_ = nullptr;
   TestBrowserWidget* browserPanel_ = nullptr;
   AllDataPanel* allDataPanel_ = nullptr;
+  TimePanel* timePanel_ = nullptr;
   PictureWindow* pictureWindow_ = nullptr;
   CoveringPanels* covers_ = nullptr;
   QWidget* postListFindBar_ = nullptr;

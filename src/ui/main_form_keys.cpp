@@ -15,6 +15,7 @@
 #include "ui/output_pane.h"
 #include "ui/page_editor_view.h"
 #include "ui/text_list_view.h"
+#include "ui/time_panel.h"
 #include "ui/window_keys.h"
 
 namespace quorvex {
@@ -58,7 +59,8 @@ void TForm1::BuildKeyboard() {
           [this] { FindKeyPressed(); });
   help.append(QStringLiteral("  ") + KeysText(FindKey()) +
               QStringLiteral(": find a poster in the post list or the all-data grid"));
-  help.append(QStringLiteral("  Esc: close the help, a browser or the all-data screen"));
+  help.append(QStringLiteral(
+      "  Esc: close the help, a browser, the activity panel or the all-data screen"));
   help.append(QStringLiteral("  Tab, Shift+Tab: the next or the previous control"));
   help.append(QStringLiteral("  Ctrl+C, Ctrl+A: copy, select all in the editor, a pane or a list"));
   helpPanel_->AppendText(help.join(QLatin1Char('\n')));
@@ -80,6 +82,7 @@ void TForm1::SetTabOrder() {
                                           "PostList",
                                           "MostPopularList",
                                           "ViewsPerPostListBox",
+                                          "ActivityButton",
                                           "HelpButton",
                                           "MakeHtmlButton",
                                           "CopyCodeButton",
@@ -98,6 +101,7 @@ void TForm1::CloseTopPanel() {
   MainWindowLogic& window = logic_.MainWindow();
   if (logic_.Controls().HelpPanel.Visible()) return window.CloseHelpButtonClick();
   if (logic_.TestBrowser().Visible()) return window.CloseBrowserButtonClick();
+  if (timePanel_->isVisible()) return timePanel_->hide();
   if (!logic_.AllData().Controls().AllDataPanel.Visible()) return;
   if (logic_.Web().Panel().Visible()) return logic_.Web().Browser2CloseButtonClick();
   logic_.AllData().CloseAlldataPanelButtonClick();

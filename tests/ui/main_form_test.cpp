@@ -31,6 +31,7 @@ TEST_F(MainFormTest, StartsWithTheCaptionAndTheStepButtons) {
       {"LoadListButton", "(1. Or Load)"},
       {"MakeListButton", "2. MAKE LIST"},
       {"SeeAllDataButton", "3. See ALL Data"},
+      {"ActivityButton", "Activity\u2026"},
       {"HelpButton", "Help"},
       {"MakeHtmlButton", "Make HTML Table"},
       {"CopyCodeButton", "Copy HTML Code to Clipboard"},
@@ -38,7 +39,7 @@ TEST_F(MainFormTest, StartsWithTheCaptionAndTheStepButtons) {
       {"ExitButton", "Exit"},
   };
   for (const auto& [name, caption] : buttons) {
-    EXPECT_EQ(Find<QPushButton>(name).text(), QString::fromLatin1(caption)) << name;
+    EXPECT_EQ(Find<QPushButton>(name).text(), QString::fromUtf8(caption)) << name;
   }
   const std::vector<std::pair<const char*, const char*>> hints = {
       {"PostList", "Right-click list to see percentages menu"},

@@ -52,10 +52,10 @@ TEST_F(WindowDesktopTest, TabGoesThroughTheWindowInOrderAndTheKeyboardMakesTheLi
     Key(Qt::Key_Tab);
     order << FocusName();
   }
-  EXPECT_EQ(order,
-            (QStringList{"PasteForumPagesButton", "LoadListButton", "MakeListButton",
-                         "SeeAllDataButton", "PeriodCombo", "Memo1", "Memo2", "PostList",
-                         "HelpButton", "MakeHtmlButton", "CopyCodeButton", "ClearAllButton"}));
+  EXPECT_EQ(order, (QStringList{"PasteForumPagesButton", "LoadListButton", "MakeListButton",
+                                "SeeAllDataButton", "PeriodCombo", "Memo1", "Memo2", "PostList",
+                                "ActivityButton", "HelpButton", "MakeHtmlButton",
+                                "CopyCodeButton"}));
 
   desktop.clipboard = ThreePostersText();
   Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);  // the pages into the editor

@@ -1,0 +1,290 @@
+#include "ui/time_panel.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "ui/accessible.h"
+#include "ui/activity_chart.h"
+#include "ui/activity_series.h"
+#include "ui/handler_guard.h"
+#include "ui/hour_map_view.h"
+#include "ui/poster_change_rows.h"
+
+namespace quorvex {
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kSpacing = 8;
+const QColor kPanelColor(0xF7, 0xF8, 0xFA);
+
+void Name(QWidget& widget, const char* name) {
+  widget.setObjectName(QString::fromLatin1(name));
+}
+
+QLabel* Caption(const QString& text, QWidget& parent, int pixelSize = 0) {
+  auto* label = new QLabel(text, &parent);
+  QFont font = label->font();
+  font.setBold(true);
+  if (pixelSize > 0) font.setPixelSize(pixelSize);
+  label->setFont(font);
+  return label;
+}
+
+void FillChangeList(QTreeWidget& list, const std::vector<PosterChange>& changes,
+                    const TPosterTable& posters) {
+  list.clear();
+  for (const PosterChange& change : changes) {
+    QStringList cells;
+    for (const std::string& cell : ChangeRow(change, posters))
+      cells << QString::fromStdString(cell);
+    auto* item = new QTreeWidgetItem(&list, cells);
+    for (int column = 1; column < static_cast<int>(kChangeColumns.size()); ++column) {
+      item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
+  }
+}
+
+}  // namespace
+
+TimePanel::TimePanel(Program& program, Desktop& desktop, QWidget* parent)
+    : QFrame(parent), program_(program), desktop_(desktop) {
+  Name(*this, "TimePanel");
+  setFrameShape(QFrame::NoFrame);
+  QPalette colors = palette();
+  colors.setColor(QPalette::Window, kPanelColor);
+  setPalette(colors);
+  setAutoFillBackground(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  layout->setSpacing(kSpacing);
+  layout->addWidget(BuildTopRow());
+  chart_ = new ActivityChart(this);
+  Name(*chart_, "ActivityChart");
+  Describe(*chart_, "Activity chart",
+           "Posts and posters per step over the paste's dates, the chosen period shaded; hover "
+           "over a step for its values");
+  layout->addWidget(chart_, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->setSpacing(2 * kSpacing);
+  bottom->addWidget(BuildHourMap(), 0);
+  bottom->addWidget(BuildChanges(), 1);
+  layout->addLayout(bottom, 1);
+  hide();
+  if (parent != nullptr) {
+    setGeometry(parent->rect());
+    parent->installEventFilter(this);
+  }
+}
+
+bool TimePanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize) {
+    setGeometry(parentWidget()->rect());
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
+void TimePanel::Run(const std::function<void()>& handler) {
+  RunHandler(desktop_, handler);
+}
+
+QWidget* TimePanel::BuildTopRow() {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(kSpacing);
+  layout->addWidget(Caption(QStringLiteral("Activity over time"), *row, 16));
+  layout->addStretch(1);
+  auto* stepCaption = new QLabel(QStringLiteral("Steps:"), row);
+  layout->addWidget(stepCaption);
+  stepBox_ = new QComboBox(row);
+  Name(*stepBox_, "ActivityStepBox");
+  Describe(*stepBox_, "Steps", "Whether the chart counts the posts per day, week or month");
+  stepBox_->addItem(QStringLiteral("Day"), static_cast<int>(ActivityStep::Day));
+  stepBox_->addItem(QStringLiteral("Week"), static_cast<int>(ActivityStep::Week));
+  stepBox_->addItem(QStringLiteral("Month"), static_cast<int>(ActivityStep::Month));
+  stepCaption->setBuddy(stepBox_);
+  connect(stepBox_, &QComboBox::currentIndexChanged, this,
+          [this] { Run([this] { RefreshChart(); }); });
+  layout->addWidget(stepBox_);
+  layout->addSpacing(kSpacing);
+  auto* save =
+      AddButton(*row, desktop_, "SaveChartButton", "Save as PNG\u2026", [this] { SavePicture(); });
+  save->setToolTip(QStringLiteral("Saves the chart as a PNG picture"));
+  layout->addWidget(save);
+  auto* copy = AddButton(*row, desktop_, "CopyChartButton", "Copy", [this] { CopyPicture(); });
+  copy->setToolTip(QStringLiteral("Copies the chart to the clipboard as a picture"));
+  layout->addWidget(copy);
+  layout->addSpacing(kSpacing);
+  closeButton_ = AddButton(*row, desktop_, "CloseTimePanelButton", "Close", [this] { hide(); });
+  layout->addWidget(closeButton_);
+  return row;
+}
+
+QWidget* TimePanel::BuildHourMap() {
+  auto* box = new QWidget(this);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  hoursCaption_ = Caption(QString(), *box);
+  Name(*hoursCaption_, "HourMapLabel");
+  hoursCaption_->setWordWrap(true);
+  layout->addWidget(hoursCaption_);
+  hours_ = new HourMapView(box);
+  Name(*hours_, "HourMap");
+  Describe(*hours_, "Posts by weekday and hour",
+           "A row per weekday from Monday, a column per hour from 0 to 23; the darker, the "
+           "more posts");
+  layout->addWidget(hours_, 1);
+  layout->addStretch(0);
+  return box;
+}
+
+QWidget* TimePanel::BuildChanges() {
+  auto* box = new QWidget(this);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  comparison_ = new QLabel(box);
+  Name(*comparison_, "ComparisonLabel");
+  comparison_->setWordWrap(true);
+  // Room for the caption's two lines, which a wrapped label does not ask for itself.
+  comparison_->setMinimumHeight(2 * comparison_->fontMetrics().lineSpacing() + 2);
+  layout->addWidget(comparison_);
+  // One over the other, so that each list has the width of its five columns.
+  auto* lists = new QVBoxLayout;
+  const auto addColumn = [&](const char* caption, QTreeWidget* list) {
+    auto* label = Caption(QString::fromUtf8(caption), *box);
+    label->setBuddy(list);
+    lists->addWidget(label);
+    lists->addWidget(list, 1);
+  };
+  newPosters_ = AddChangeList(*box, "NewPostersList", "New in this period",
+                              "Posters who post in the period and did not in the days before it");
+  quietPosters_ = AddChangeList(*box, "QuietPostersList", "Gone quiet",
+                                "Posters who posted in the days before the period and not in it");
+  addColumn("New in this period", newPosters_);
+  addColumn("Gone quiet", quietPosters_);
+  layout->addLayout(lists, 1);
+  return box;
+}
+
+QTreeWidget* TimePanel::AddChangeList(QWidget& parent, const char* name, const char* readableName,
+                                      const char* description) {
+  auto* list = new QTreeWidget(&parent);
+  Name(*list, name);
+  Describe(*list, readableName, description);
+  list->setRootIsDecorated(false);
+  list->setUniformRowHeights(true);
+  list->setAlternatingRowColors(true);
+  list->setSortingEnabled(false);
+  QStringList captions;
+  for (const char* caption : kChangeColumns) captions << QString::fromLatin1(caption);
+  list->setHeaderLabels(captions);
+  list->header()->setStretchLastSection(false);
+  list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  return list;
+}
+
+void TimePanel::Open(std::vector<int> chosen) {
+  slots_ = std::move(chosen);
+  if (isVisible()) Refresh();
+  show();
+  raise();
+}
+
+void TimePanel::showEvent(QShowEvent* event) {
+  QFrame::showEvent(event);
+  Run([this] { Refresh(); });
+}
+
+ActivityStep TimePanel::Step() const {
+  return static_cast<ActivityStep>(stepBox_->currentData().toInt());
+}
+
+void TimePanel::SetStep(ActivityStep step) {
+  stepBox_->setCurrentIndex(stepBox_->findData(static_cast<int>(step)));
+}
+
+void TimePanel::Refresh() {
+  const PostLog& posts = program_.Posts();
+  if (&posts != shownPosts_) {
+    shownPosts_ = &posts;
+    const QSignalBlocker quiet(stepBox_);
+    SetStep(DefaultStep(posts));
+  }
+  RefreshChart();
+  RefreshHours();
+  RefreshChanges();
+}
+
+void TimePanel::RefreshChart() {
+  const PostLog& posts = program_.Posts();
+  chart_->SetSeries(MakeActivitySeries(posts, program_.PastePosters(), Step(), slots_,
+                                       ResolvePeriod(program_.Period(), posts)));
+}
+
+void TimePanel::RefreshHours() {
+  const PostLog& posts = program_.Posts();
+  const std::optional<Period> period = ResolvePeriod(program_.Period(), posts);
+  const TPosterTable& posters = program_.PastePosters();
+  std::vector<int> poster;
+  QString caption = QStringLiteral("Posts by weekday and hour");
+  if (!slots_.empty() && slots_.front() >= 0 && slots_.front() < posters.PosterCount()) {
+    poster.push_back(slots_.front());
+    caption += QStringLiteral(" of ") + QString::fromStdString(posters[slots_.front()].Name);
+  }
+  const PostFilter filter{period, poster};
+  caption += period ? QStringLiteral(", ") + QString::fromStdString(PeriodText(*period))
+                    : QStringLiteral(", all dates");
+  hoursCaption_->setText(caption);
+  hours_->SetHours(PostHours(posts, filter));
+}
+
+void TimePanel::RefreshChanges() {
+  const PostLog& posts = program_.Posts();
+  const std::optional<Comparison> comparison =
+      ChooseComparison(ResolvePeriod(program_.Period(), posts), posts);
+  if (!comparison) {
+    comparison_->setText(QStringLiteral("The pasted pages hold no dated post to compare."));
+    newPosters_->clear();
+    quietPosters_->clear();
+    return;
+  }
+  comparison_->setText(QString::fromStdString(comparison->caption));
+  const PosterChanges changes = ComparePeriods(program_.PastePosters(), posts, comparison->period);
+  FillChangeList(*newPosters_, changes.newPosters, program_.PastePosters());
+  FillChangeList(*quietPosters_, changes.quietPosters, program_.PastePosters());
+}
+
+void TimePanel::SavePicture() {
+  const std::optional<std::string> path = desktop_.SaveFileDialog(program_.ProgramDir());
+  if (!path) return;
+  QString file = QString::fromStdString(*path);
+  // Without an ending, the file would open as nothing in particular.
+  if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".png");
+  if (!chart_->Picture().save(file, "PNG")) {
+    desktop_.ShowMessage("The chart could not be saved as " + file.toStdString() + ".");
+  }
+}
+
+void TimePanel::CopyPicture() {
+  QGuiApplication::clipboard()->setImage(chart_->Picture());
+}
+
+}  // namespace quorvex
