@@ -12,11 +12,11 @@ constexpr int kHoursPerDay = 24;
 class PostTest {
  public:
   PostTest(const PostLog& log, const PostFilter& filter) : log_(log), filter_(filter) {
-    if (filter.slots.empty()) return;
+    if (filter.posters.empty()) return;
     int most = 0;
-    for (const int slot : filter.slots) most = std::max(most, slot);
+    for (const int slot : filter.posters) most = std::max(most, slot);
     wanted_.assign(static_cast<std::size_t>(most) + 1, false);
-    for (const int slot : filter.slots) {
+    for (const int slot : filter.posters) {
       if (slot >= 0) wanted_[static_cast<std::size_t>(slot)] = true;
     }
   }
@@ -25,7 +25,7 @@ class PostTest {
     const DayNumber day = log_.days[post];
     if (day == kNoDay) return false;
     if (filter_.period && !filter_.period->Holds(day)) return false;
-    if (filter_.slots.empty()) return true;
+    if (filter_.posters.empty()) return true;
     const auto slot = static_cast<std::size_t>(log_.posts[post].slot);
     return slot < wanted_.size() && wanted_[slot];
   }

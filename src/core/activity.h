@@ -30,10 +30,10 @@ struct ActivityRow {
 };
 
 // Which posts count: those in the period (every dated one without it), and
-// only the given posters' when `slots` is not empty.
+// only the given posters' when `posters` is not empty.
 struct PostFilter {
   std::optional<Period> period;
-  std::vector<int> slots;  // paste poster slots; empty for every poster
+  std::vector<int> posters;  // paste poster slots; empty for every poster
 };
 
 // One row per step from the first to the last step with a post, empty steps

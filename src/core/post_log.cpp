@@ -4,6 +4,13 @@
 
 namespace quorvex {
 
+std::optional<DateOrderChoice> ReadDateOrderChoice(std::string_view word) {
+  if (word == "auto") return DateOrderChoice::Detect;
+  if (word == "month-first") return DateOrderChoice::MonthFirst;
+  if (word == "day-first") return DateOrderChoice::DayFirst;
+  return std::nullopt;
+}
+
 void ResolveDays(PostLog& log, DateOrderChoice choice) {
   if (choice == DateOrderChoice::Detect) {
     std::vector<WrittenDate> dates;

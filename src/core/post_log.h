@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "post_date.h"
@@ -37,6 +38,10 @@ struct PostLog {
 
 // How the order of month and day is decided: from the dates, or as told.
 enum class DateOrderChoice { Detect, MonthFirst, DayFirst };
+
+// The settings file's words for the choice: "day-first", "month-first", or
+// "auto" for found from the dates; nothing for any other word.
+std::optional<DateOrderChoice> ReadDateOrderChoice(std::string_view word);
 
 // Works out the order (detected or as chosen) and every post's day.
 void ResolveDays(PostLog& log, DateOrderChoice choice);

@@ -9,7 +9,7 @@
 #include "core/post_log.h"
 #include "core/post_period.h"
 #include "core/poster_table.h"
-#include "ui/core_activity.h"
+#include "core/activity.h"
 
 namespace quorvex {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/core_activity.h"
+#include "core/activity.h"
 
 namespace quorvex {
 

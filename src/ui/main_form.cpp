@@ -121,6 +121,7 @@ TForm1::TForm1(Desktop& desktop, const std::string& programDir, QWidget* parent)
 
   LoadedWebSettings web = LoadWebSettings();
   logic_.Web().SetSettings(std::move(web.settings));
+  logic_.SetDateOrder(web.dateOrder);
   // Said once the window stands, so that the box has a window to stand on.
   if (!web.ignoredMessage.empty()) {
     QTimer::singleShot(0, this, [this, message = std::move(web.ignoredMessage)] {

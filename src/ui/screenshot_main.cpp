@@ -1,15 +1,17 @@
-// quorvex_screenshot PAGES_FILE MAIN_PNG [ALL_DATA_PNG [REPORTS_PNG]]
+// quorvex_screenshot PAGES_FILE MAIN_PNG [ALL_DATA_PNG [REPORTS_PNG [ACTIVITY_PNG]]]
 //
 // Draws the main window after Make List on a file of pasted pages, without a
 // screen, and saves the picture; with a second file, also the all-data screen
 // with its third row selected and its second poster marked; with a third, the
 // screen's output pane expanded, after the table and the summary of the
-// posters in rows 2 and 3. Messages go to standard error; no dialog opens,
+// posters in rows 2 and 3; with a fourth, the activity panel with a line for
+// the grid's current poster and the marked ones. Messages go to standard error; no dialog opens,
 // and the "Sort Order" dialog is confirmed as it stands.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPushButton>
 #include <QString>
 #include <cstdlib>
 #include <iostream>
@@ -17,6 +19,8 @@
 
 #include "controls/null_desktop.h"
 #include "ui/main_form.h"
+#include "ui/time_panel.h"
+#include "ui/time_panel_hook.h"
 
 namespace {
 
@@ -37,8 +41,9 @@ bool Save(QWidget& window, const char* file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 5) {
-    std::cerr << "usage: quorvex_screenshot PAGES_FILE MAIN_PNG [ALL_DATA_PNG [REPORTS_PNG]]\n";
+  if (argc < 3 || argc > 6) {
+    std::cerr << "usage: quorvex_screenshot PAGES_FILE MAIN_PNG [ALL_DATA_PNG [REPORTS_PNG "
+                 "[ACTIVITY_PNG]]]\n";
     return 2;
   }
   const std::string pagesFile = argv[1];
@@ -50,8 +55,9 @@ int main(int argc, char** argv) {
   SilentDesktop desktop;
   quorvex::TForm1 form(desktop, QDir::tempPath().toStdString() + "/");
   if (!form.Logic().MainWindow().LoadFile(pagesFile)) return 1;
-  form.Logic().MakeListButtonClick();
   form.show();
+  // Through the button, as a user makes the list: the period row follows it.
+  form.findChild<QPushButton*>(QStringLiteral("MakeListButton"))->click();
   if (!Save(form, argv[2])) return 1;
   if (argc >= 4) {
     quorvex::AllDataLogic& allData = form.Logic().AllData();
@@ -62,7 +68,7 @@ int main(int argc, char** argv) {
     grid.SetCurrentRow(3);
     if (!Save(form, argv[3])) return 1;
   }
-  if (argc == 5) {
+  if (argc >= 5) {
     quorvex::ReportsLogic& reports = form.Logic().Reports();
     quorvex::AllDataLogic& allData = form.Logic().AllData();
     allData.Selection().StringGrid1DblClick();
@@ -72,6 +78,13 @@ int main(int argc, char** argv) {
     quorvex::TextPane& pane = allData.Controls().GridMemo;
     pane.SetCaret({pane.BlockCount() - 1, 0});
     if (!Save(form, argv[4])) return 1;
+    reports.Expand1Click();
+  }
+  if (argc == 6) {
+    auto* panel = form.findChild<quorvex::TimePanel*>();
+    if (panel == nullptr) return 1;
+    panel->Open(quorvex::ChosenPosters(form.Logic(), true));
+    if (!Save(form, argv[5])) return 1;
   }
   return 0;
 }

@@ -7,7 +7,7 @@
 #include "controls/desktop.h"
 #include "core/post_log.h"
 #include "program/program.h"
-#include "ui/core_activity.h"
+#include "core/activity.h"
 
 class QComboBox;
 class QLabel;

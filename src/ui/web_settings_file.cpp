@@ -38,6 +38,14 @@ LoadedWebSettings LoadWebSettings() {
       ignored.push_back({key, value, std::move(*reason)});
     }
   }
+  const std::string order = RawValue(file, QStringLiteral("Dates/Order"));
+  if (!order.empty()) {
+    if (const auto choice = ReadDateOrderChoice(order)) {
+      loaded.dateOrder = *choice;
+    } else {
+      ignored.push_back({"Dates/Order", order, "it is none of day-first, month-first and auto"});
+    }
+  }
   if (!ignored.empty()) {
     loaded.ignoredMessage = IgnoredSettingsMessage(file.fileName().toStdString(), ignored);
   }

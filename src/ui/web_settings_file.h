@@ -3,6 +3,7 @@
 #include <QString>
 #include <string>
 
+#include "core/post_log.h"
 #include "web/web_settings.h"
 
 namespace quorvex {
@@ -15,6 +16,8 @@ QString WebSettingsPath();
 // not take.
 struct LoadedWebSettings {
   WebSettings settings;
+  // [Dates] Order: how the poster lines write their dates.
+  DateOrderChoice dateOrder = DateOrderChoice::Detect;
   // Names each value that is not an address the program opens, and why;
   // empty when every value was taken.
   std::string ignoredMessage;
@@ -30,6 +33,8 @@ struct LoadedWebSettings {
 //   ForumSite1=rumormillnews.com        (ForumSite2, ForumSite3)
 //   [Browser]
 //   StartAddress1=https://www.google.com/   (up to StartAddress6)
+//   [Dates]
+//   Order=day-first                      (month-first, or auto: found from the dates)
 LoadedWebSettings LoadWebSettings();
 
 }  // namespace quorvex

@@ -195,7 +195,7 @@ TEST(ActivityTest, OneRowPerStepFromTheFirstToTheLastEmptyStepsIncluded) {
   EXPECT_EQ(months[0].posters, 4);
 
   PostFilter alice;
-  alice.slots = {0};
+  alice.posters = {0};
   alice.period = Period{Day(2004, 3, 2), Day(2004, 3, 31)};
   const std::vector<ActivityRow> hers = Activity(paste.log, ActivityStep::Day, alice);
   ASSERT_EQ(hers.size(), 30U);

@@ -206,6 +206,29 @@ TEST_F(SettingsFileTest, AForumDomainOfTheSettingsFileGoesIntoTheAddress) {
   EXPECT_EQ(address.rfind("https://www.google.com/search?", 0), 0u) << address;
 }
 
+TEST_F(SettingsFileTest, TheDatesOrderIsTakenOrIgnoredWithAWord) {
+  const struct {
+    const char* file;
+    DateOrderChoice order;
+    bool ignored;
+  } cases[] = {
+      {"", DateOrderChoice::Detect, false},
+      {"[Dates]\nOrder=day-first\n", DateOrderChoice::DayFirst, false},
+      {"[Dates]\nOrder=month-first\n", DateOrderChoice::MonthFirst, false},
+      {"[Dates]\nOrder=auto\n", DateOrderChoice::Detect, false},
+      {"[Dates]\nOrder=sideways\n", DateOrderChoice::Detect, true},
+  };
+  for (const auto& c : cases) {
+    Write(c.file);
+    const LoadedWebSettings loaded = LoadWebSettings();
+    EXPECT_EQ(loaded.dateOrder, c.order) << c.file;
+    EXPECT_EQ(loaded.ignoredMessage.find("Dates/Order=sideways : it is none of day-first, "
+                                         "month-first and auto") != std::string::npos,
+              c.ignored)
+        << c.file;
+  }
+}
+
 TEST_F(SettingsFileTest, AMissingOrEmptyValueKeepsTheDefault) {
   Write("[Search]\nForumSite1=\nEngineAddress=   \n");
   const WebSettings settings = LoadWebSettings().settings;
