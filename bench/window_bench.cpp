@@ -12,19 +12,20 @@
 // with 100,000 posts, from the post list and from the grid; and Exit on the real
 // program's window (run_window.cpp) in a process of its own, from the click
 // until the process has ended. `window_bench PAGES_FILE STEP` takes one step
-// only: long-name, headers, plain-table, exit or pages.
+// only: long-name, headers, plain-table, exit, time or pages.
 #include <unistd.h>
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QAction>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,8 +44,11 @@
 #include "controls/null_desktop.h"
 #include "exit_timing.h"
 #include "page_generator.h"
+#include "ui/activity_chart.h"
+#include "ui/hour_map_view.h"
 #include "ui/main_form.h"
 #include "ui/test_browser_widget.h"
+#include "ui/time_panel.h"
 
 namespace {
 
@@ -144,7 +148,9 @@ class ListedWindow {
 
   bool Loaded() const { return loaded_; }
   quorvex::TForm1& Form() { return form_; }
-  double MakeList() { return TimeStep(form_, [this] { Click(form_, "MakeListButton"); }); }
+  double MakeList() {
+    return TimeStep(form_, [this] { Click(form_, "MakeListButton"); });
+  }
   // A user looks at the list for a moment, as the engine starts, before the next step.
   void Pause() { QTest::qWait(kPauseBeforeTableMs); }
 
@@ -306,6 +312,63 @@ void TimePlainTable(const QTemporaryDir& folder) {
   std::printf("%-46s %10d\n", "  posters", rows);
 }
 
+// The period and the activity panel on the pages file: each period choice
+// until the list made again shows, the panel opened, the chart drawn at
+// each step, a hover over it and the weekday-and-hour map drawn.
+void TimeThePeriodAndActivity(const char* pagesFile) {
+  ListedWindow window(pagesFile);
+  if (!window.Loaded()) return;
+  window.MakeList();
+  quorvex::TForm1& form = window.Form();
+  auto& combo = *form.findChild<QComboBox*>(QStringLiteral("PeriodCombo"));
+  double slowest = 0;
+  for (const char* caption : {"Last 30 days", "Last 365 days", "Last 7 days", "All dates"}) {
+    const double ms = TimeStep(form, [&combo, caption] {
+      combo.setCurrentIndex(combo.findText(QString::fromLatin1(caption)));
+    });
+    std::printf("  %-44s %10.1f ms\n", caption, ms);
+    slowest = std::max(slowest, ms);
+  }
+  // The first month of the pages: a period of few posts.
+  const double month = TimeStep(form, [&combo] { combo.setCurrentIndex(4); });
+  std::printf("  %-44s %10.1f ms\n", combo.currentText().toLocal8Bit().constData(), month);
+  Report("Period chosen until the list shows (slowest)", std::max(slowest, month));
+  combo.setCurrentIndex(0);
+  Settle(form);
+
+  Report("Activity panel opened", TimeStep(form, [&form] { Click(form, "ActivityButton"); }));
+  auto& panel = *form.findChild<quorvex::TimePanel*>();
+  quorvex::ActivityChart& chart = panel.Chart();
+  for (const auto step :
+       {quorvex::ActivityStep::Day, quorvex::ActivityStep::Week, quorvex::ActivityStep::Month}) {
+    panel.SetStep(step);
+    Settle(form);
+    // Drawn once after the step's change has settled, then timed.
+    chart.repaint();
+    QElapsedTimer timer;
+    timer.start();
+    chart.repaint();
+    const char* name = step == quorvex::ActivityStep::Day    ? "  chart drawn, a bar a day"
+                       : step == quorvex::ActivityStep::Week ? "  chart drawn, a bar a week"
+                                                             : "  chart drawn, a bar a month";
+    std::printf("%-46s %10.1f ms (%zu bars)\n", name, Millis(timer), chart.Rows().size());
+  }
+  std::vector<double> hovers;
+  for (std::size_t k = 0; k < chart.Rows().size();
+       k += std::max<std::size_t>(1, chart.Rows().size() / 50)) {
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseMove(&chart, chart.StepCentre(k));
+    chart.repaint();
+    hovers.push_back(Millis(timer));
+  }
+  if (!hovers.empty()) Report("  hover answered and drawn (median)", Median(hovers));
+  QElapsedTimer timer;
+  timer.start();
+  panel.HourMap().repaint();
+  Report("  weekday-and-hour map drawn", Millis(timer));
+}
+
 // The steps a run may be limited to, as `window_bench PAGES_FILE STEP`.
 bool Wanted(int argc, char** argv, const char* step) {
   return argc == 2 || std::strcmp(argv[2], step) == 0;
@@ -318,8 +381,8 @@ int main(int argc, char** argv) {
     return quorvex::bench::RunWindowUntilExit(argv[0], argv[2]);
   }
   if (argc != 2 && argc != 3) {
-    std::fputs(
-        "usage: window_bench PAGES_FILE [long-name|headers|plain-table|exit|pages]\n", stderr);
+    std::fputs("usage: window_bench PAGES_FILE [long-name|headers|plain-table|exit|time|pages]\n",
+               stderr);
     return 2;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -336,5 +399,6 @@ int main(int argc, char** argv) {
   if (Wanted(argc, argv, "long-name")) TimeLongName(folder);
   if (Wanted(argc, argv, "headers")) TimeBusyPosterHeaders(folder);
   if (Wanted(argc, argv, "exit")) quorvex::bench::TimeExit(argv[0], argv[1], kRuns);
+  if (Wanted(argc, argv, "time")) TimeThePeriodAndActivity(argv[1]);
   return !Wanted(argc, argv, "pages") || TimeThePagesFile(argv[1]) ? 0 : 1;
 }

@@ -289,6 +289,7 @@ void PageEditor::Notify(Change change) {
 }
 
 void PageEditor::NotifyText(TextChange change) {
+  ++textVersion_;
   lastChange_ = change;
   Notify(Change::Text);
   // The removed bytes may not outlive the next change of the undo lists.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -98,6 +99,8 @@ class PageEditor {
   void Redo();
 
   void SetObserver(Observer observer) { observer_ = std::move(observer); }
+  // Grows with every change of the text: the same number, the same text.
+  std::uint64_t TextVersion() const { return textVersion_; }
   // Valid while the observer of a Change::Text runs.
   const TextChange& LastTextChange() const { return lastChange_; }
 
@@ -138,6 +141,7 @@ class PageEditor {
   std::vector<Edit> redo_;
   Observer observer_;
   TextChange lastChange_;
+  std::uint64_t textVersion_ = 0;
 };
 
 }  // namespace quorvex

@@ -40,6 +40,8 @@ void Program::FormCreate() {
     // A grid holds no post, so no date: the time views have nothing to show.
     posts_ = std::make_shared<PostLog>();
     pasteStats_ = stats;
+    pasteComputed_ = true;
+    postsVersion_.reset();
     AdoptStatistics(std::move(stats));
     allData_.ShowLoadedStatistics();
   });
@@ -54,6 +56,8 @@ void Program::ClearAllButtonClick() {
   allData_.ClearAll();
   posts_ = std::make_shared<PostLog>();
   pasteStats_ = std::make_shared<PosterStats>();
+  pasteComputed_ = false;
+  postsVersion_.reset();
 }
 
 bool Program::MakeListButtonClick() {
@@ -84,14 +88,33 @@ void Program::ParsePages(const ShowMessageFn& showMessage, const ProgressFn& pro
   ResolveDays(*posts, dateOrder_);
   // Every derived value and every order, once, where the parse ran: of the
   // whole paste, or of the posts in the period.
+  parsedPasteComputed_ = false;
   if (const std::optional<quorvex::Period> period = ResolvePeriod(period_, *posts)) {
     parsed_ = PeriodStatistics(paste->PosterTable, *posts, editor_.Lines(), *period);
   } else {
     ComputeStatistics(*paste);
+    parsedPasteComputed_ = true;
     parsed_ = paste;
   }
   parsedPosts_ = std::move(posts);
   parsedPaste_ = std::move(paste);
+}
+
+bool Program::CanRecountPeriod() const {
+  return keepPosts_ && postsVersion_ == editor_.TextVersion();
+}
+
+void Program::RecountPeriod() {
+  std::shared_ptr<PosterStats> made;
+  if (const std::optional<quorvex::Period> period = ResolvePeriod(period_, *posts_)) {
+    made = PeriodStatistics(pasteStats_->PosterTable, *posts_, editor_.Lines(), *period);
+  } else {
+    // All dates: the paste's own statistics, worked out once.
+    if (!pasteComputed_) ComputeStatistics(*pasteStats_);
+    pasteComputed_ = true;
+    made = pasteStats_;
+  }
+  AdoptMadeStatistics(std::move(made));
 }
 
 void Program::FinishMakeList() {
@@ -100,13 +123,23 @@ void Program::FinishMakeList() {
   if (!parsed) parsed = std::make_shared<PosterStats>();
   // Taken over here, on the window's thread, which the views read from.
   if (parsedPosts_) posts_ = std::move(parsedPosts_);
-  if (parsedPaste_) pasteStats_ = std::move(parsedPaste_);
+  if (parsedPaste_) {
+    pasteStats_ = std::move(parsedPaste_);
+    pasteComputed_ = parsedPasteComputed_;
+    postsVersion_ = editor_.TextVersion();
+  }
   parsedPosts_.reset();
   parsedPaste_.reset();
-  const bool noPost = parsed->PosterTable.PosterCount() == 0;
-  const std::string period = parsed->Period;
-  AdoptStatistics(std::move(parsed));
   controls_.ProgressBar.SetVisible(false);
+  AdoptMadeStatistics(std::move(parsed));
+}
+
+// The statistics of a Make List, or of a new period of its posts, become the
+// program's; says when the period left posts out or held none.
+void Program::AdoptMadeStatistics(std::shared_ptr<PosterStats> made) {
+  const bool noPost = made->PosterTable.PosterCount() == 0;
+  const std::string period = made->Period;
+  AdoptStatistics(std::move(made));
   if (!period.empty() && posts_->undated > 0) {
     desktop_.ShowMessage(UndatedPostsMessage(posts_->undated));
   }

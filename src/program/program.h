@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +69,11 @@ class Program {
   void SetPeriod(const PeriodChoice& period) { period_ = period; }
   const PeriodChoice& Period() const { return period_; }
   void SetDateOrder(DateOrderChoice order) { dateOrder_ = order; }
+  // Whether a new period can be counted from the posts the last Make List
+  // kept, without reading the pages again: they are unchanged since.
+  bool CanRecountPeriod() const;
+  // The last Make List's posts counted again for the period now set.
+  void RecountPeriod();
   // Every post of the last Make List's paste (none when posts were not kept)
   // and the paste's posters, whatever the period.
   const PostLog& Posts() const { return *posts_; }
@@ -105,6 +112,13 @@ class Program {
   std::shared_ptr<PostLog> parsedPosts_;
   std::shared_ptr<PosterStats> parsedPaste_;
   bool keepPosts_ = false;
+  // Whether the paste's own statistics are worked out (not only its posters).
+  bool pasteComputed_ = false;
+  bool parsedPasteComputed_ = false;
+  // The page editor's text version the kept posts were read from; none after
+  // a loaded grid or Clear All.
+  std::optional<std::uint64_t> postsVersion_;
+  void AdoptMadeStatistics(std::shared_ptr<PosterStats> made);
   PeriodChoice period_;
   DateOrderChoice dateOrder_ = DateOrderChoice::Detect;
   MainControls controls_;

@@ -4,14 +4,15 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPixmap>
+#include <QPolygonF>
 #include <QStringList>
 #include <QToolTip>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -84,10 +85,22 @@ int ActivityChart::ValueAxisWidth() const {
 }
 
 QRect ActivityChart::PlotRect() const {
+  // Asked for at every step drawn: the text measures behind it are taken once
+  // for each size and value axis.
+  const std::int64_t widest = ticks_.empty() ? 0 : ticks_.back();
+  if (plot_.isValid() && plotFor_ == size() && plotWidest_ == widest) return plot_;
   const int left = kMargin + ValueAxisWidth();
   const int top = kMargin + LegendHeight();
   const int bottom = height() - kMargin - fontMetrics().height() - kTickLength - 2;
-  return QRect(QPoint(left, top), QPoint(width() - kMargin - 1, bottom));
+  plot_ = QRect(QPoint(left, top), QPoint(width() - kMargin - 1, bottom));
+  plotFor_ = size();
+  plotWidest_ = widest;
+  return plot_;
+}
+
+void ActivityChart::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) plot_ = QRect();
+  QWidget::changeEvent(event);
 }
 
 std::int64_t ActivityChart::Top() const {
@@ -163,7 +176,9 @@ void ActivityChart::paintEvent(QPaintEvent* /*event*/) {
   DrawValueAxis(painter);
   DrawBars(painter);
   DrawHovered(painter);
-  painter.setRenderHint(QPainter::Antialiasing, true);
+  // Lines over columns of pixels are drawn straight up and down, where
+  // smoothing adds nothing but time.
+  painter.setRenderHint(QPainter::Antialiasing, !NarrowSteps());
   DrawLines(painter);
   painter.setRenderHint(QPainter::Antialiasing, false);
   DrawDateAxis(painter);
@@ -243,8 +258,17 @@ void ActivityChart::DrawShade(QPainter& painter) const {
   painter.fillRect(band, kShade);
 }
 
+bool ActivityChart::NarrowSteps() const {
+  // Two steps or more to a pixel: each column of pixels shows the steps in it at once.
+  return series_.rows.size() > static_cast<std::size_t>(std::max(PlotRect().width(), 1));
+}
+
 void ActivityChart::DrawBars(QPainter& painter) const {
   const std::vector<std::int64_t>& posts = series_.series[ActivitySeries::kPosts].values;
+  if (NarrowSteps()) {
+    DrawBarColumns(painter, posts);
+    return;
+  }
   for (std::size_t k = 0; k < series_.rows.size(); ++k) {
     if (posts[k] == 0) continue;
     const DayNumber start = series_.rows[k].start;
@@ -259,24 +283,82 @@ void ActivityChart::DrawBars(QPainter& painter) const {
   }
 }
 
+// Thousands of steps in a few hundred pixels: one bar a column of pixels, as
+// high as the highest step in it, so that drawing costs the width, not the steps.
+void ActivityChart::DrawBarColumns(QPainter& painter,
+                                   const std::vector<std::int64_t>& posts) const {
+  const int bottom = YOf(0);
+  int column = std::numeric_limits<int>::min();
+  std::int64_t most = 0;
+  const auto flush = [&] {
+    if (most == 0) return;
+    const int top = YOf(most);
+    painter.fillRect(QRect(column, top, 1, bottom - top), kBars);
+  };
+  for (std::size_t k = 0; k < series_.rows.size(); ++k) {
+    const int x = static_cast<int>(XOf(series_.rows[k].start));
+    if (x != column) {
+      flush();
+      column = x;
+      most = 0;
+    }
+    most = std::max(most, posts[k]);
+  }
+  flush();
+}
+
 void ActivityChart::DrawLines(QPainter& painter) const {
+  const bool narrow = NarrowSteps();
   for (std::size_t s = ActivitySeries::kPosters; s < series_.series.size(); ++s) {
     const std::vector<std::int64_t>& values = series_.series[s].values;
-    QPainterPath path;
-    for (std::size_t k = 0; k < values.size(); ++k) {
-      const QPointF point(StepCentre(k).x(), YOf(values[k]));
-      if (k == 0) {
-        path.moveTo(point);
-      } else {
-        path.lineTo(point);
-      }
-    }
-    painter.setPen(QPen(SeriesColor(s), 2));
+    const QPolygonF line = narrow ? LineColumns(values) : LinePoints(values);
+    // Over columns of pixels a thin line is as plain to read, and drawn at once.
+    painter.setPen(QPen(SeriesColor(s), narrow ? 1 : 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
+    painter.drawPolyline(line);
     // A lone step would draw no line: a dot shows it.
     if (values.size() == 1) painter.drawEllipse(QPointF(StepCentre(0).x(), YOf(values[0])), 2, 2);
   }
+}
+
+QPolygonF ActivityChart::LinePoints(const std::vector<std::int64_t>& values) const {
+  QPolygonF line;
+  line.reserve(static_cast<qsizetype>(values.size()));
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    line.append(QPointF(StepCentre(k).x(), YOf(values[k])));
+  }
+  return line;
+}
+
+// A line over more steps than pixels: in each column of pixels it runs from
+// the first value in it through the highest and the lowest to the last.
+QPolygonF ActivityChart::LineColumns(const std::vector<std::int64_t>& values) const {
+  QPolygonF line;
+  int column = std::numeric_limits<int>::min();
+  std::int64_t first = 0;
+  std::int64_t last = 0;
+  std::int64_t low = 0;
+  std::int64_t high = 0;
+  const auto flush = [&] {
+    if (column == std::numeric_limits<int>::min()) return;
+    for (const std::int64_t value : {first, high, low, last}) {
+      line.append(QPointF(column + 0.5, YOf(value)));
+    }
+  };
+  line.reserve(static_cast<qsizetype>(PlotRect().width()) * 4 + 4);
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const int x = static_cast<int>(XOf(series_.rows[k].start));
+    if (x != column) {
+      flush();
+      column = x;
+      first = low = high = values[k];
+    }
+    low = std::min(low, values[k]);
+    high = std::max(high, values[k]);
+    last = values[k];
+  }
+  flush();
+  return line;
 }
 
 void ActivityChart::DrawHovered(QPainter& painter) const {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPolygonF>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -48,6 +49,7 @@ class ActivityChart : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
@@ -64,14 +66,22 @@ class ActivityChart : public QWidget {
   void DrawValueAxis(QPainter& painter) const;
   void DrawDateAxis(QPainter& painter) const;
   void DrawShade(QPainter& painter) const;
+  bool NarrowSteps() const;
   void DrawBars(QPainter& painter) const;
+  void DrawBarColumns(QPainter& painter, const std::vector<std::int64_t>& posts) const;
   void DrawLines(QPainter& painter) const;
+  QPolygonF LinePoints(const std::vector<std::int64_t>& values) const;
+  QPolygonF LineColumns(const std::vector<std::int64_t>& values) const;
   void DrawHovered(QPainter& painter) const;
   void DrawNothingToShow(QPainter& painter) const;
 
   ActivitySeries series_;
   std::vector<std::int64_t> ticks_;  // the value axis' round numbers
   std::optional<std::size_t> hovered_;
+  // The plot's rectangle, kept for the size and the widest value it was made for.
+  mutable QRect plot_;
+  mutable QSize plotFor_;
+  mutable std::int64_t plotWidest_ = -1;
 };
 
 }  // namespace quorvex

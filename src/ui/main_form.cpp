@@ -28,8 +28,8 @@
 #include "ui/help_panel_widget.h"
 #include "ui/output_pane.h"
 #include "ui/page_editor_view.h"
-#include "ui/period_bar.h"
 #include "ui/pages_folder.h"
+#include "ui/period_bar.h"
 #include "ui/picture_window.h"
 #include "ui/test_browser_widget.h"
 #include "ui/time_panel_hook.h"
@@ -211,8 +211,14 @@ void TForm1::BuildPeriodRow() {
   connect(periodBar_, &PeriodBar::choiceChanged, this, [this] {
     Run([this] {
       logic_.SetPeriod(periodBar_->Choice());
-      // A list already made follows the new period at once.
-      if (logic_.Controls().PostList.Count() > 0) MakeList();
+      // A list already made follows the new period at once: from the posts
+      // it kept while the pages are as they were, else from the pages again.
+      if (logic_.Controls().PostList.Count() == 0) return;
+      if (logic_.CanRecountPeriod()) {
+        logic_.RecountPeriod();
+      } else {
+        MakeList();
+      }
     });
   });
 }
@@ -285,11 +291,10 @@ void TForm1::BuildBottomRow() {
   auto* copyCode =
       AddButton("CopyCodeButton", "Copy HTML Code to Clipboard", QRect(712, 664, 185, 25),
                 [this] { logic_.Html().CopyCodeButtonClick(); });
-  auto* clearAll = AddButton("ClearAllButton", "Clear All", QRect(904, 664, 65, 25),
-                             [this] {
-                               logic_.ClearAllButtonClick();
-                               periodBar_->ShowPaste(logic_.Posts());
-                             });
+  auto* clearAll = AddButton("ClearAllButton", "Clear All", QRect(904, 664, 65, 25), [this] {
+    logic_.ClearAllButtonClick();
+    periodBar_->ShowPaste(logic_.Posts());
+  });
   auto* exitButton = AddButton("ExitButton", "Exit", QRect(976, 664, 33, 25), [this] { close(); });
   FlowFromRight({makeHtml, copyCode, clearAll, exitButton}, kRightEdge);
   auto* help = AddButton("HelpButton", "Help", QRect(968, 16, 43, 25),

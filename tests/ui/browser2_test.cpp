@@ -7,13 +7,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QRadioButton>
-#include <QSignalSpy>
-#include <QTest>
 #include <QToolButton>
 #include <QUrl>
 #include <QWebEngineHistory>
@@ -278,18 +278,19 @@ TEST_F(SettingsFileTest, ValuesThatAreNoWebAddressesAreIgnoredAndTheWindowSaysWh
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   ASSERT_EQ(desktop.messages.size(), 1u);
-  EXPECT_EQ(desktop.messages[0],
-            "These settings in " + path.toStdString() +
-                " were ignored; Quorvex uses its own:\n"
-                "Search/EngineAddress=javascript:alert(1)// : it is not an http:// or https:// "
-                "address\n"
-                "Search/ForumSite1=x.org&as_q=injected# : it is not a host name (letters, digits, "
-                "'-' and '.' only)\n"
-                "Search/ForumSite3=a,b : it is not a host name (letters, digits, '-' and '.' only)\n"
-                "Browser/StartAddress1=file:///etc/passwd : it is not an http:// or https:// "
-                "address\n"
-                "Browser/StartAddress2=https://www.google.com@evil.example/ : it holds a user name "
-                "or password");
+  EXPECT_EQ(
+      desktop.messages[0],
+      "These settings in " + path.toStdString() +
+          " were ignored; Quorvex uses its own:\n"
+          "Search/EngineAddress=javascript:alert(1)// : it is not an http:// or https:// "
+          "address\n"
+          "Search/ForumSite1=x.org&as_q=injected# : it is not a host name (letters, digits, "
+          "'-' and '.' only)\n"
+          "Search/ForumSite3=a,b : it is not a host name (letters, digits, '-' and '.' only)\n"
+          "Browser/StartAddress1=file:///etc/passwd : it is not an http:// or https:// "
+          "address\n"
+          "Browser/StartAddress2=https://www.google.com@evil.example/ : it holds a user name "
+          "or password");
 }
 
 // Where the web engine cannot start, the search address is given to open
@@ -301,8 +302,7 @@ TEST(Browser2PlainTest, ALongSearchAddressWrapsWithinThePanel) {
   Browser2Widget panel(logic, desktop, nullptr, false);
   panel.resize(560, 500);
   logic.Panel().BringToFrontAndShow();
-  const std::string address =
-      "https://www.google.com/search?q=" + std::string(600, 'x') + "&hl=en";
+  const std::string address = "https://www.google.com/search?q=" + std::string(600, 'x') + "&hl=en";
   logic.Panel().Open(address);
   auto* note = panel.findChild<QPlainTextEdit*>(QStringLiteral("NoBrowserEngineNote"));
   ASSERT_NE(note, nullptr);

@@ -75,6 +75,18 @@ TEST_F(PeriodBarTest, ChoosingAPeriodMakesTheListAgainForItsPosts) {
   EXPECT_EQ(ShareLabel(), allDates);
 }
 
+TEST_F(PeriodBarTest, PagesChangedSinceTheListAreReadAgainForANewPeriod) {
+  PasteAndMakeList(kTwoMonths);
+  ChooseItem(QStringLiteral("March 2004"));
+  EXPECT_EQ(Column("PostList", 1), (QStringList{"bob", "ann"}));
+  // More pages pasted after the list: the next period counts them too.
+  desktop.clipboard = "G (views: 9)\ncid - 03/20/2004 08:00\n";
+  Click("PasteForumPagesButton");
+  ChooseItem(QStringLiteral("Last 7 days"));
+  EXPECT_EQ(Column("PostList", 1), (QStringList{"cid", "bob", "ann"}));
+  EXPECT_EQ(Find<QLabel>("PasteDatesLabel").text(), QStringLiteral("2004-02-10 – 2004-03-20"));
+}
+
 TEST(MonthCaptionTest, NamesTheMonthInEnglishWithItsYear) {
   EXPECT_EQ(MonthCaption(DaysFromCivil(2004, 2, 1)), QStringLiteral("February 2004"));
   EXPECT_EQ(MonthCaption(DaysFromCivil(1999, 12, 31)), QStringLiteral("December 1999"));
