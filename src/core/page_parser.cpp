@@ -122,7 +122,11 @@ HighestPost FillArrayButtonClick(const TextLines& lines, TPosterTable& table,
   if (n >= kParseInPartsLines)
     return FillArrayInTwoParts(lines, table, showMessage, progress, n / 2, log);
   table.clearArray();
-  if (log != nullptr) *log = PostLog();
+  if (log != nullptr) {
+    *log = PostLog();
+    // A post takes two lines at least; room reserved is only touched as used.
+    log->posts.reserve(n / 2);
+  }
   TableCounter counter(table, log);
   ProgressTracker tracker(n, progress, showMessage);
   return InTable(ReadPosts(lines, 0, n, counter, showMessage, {&tracker}), table);
@@ -132,13 +136,17 @@ HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
                                 const ShowMessageFn& showMessage, const ProgressFn& progress,
                                 std::size_t splitAt, PostLog* log) {
   table.clearArray();
-  if (log != nullptr) *log = PostLog();
+  if (log != nullptr) {
+    *log = PostLog();
+    log->posts.reserve(lines.Count() / 2);
+  }
   const std::size_t n = lines.Count();
   splitAt = std::min(splitAt, n);
   std::vector<std::string> firstMessages;
   std::vector<std::string> secondMessages;
   TableCounter counter(table, log);
   PartCounter second(log != nullptr);
+  if (log != nullptr) second.Posts().reserve((n - splitAt) / 2);
   std::atomic<std::size_t> secondDone{0};
   RunHighest secondHighest;
   std::exception_ptr secondFailure;

@@ -122,13 +122,8 @@ WrittenDate ReadPosterLineDate(std::string_view nameLine) {
 }
 
 DateOrder DetectDateOrder(std::span<const WrittenDate> dates) {
-  bool firstAbove12 = false;
-  for (const WrittenDate& date : dates) {
-    if (!date.Dated()) continue;
-    if (date.second > kMonthsPerYear) return DateOrder::MonthFirst;
-    if (date.first > kMonthsPerYear) firstAbove12 = true;
-  }
-  return firstAbove12 ? DateOrder::DayFirst : DateOrder::MonthFirst;
+  return DetectDateOrderOf(dates,
+                           [](const WrittenDate& date) -> const WrittenDate& { return date; });
 }
 
 // Howard Hinnant's days_from_civil and civil_from_days.

@@ -36,6 +36,19 @@ enum class DateOrder { MonthFirst, DayFirst };
 // The order a forum writes its dates in: day first when some date's first
 // number is above 12 and no date's second number is; month first otherwise.
 DateOrder DetectDateOrder(std::span<const WrittenDate> dates);
+// The same for any items, each read for its date by `dateOf`.
+template <class Items, class DateOf>
+DateOrder DetectDateOrderOf(const Items& items, DateOf dateOf) {
+  constexpr unsigned kMonths = 12;
+  bool firstAbove12 = false;
+  for (const auto& item : items) {
+    const WrittenDate& date = dateOf(item);
+    if (!date.Dated()) continue;
+    if (date.second > kMonths) return DateOrder::MonthFirst;
+    if (date.first > kMonths) firstAbove12 = true;
+  }
+  return firstAbove12 ? DateOrder::DayFirst : DateOrder::MonthFirst;
+}
 
 // Days since 1 January 1970 (negative before it), in the proleptic Gregorian calendar.
 using DayNumber = std::int32_t;

@@ -13,10 +13,8 @@ std::optional<DateOrderChoice> ReadDateOrderChoice(std::string_view word) {
 
 void ResolveDays(PostLog& log, DateOrderChoice choice) {
   if (choice == DateOrderChoice::Detect) {
-    std::vector<WrittenDate> dates;
-    dates.reserve(log.posts.size());
-    for (const PostEntry& post : log.posts) dates.push_back(post.date);
-    log.order = DetectDateOrder(dates);
+    log.order = DetectDateOrderOf(
+        log.posts, [](const PostEntry& post) -> const WrittenDate& { return post.date; });
   } else {
     log.order = choice == DateOrderChoice::DayFirst ? DateOrder::DayFirst : DateOrder::MonthFirst;
   }

@@ -84,10 +84,18 @@ std::shared_ptr<PosterStats> PeriodStatistics(const TPosterTable& paste, const P
   std::int32_t highestViews = 0;
   std::size_t highestPost = 0;
   int highestSlot = -1;
+  // Each paste poster's slot in the period's table, found by name once.
+  std::vector<int> slotOf(static_cast<std::size_t>(paste.PosterCount()), -1);
   for (std::size_t k = 0; k < log.posts.size(); ++k) {
     if (!period.Holds(log.days[k])) continue;
     const PostEntry& post = log.posts[k];
-    const int slot = table.CountPost(paste[post.slot].Name, post.views);
+    int& slot = slotOf[static_cast<std::size_t>(post.slot)];
+    if (slot < 0) {
+      slot = table.CountPost(paste[post.slot].Name, post.views);
+    } else {
+      table[slot].Posts += 1;
+      table[slot].Views += post.views;
+    }
     // The first post with the most views wins, as in the parse.
     if (post.views > highestViews) {
       highestViews = post.views;
