@@ -318,7 +318,7 @@ void TimePlainTable(const QTemporaryDir& folder) {
 void TimeThePeriodAndActivity(const char* pagesFile) {
   ListedWindow window(pagesFile);
   if (!window.Loaded()) return;
-  window.MakeList();
+  Report("Make List, every post's date kept", window.MakeList());
   quorvex::TForm1& form = window.Form();
   auto& combo = *form.findChild<QComboBox*>(QStringLiteral("PeriodCombo"));
   double slowest = 0;

@@ -59,11 +59,18 @@ std::optional<Period> ResolvePeriod(const PeriodChoice& choice, const PostLog& l
 
 std::vector<DayNumber> MonthsWithPosts(const PostLog& log) {
   std::vector<DayNumber> months;
+  if (!log.HasDates()) return months;
+  // The days with a post marked first: a million posts fall on a few
+  // thousand days, and only those are turned into months.
+  std::vector<bool> posted(static_cast<std::size_t>(log.last - log.first) + 1, false);
   for (const DayNumber day : log.days) {
-    if (day != kNoDay) months.push_back(FirstOfMonth(day));
+    if (day != kNoDay) posted[static_cast<std::size_t>(day - log.first)] = true;
   }
-  std::sort(months.begin(), months.end());
-  months.erase(std::unique(months.begin(), months.end()), months.end());
+  for (std::size_t k = 0; k < posted.size(); ++k) {
+    if (!posted[k]) continue;
+    const DayNumber month = FirstOfMonth(log.first + static_cast<DayNumber>(k));
+    if (months.empty() || months.back() != month) months.push_back(month);
+  }
   return months;
 }
 
