@@ -1,7 +1,8 @@
 // Arbitrary bytes as a file of pasted pages, through everything the program
 // does with them without a window: loading, Make List, the post list's orders
 // and selections, the popularity lists, the HTML table, the all-data screen
-// with its orders, selection, tracking and report, and the CSV. Every text the
+// with its orders, selection, tracking and report, the CSV, every kind of
+// period and the activity, hours and new and quiet posters. Every text the
 // program writes must be UTF-8; no cell of the HTML table may hold markup, and
 // no name of the CSV may begin as a spreadsheet formula does.
 #include <cstddef>
@@ -13,6 +14,7 @@
 
 #include "alldata/grid_csv.h"
 #include "controls/page_editor.h"
+#include "core/activity.h"
 #include "core/utf8.h"
 #include "fuzz_support.h"
 #include "program/program.h"
@@ -111,6 +113,54 @@ void AllDataCommands(quorvex::Program& program) {
   RequireNoFormulaNames(csv);
 }
 
+// Every period of the pages counts no more posts than the pages hold, the
+// activity counts every dated post once at each step, and the hours and the
+// new and quiet posters hold no poster the pages do not.
+void TimeCommands(quorvex::Program& program) {
+  using quorvex::PeriodKind;
+  const quorvex::PostLog& posts = program.Posts();
+  const std::int64_t dated = static_cast<std::int64_t>(posts.posts.size() - posts.undated);
+  const std::vector<quorvex::DayNumber> months = quorvex::MonthsWithPosts(posts);
+  std::vector<quorvex::PeriodChoice> choices = {
+      {PeriodKind::Last7Days, 0, {}, {}},
+      {PeriodKind::Last365Days, 0, {}, {}},
+      {PeriodKind::FromTo, 0, posts.first, posts.first},
+      {PeriodKind::AllDates, 0, {}, {}},
+  };
+  if (!months.empty()) choices.push_back({PeriodKind::Month, months.back(), {}, {}});
+  for (const quorvex::PeriodChoice& choice : choices) {
+    program.SetPeriod(choice);
+    Require(program.CanRecountPeriod());
+    program.RecountPeriod();
+    const quorvex::PosterData& data = program.Data();
+    Require(data.TotalPosts() <= static_cast<std::int64_t>(posts.posts.size()));
+    RequireUtf8(program.Controls().PostList.Lines());
+  }
+  for (const auto step : {quorvex::ActivityStep::Day, quorvex::ActivityStep::Week,
+                          quorvex::ActivityStep::Month}) {
+    std::int64_t counted = 0;
+    for (const quorvex::ActivityRow& row : quorvex::Activity(posts, step, {})) {
+      Require(row.posters <= row.posts);
+      counted += row.posts;
+    }
+    Require(counted == dated);
+  }
+  std::int64_t hours = 0;
+  for (const auto& day : quorvex::PostHours(posts, {})) {
+    for (const std::int64_t count : day) hours += count;
+  }
+  Require(hours <= dated);
+  if (posts.HasDates()) {
+    const quorvex::PosterChanges changes =
+        quorvex::ComparePeriods(program.PastePosters(), posts, {posts.first, posts.last});
+    for (const auto* list : {&changes.newPosters, &changes.quietPosters}) {
+      for (const quorvex::PosterChange& poster : *list) {
+        Require(poster.slot >= 0 && poster.slot < program.PastePosters().PosterCount());
+      }
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -120,8 +170,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   program.FormCreate();
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   if (!program.MainWindow().LoadStream(in, "pages")) return 0;
+  program.SetKeepPosts(true);
   if (!program.MakeListButtonClick()) return 0;
   PostListCommands(program);
   AllDataCommands(program);
+  TimeCommands(program);
   return 0;
 }
