@@ -13,6 +13,7 @@
 #include "controls/page_editor.h"
 #include "program/program.h"
 #include "reports/rankings_report.h"
+#include "reports/thread_csv.h"
 #include "reports/time_csv.h"
 
 namespace quorvex {
@@ -49,7 +50,8 @@ class StreamDesktop : public NullDesktop {
 
 bool IsCommand(const std::string& word) {
   return word == "list" || word == "html" || word == "popular" || word == "vpp" || word == "csv" ||
-         word == "report" || word == "activity" || word == "hours" || word == "changes";
+         word == "report" || word == "activity" || word == "hours" || word == "changes" ||
+         word == "threads" || word == "pairs";
 }
 
 // The value of an option written "--name VALUE" or "--name=VALUE"; nothing
@@ -146,6 +148,8 @@ Invocation ParseCommand(const std::vector<std::string>& args) {
       } else {
         return UsageError("--by takes day, week or month, not: " + *value);
       }
+    } else if (arg == "--by-poster" && invocation.command == "threads") {
+      invocation.byPoster = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return UsageError("unknown option for " + invocation.command + ": " + arg);
     } else {
@@ -305,6 +309,13 @@ std::string UsageText() {
          "                              in it, none in the period of the same length just\n"
          "                              before) and those gone quiet; without --from or\n"
          "                              --to, the paste's last 30 days\n"
+         "  quorvex threads [--by-poster] FILE\n"
+         "                              print every thread as CSV (title, starter, posts,\n"
+         "                              replies, posters, views, the first post's views,\n"
+         "                              first and last post, depth, partial); --by-poster\n"
+         "                              prints each poster's threads started, replies\n"
+         "                              written and received, and who answered them\n"
+         "  quorvex pairs FILE          print who answers whom as CSV, most replies first\n"
          "  quorvex --help              show this text\n"
          "  quorvex --version           print the program's name and version\n"
          "\n"
@@ -336,7 +347,9 @@ std::string UsageText() {
          "  quorvex report --top 20 pages.txt > report.txt  # the top 20 of each ranking\n"
          "  quorvex activity --by week pages.txt            # posts and posters per week\n"
          "  quorvex hours --from 2004-05-01 pages.txt       # when people post, since May\n"
-         "  quorvex changes --from 2004-05-01 --to 2004-05-31 pages.txt  # new and quiet\n";
+         "  quorvex changes --from 2004-05-01 --to 2004-05-31 pages.txt  # new and quiet\n"
+         "  quorvex threads pages.txt > threads.csv         # every thread's figures\n"
+         "  quorvex pairs pages.txt | head -5               # the strongest pairs\n";
 }
 
 std::string VersionText() {
@@ -365,6 +378,19 @@ void PrintTimeCommand(const Invocation& invocation, Program& logic, StreamDeskto
     WriteActivityCsv(Activity(posts, step, filter), step, write);
   } else if (invocation.command == "hours") {
     WriteHoursCsv(PostHours(posts, filter), write);
+  } else if (invocation.command == "threads" || invocation.command == "pairs") {
+    const TextLines& lines = logic.Editor().Lines();
+    const PostTree tree = BuildPostTree(posts, lines);
+    if (invocation.command == "pairs") {
+      WritePairsCsv(ReplyPairs(logic.PastePosters(), posts, tree, filter.period),
+                    logic.PastePosters(), write);
+    } else if (invocation.byPoster) {
+      WritePosterThreadsCsv(ThreadsByPoster(posts, tree, filter.period), logic.PastePosters(),
+                            write);
+    } else {
+      WriteThreadsCsv(Threads(posts, tree, filter.period), posts, lines, logic.PastePosters(),
+                      write);
+    }
   } else if (posts.HasDates()) {
     // Without a period, the last 30 days of the paste against the 30 before.
     const Period compared =
@@ -386,7 +412,8 @@ int LoadMakeAndPrint(const Invocation& invocation, Program& logic, StreamDesktop
   if (!loaded) return 1;
   doing = "make the list of " + invocation.file;
   const bool timeCommand = invocation.command == "activity" || invocation.command == "hours" ||
-                           invocation.command == "changes";
+                           invocation.command == "changes" || invocation.command == "threads" ||
+                           invocation.command == "pairs";
   const bool period = invocation.from || invocation.to;
   logic.SetKeepPosts(timeCommand || period);
   logic.SetDateOrder(invocation.dateOrder == 1   ? DateOrderChoice::MonthFirst

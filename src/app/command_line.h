@@ -13,8 +13,9 @@ namespace quorvex {
 struct Invocation {
   enum class Mode { Window, Command, Help, Version, UsageError };
   Mode mode = Mode::Window;
-  std::string command;  // list, html, popular, vpp, csv, report, activity, hours, changes
+  std::string command;  // list, html, popular, vpp, csv, report, activity, hours, changes, threads, pairs
   bool byViews = false;
+  bool byPoster = false;  // threads --by-poster
   std::optional<std::int32_t> from;  // --from and --to: days since 1970-01-01
   std::optional<std::int32_t> to;
   int dateOrder = 0;    // 0 found from the dates, 1 --month-first, 2 --day-first
