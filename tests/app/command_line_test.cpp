@@ -277,7 +277,8 @@ TEST(CommandLine, UsageNamesEveryCommand) {
         "quorvex vpp FILE", "quorvex FILE", "quorvex csv FILE", "quorvex report [--top N] FILE",
         "quorvex --help", "quorvex --version", "quorvex activity [--by day|week|month] FILE",
         "quorvex hours FILE", "quorvex changes FILE", "--from YYYY-MM-DD", "--to YYYY-MM-DD",
-        "--day-first", "--month-first"}) {
+        "--day-first", "--month-first", "quorvex threads [--by-poster] FILE",
+        "quorvex pairs FILE"}) {
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   }
 }
@@ -319,6 +320,7 @@ TEST(CommandLine, UsageShowsOneWorkingExampleOfEveryMode) {
       {Invocation::Mode::Command, "vpp"},    {Invocation::Mode::Command, "csv"},
       {Invocation::Mode::Command, "report"}, {Invocation::Mode::Command, "activity"},
       {Invocation::Mode::Command, "hours"},  {Invocation::Mode::Command, "changes"},
+      {Invocation::Mode::Command, "threads"}, {Invocation::Mode::Command, "pairs"},
   };
   const std::vector<std::string> lines = ExampleLines();
   ASSERT_EQ(lines.size(), std::size(modes));
@@ -409,6 +411,41 @@ TEST(CommandLine, DatesOptionsAreCheckedAndTheOrderCanBeTold) {
             "date,posts,posters,views\n2004-04,1,1,1\n2004-05,1,1,1\n");
   EXPECT_EQ(RunArgs({"activity", "--by", "month", "--day-first", "-"}, dayFirst).out,
             "date,posts,posters,views\n2004-03,2,2,2\n");
+}
+
+}  // namespace
+}  // namespace quorvex
+
+namespace quorvex {
+namespace {
+
+// Two threads, one with a reply to the reply; and an answer to oneself.
+const std::string kTwoThreads =
+    "Forum\n"
+    "NEW: First *PIC* (views: 10)\nann - 03/01/2004 09:00\n"
+    "    NEW: Re: First (views: 4)\nbob - 03/01/2004 10:00\n"
+    "        NEW: Re: First (views: 2)\nann - 03/02/2004 10:00\n"
+    "NEW: =Second, with a comma (views: 7)\ncid - 03/03/2004 11:00\n"
+    "    NEW: Re: Second (views: 1)\ncid - 03/03/2004 12:00\n"
+    "    NEW: Re: Second (views: 3)\nbob - 03/04/2004 12:00\n";
+
+TEST(CommandLine, ThreadsAndPairsPrintTheirCsv) {
+  EXPECT_EQ(RunArgs({"threads", "-"}, kTwoThreads).out,
+            "title,starter,posts,replies,posters,views,first post views,first post,last post,"
+            "depth,partial\n"
+            "First,ann,3,2,2,16,10,2004-03-01,2004-03-02,2,no\n"
+            "\"'=Second, with a comma\",cid,3,2,2,11,7,2004-03-03,2004-03-04,1,no\n");
+  EXPECT_EQ(RunArgs({"threads", "--by-poster", "-"}, kTwoThreads).out,
+            "name,posts,threads started,replies written,replies received,answered by,reply %\n"
+            "ann,2,1,1,1,1,50\n"
+            "bob,2,0,2,1,1,100\n"
+            "cid,2,1,1,1,1,50\n");
+  // cid's answer to cid is no pair.
+  EXPECT_EQ(RunArgs({"pairs", "-"}, kTwoThreads).out,
+            "replier,replied_to,replies\nann,bob,1\nbob,ann,1\nbob,cid,1\n");
+  EXPECT_EQ(RunArgs({"pairs", "--from", "2004-03-04", "-"}, kTwoThreads).out,
+            "replier,replied_to,replies\nbob,cid,1\n");
+  EXPECT_EQ(ParseInvocation({"pairs", "--by-poster", "f"}).mode, Invocation::Mode::UsageError);
 }
 
 }  // namespace
