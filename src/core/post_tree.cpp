@@ -265,4 +265,24 @@ std::vector<ReplyPair> ReplyPairs(const TPosterTable& paste, const PostLog& log,
   return pairs;
 }
 
+std::vector<std::string> ThreadLines(const PostLog& log, const PostTree& tree,
+                                     const TextLines& lines, std::size_t first) {
+  const auto header = [&](std::size_t post) {
+    return lines[static_cast<std::size_t>(log.posts[post].line)];
+  };
+  std::vector<std::string> shown{"Thread: " + ThreadTitle(header(first)), ""};
+  // A thread's posts follow its first post; in a paste grouped by titles,
+  // others' may stand between them.
+  std::vector<bool> inThread(log.posts.size(), false);
+  for (std::size_t k = first; k < log.posts.size(); ++k) {
+    const std::int32_t parent = tree.parent[k];
+    inThread[k] = k == first || (parent >= 0 && inThread[static_cast<std::size_t>(parent)]);
+    if (!inThread[k]) continue;
+    const int level = std::max(0, tree.depth[k] - tree.depth[first]);
+    shown.push_back(std::string(static_cast<std::size_t>(level) * 4, ' ') +
+                    CleanRTFetc(header(k)));
+  }
+  return shown;
+}
+
 }  // namespace quorvex

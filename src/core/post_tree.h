@@ -86,4 +86,10 @@ struct ReplyPair {
 std::vector<ReplyPair> ReplyPairs(const TPosterTable& paste, const PostLog& log,
                                   const PostTree& tree, std::optional<Period> period);
 
+// The lines that show a thread: "Thread: " and its title, a blank line, then
+// each of its posts' headers as the headers pane cleans them, in the order of
+// the pages, indented four blanks a level below its first post.
+std::vector<std::string> ThreadLines(const PostLog& log, const PostTree& tree,
+                                     const TextLines& lines, std::size_t first);
+
 }  // namespace quorvex

@@ -30,6 +30,8 @@
 #include "ui/page_editor_view.h"
 #include "ui/pages_folder.h"
 #include "ui/period_bar.h"
+#include "ui/threads_panel.h"
+#include "ui/time_panel.h"
 #include "ui/picture_window.h"
 #include "ui/test_browser_widget.h"
 #include "ui/time_panel_hook.h"
@@ -320,6 +322,11 @@ void TForm1::BuildPanels() {
   covers_->Add(*allDataPanel_, page_);
   covers_->Add(allDataPanel_->Browser());
   timePanel_ = AddTimePanel(logic_, desktop_, *central_, *covers_, *allDataPanel_);
+  threadsPanel_ = new ThreadsPanel(logic_, desktop_, central_);
+  covers_->Add(*threadsPanel_);
+  timePanel_->SetThreadsOpener([this] { threadsPanel_->Open(); });
+  AddMenuItem(allDataPanel_->GridPopup(), "Threads1", "Threads and who answers whom",
+              [this] { threadsPanel_->Open(); });
 
   helpPanel_ = new HelpPanelWidget(logic_.Controls().HelpPanel, central_);
   helpPanel_->setGeometry(184, 176, 553, 353);

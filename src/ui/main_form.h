@@ -23,6 +23,7 @@ class GaugeBar;
 class HelpPanelWidget;
 class OutputPane;
 class PeriodBar;
+class ThreadsPanel;
 class PageEditorView;
 class PictureWindow;
 class TestBrowserWidget;
@@ -123,6 +124,7 @@ class TForm1 : public QMainWindow {
   TestBrowserWidget* browserPanel_ = nullptr;
   AllDataPanel* allDataPanel_ = nullptr;
   TimePanel* timePanel_ = nullptr;
+  ThreadsPanel* threadsPanel_ = nullptr;
   PictureWindow* pictureWindow_ = nullptr;
   CoveringPanels* covers_ = nullptr;
   QWidget* postListFindBar_ = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/find_field.h"
 #include "ui/help_panel_widget.h"
 #include "ui/main_form.h"
+#include "ui/threads_panel.h"
 #include "ui/output_pane.h"
 #include "ui/page_editor_view.h"
 #include "ui/text_list_view.h"
@@ -57,10 +58,14 @@ void TForm1::BuildKeyboard() {
           [this] { Run([this] { CloseTopPanel(); }); });
   connect(new QShortcut(FindKey(), this), &QShortcut::activated, this,
           [this] { FindKeyPressed(); });
+  connect(new QShortcut(ThreadsKey(), this), &QShortcut::activated, this,
+          [this] { Run([this] { threadsPanel_->Open(); }); });
+  help.append(QStringLiteral("  ") + KeysText(ThreadsKey()) +
+              QStringLiteral(": the threads and who answers whom"));
   help.append(QStringLiteral("  ") + KeysText(FindKey()) +
               QStringLiteral(": find a poster in the post list or the all-data grid"));
   help.append(QStringLiteral(
-      "  Esc: close the help, a browser, the activity panel or the all-data screen"));
+      "  Esc: close the help, a browser, the threads or activity panel or the all-data screen"));
   help.append(QStringLiteral("  Tab, Shift+Tab: the next or the previous control"));
   help.append(QStringLiteral("  Ctrl+C, Ctrl+A: copy, select all in the editor, a pane or a list"));
   helpPanel_->AppendText(help.join(QLatin1Char('\n')));
@@ -101,6 +106,7 @@ void TForm1::CloseTopPanel() {
   MainWindowLogic& window = logic_.MainWindow();
   if (logic_.Controls().HelpPanel.Visible()) return window.CloseHelpButtonClick();
   if (logic_.TestBrowser().Visible()) return window.CloseBrowserButtonClick();
+  if (threadsPanel_->isVisible()) return threadsPanel_->hide();
   if (timePanel_->isVisible()) return timePanel_->hide();
   if (!logic_.AllData().Controls().AllDataPanel.Visible()) return;
   if (logic_.Web().Panel().Visible()) return logic_.Web().Browser2CloseButtonClick();

@@ -132,6 +132,11 @@ QWidget* TimePanel::BuildTopRow() {
   copy->setToolTip(QStringLiteral("Copies the chart to the clipboard as a picture"));
   layout->addWidget(copy);
   layout->addSpacing(kSpacing);
+  auto* threads = AddButton(*row, desktop_, "ThreadsButton", "Threads\u2026", [this] {
+    if (openThreads_) openThreads_();
+  });
+  threads->setToolTip(QStringLiteral("The threads of the pages, and who answers whom"));
+  layout->addWidget(threads);
   closeButton_ = AddButton(*row, desktop_, "CloseTimePanelButton", "Close", [this] { hide(); });
   layout->addWidget(closeButton_);
   return row;

@@ -34,6 +34,8 @@ class TimePanel : public QFrame {
   void Open(std::vector<int> chosen);
   // Reads the program's posts and period again.
   void Refresh();
+  // What "Threads…" in the panel's top row opens.
+  void SetThreadsOpener(std::function<void()> open) { openThreads_ = std::move(open); }
   void SetStep(ActivityStep step);
   ActivityStep Step() const;
 
@@ -81,6 +83,7 @@ class TimePanel : public QFrame {
   QTreeWidget* quietPosters_ = nullptr;
   QComboBox* stepBox_ = nullptr;
   QPushButton* closeButton_ = nullptr;
+  std::function<void()> openThreads_;
 };
 
 }  // namespace quorvex

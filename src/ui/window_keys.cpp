@@ -27,6 +27,10 @@ QKeySequence FindKey() {
   return QKeySequence(QStringLiteral("Ctrl+F"));
 }
 
+QKeySequence ThreadsKey() {
+  return QKeySequence(QStringLiteral("Ctrl+Shift+T"));
+}
+
 bool IsWindowKey(const QKeyEvent& event) {
   Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
   int key = event.key();
@@ -36,7 +40,7 @@ bool IsWindowKey(const QKeyEvent& event) {
     return !keys.isEmpty() && pressed.matches(keys) == QKeySequence::ExactMatch;
   };
   const std::vector<WindowKey>& keys = WindowKeys();
-  return matches(FindKey()) || std::any_of(keys.begin(), keys.end(), [&matches](const WindowKey& k) {
+  return matches(FindKey()) || matches(ThreadsKey()) || std::any_of(keys.begin(), keys.end(), [&matches](const WindowKey& k) {
            return matches(k.keys);
          });
 }

@@ -20,6 +20,8 @@ const std::vector<WindowKey>& WindowKeys();
 
 // Ctrl+F: the find field of what is shown (the all-data grid or the post list).
 QKeySequence FindKey();
+// Opens the threads panel, from the main window and over every screen.
+QKeySequence ThreadsKey();
 
 // Whether the event is one of the window's keys (the keypad's Enter counts as
 // Return): such a key is never an editing key, whatever the desktop binds to it.
