@@ -70,8 +70,7 @@ void BM_PeriodStatistics(benchmark::State& state) {
   const ReadPages& pages = Pages(state);
   const quorvex::Period year{pages.log.last - 364, pages.log.last};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        quorvex::PeriodStatistics(pages.table, pages.log, pages.lines, year));
+    benchmark::DoNotOptimize(quorvex::PeriodStatistics(pages.table, pages.log, pages.lines, year));
   }
 }
 BENCHMARK(BM_PeriodStatistics)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond);

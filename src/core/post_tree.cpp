@@ -59,9 +59,8 @@ void TreeFromIndentation(const PostLog& log, const TextLines& lines,
   std::vector<std::int32_t> lastAt;  // the last post at each depth on the current path
   for (std::size_t k = 0; k < log.posts.size(); ++k) {
     if (k > 0 && TextBetween(lines, log.posts[k - 1].line, log.posts[k].line)) lastAt.clear();
-    const int depth =
-        std::min((indents[k] + tree.step / 2) / tree.step,
-                 static_cast<int>(std::numeric_limits<std::uint16_t>::max()));
+    const int depth = std::min((indents[k] + tree.step / 2) / tree.step,
+                               static_cast<int>(std::numeric_limits<std::uint16_t>::max()));
     tree.depth[k] = static_cast<std::uint16_t>(depth);
     std::int32_t parent = -1;
     // The nearest earlier post one level up, else the nearest shallower one.
@@ -128,7 +127,8 @@ std::vector<std::uint64_t> AnswerKeys(const PostLog& log, const PostTree& tree,
     const std::int32_t parent = tree.parent[k];
     if (parent < 0 || !InPeriod(log, k, period)) continue;
     const auto replier = static_cast<std::uint32_t>(log.posts[k].slot);
-    const auto answered = static_cast<std::uint32_t>(log.posts[static_cast<std::size_t>(parent)].slot);
+    const auto answered =
+        static_cast<std::uint32_t>(log.posts[static_cast<std::size_t>(parent)].slot);
     if (replier == answered) continue;
     keys.push_back(std::uint64_t{answered} << 32 | replier);
   }
@@ -279,8 +279,7 @@ std::vector<std::string> ThreadLines(const PostLog& log, const PostTree& tree,
     inThread[k] = k == first || (parent >= 0 && inThread[static_cast<std::size_t>(parent)]);
     if (!inThread[k]) continue;
     const int level = std::max(0, tree.depth[k] - tree.depth[first]);
-    shown.push_back(std::string(static_cast<std::size_t>(level) * 4, ' ') +
-                    CleanRTFetc(header(k)));
+    shown.push_back(std::string(static_cast<std::size_t>(level) * 4, ' ') + CleanRTFetc(header(k)));
   }
   return shown;
 }

@@ -8,9 +8,13 @@
 namespace quorvex {
 namespace {
 
-std::string DayText(DayNumber day) { return day == kNoDay ? std::string() : IsoDate(day); }
+std::string DayText(DayNumber day) {
+  return day == kNoDay ? std::string() : IsoDate(day);
+}
 
-std::string Number(std::int64_t value) { return std::to_string(value); }
+std::string Number(std::int64_t value) {
+  return std::to_string(value);
+}
 
 }  // namespace
 
@@ -24,8 +28,8 @@ void WriteThreadsCsv(const std::vector<ThreadFigures>& threads, const PostLog& l
     // A title is text from strangers: written as a name is, never as a formula.
     row = CsvNameField(ThreadTitle(lines[static_cast<std::size_t>(log.posts[thread.first].line)]));
     row += ',' + CsvNameField(paste[thread.starter].Name);
-    for (const std::int64_t value : {thread.posts, thread.replies, thread.posters, thread.views,
-                                     thread.firstPostViews}) {
+    for (const std::int64_t value :
+         {thread.posts, thread.replies, thread.posters, thread.views, thread.firstPostViews}) {
       row += ',' + Number(value);
     }
     row += ',' + DayText(thread.firstDay) + ',' + DayText(thread.lastDay) + ',' +

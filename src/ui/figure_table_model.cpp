@@ -49,8 +49,8 @@ int FigureTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant FigureTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  const FigureCell& cell =
-      rows_[order_[static_cast<std::size_t>(index.row())]][static_cast<std::size_t>(index.column())];
+  const FigureCell& cell = rows_[order_[static_cast<std::size_t>(index.row())]]
+                                [static_cast<std::size_t>(index.column())];
   if (role == Qt::DisplayRole) return CellText(cell.text);
   if (role == Qt::TextAlignmentRole && cell.number) {
     return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));

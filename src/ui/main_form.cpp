@@ -30,10 +30,10 @@
 #include "ui/page_editor_view.h"
 #include "ui/pages_folder.h"
 #include "ui/period_bar.h"
-#include "ui/threads_panel.h"
-#include "ui/time_panel.h"
 #include "ui/picture_window.h"
 #include "ui/test_browser_widget.h"
+#include "ui/threads_panel.h"
+#include "ui/time_panel.h"
 #include "ui/time_panel_hook.h"
 #include "ui/web_settings_file.h"
 

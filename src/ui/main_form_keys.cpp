@@ -12,10 +12,10 @@
 #include "ui/find_field.h"
 #include "ui/help_panel_widget.h"
 #include "ui/main_form.h"
-#include "ui/threads_panel.h"
 #include "ui/output_pane.h"
 #include "ui/page_editor_view.h"
 #include "ui/text_list_view.h"
+#include "ui/threads_panel.h"
 #include "ui/time_panel.h"
 #include "ui/window_keys.h"
 

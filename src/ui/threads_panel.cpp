@@ -27,7 +27,9 @@ constexpr std::size_t kStrongestPairs = 50;
 constexpr std::size_t kPostersOwnPairs = 20;
 const QColor kPanelColor(0xF7, 0xF8, 0xFA);
 
-FigureCell Text(std::string text) { return {std::move(text), 0, false}; }
+FigureCell Text(std::string text) {
+  return {std::move(text), 0, false};
+}
 
 FigureCell Number(std::int64_t value) {
   return {std::to_string(value), static_cast<double>(value), true};
@@ -45,11 +47,12 @@ std::vector<std::vector<FigureCell>> ThreadTable(const std::vector<ThreadFigures
   std::vector<std::vector<FigureCell>> rows;
   rows.reserve(threads.size());
   for (const ThreadFigures& thread : threads) {
-    rows.push_back({Text(ThreadTitle(lines[static_cast<std::size_t>(log.posts[thread.first].line)])),
-                    Text(paste[thread.starter].Name), Number(thread.posts),
-                    Number(thread.replies), Number(thread.posters), Number(thread.views),
-                    Number(thread.firstPostViews), Day(thread.firstDay), Day(thread.lastDay),
-                    Number(thread.depth), Text(thread.partial ? "partial" : "")});
+    rows.push_back(
+        {Text(ThreadTitle(lines[static_cast<std::size_t>(log.posts[thread.first].line)])),
+         Text(paste[thread.starter].Name), Number(thread.posts), Number(thread.replies),
+         Number(thread.posters), Number(thread.views), Number(thread.firstPostViews),
+         Day(thread.firstDay), Day(thread.lastDay), Number(thread.depth),
+         Text(thread.partial ? "partial" : "")});
   }
   return rows;
 }
@@ -59,9 +62,12 @@ std::vector<std::vector<FigureCell>> PosterTable(const std::vector<PosterThreads
   std::vector<std::vector<FigureCell>> rows;
   rows.reserve(posters.size());
   for (const PosterThreads& poster : posters) {
-    rows.push_back({Text(paste[poster.slot].Name), Number(poster.posts),
-                    Number(poster.threadsStarted), Number(poster.repliesWritten),
-                    Number(poster.repliesReceived), Number(poster.answeredBy),
+    rows.push_back({Text(paste[poster.slot].Name),
+                    Number(poster.posts),
+                    Number(poster.threadsStarted),
+                    Number(poster.repliesWritten),
+                    Number(poster.repliesReceived),
+                    Number(poster.answeredBy),
                     {FormatGeneral(poster.replyShare, 4, 4), poster.replyShare, true}});
   }
   return rows;
@@ -96,10 +102,10 @@ ThreadsPanel::ThreadsPanel(Program& program, Desktop& desktop, QWidget* parent)
     : QFrame(parent),
       program_(program),
       desktop_(desktop),
-      threadRows_(new FigureTableModel({"Title", "Starter", "Posts", "Replies", "Posters",
-                                        "Views", "First post views", "First post", "Last post",
-                                        "Depth", "Partial"},
-                                       this)),
+      threadRows_(
+          new FigureTableModel({"Title", "Starter", "Posts", "Replies", "Posters", "Views",
+                                "First post views", "First post", "Last post", "Depth", "Partial"},
+                               this)),
       posterRows_(new FigureTableModel({"Name", "Posts", "Threads started", "Replies written",
                                         "Replies received", "Answered by", "Reply %"},
                                        this)),
@@ -233,9 +239,11 @@ void ThreadsPanel::Refresh() {
   source = tree_.source == TreeSource::Indentation
                ? QStringLiteral("Read from the headers' indentation (%1 columns a level)")
                      .arg(tree_.step)
-               : QStringLiteral("The pages hold no indentation: replies are found by their "
-                                "\"Re:\" titles");
-  if (period_) source += QStringLiteral(", posts from ") + QString::fromStdString(PeriodText(*period_));
+               : QStringLiteral(
+                     "The pages hold no indentation: replies are found by their "
+                     "\"Re:\" titles");
+  if (period_)
+    source += QStringLiteral(", posts from ") + QString::fromStdString(PeriodText(*period_));
   source_->setText(source);
   RefreshThreads();
   RefreshPosters();
@@ -244,8 +252,8 @@ void ThreadsPanel::Refresh() {
 
 void ThreadsPanel::RefreshThreads() {
   threads_ = Threads(program_.Posts(), tree_, period_);
-  threadRows_->SetRows(ThreadTable(threads_, program_.Posts(), program_.Editor().Lines(),
-                                   program_.PastePosters()));
+  threadRows_->SetRows(
+      ThreadTable(threads_, program_.Posts(), program_.Editor().Lines(), program_.PastePosters()));
 }
 
 void ThreadsPanel::RefreshPosters() {
@@ -264,8 +272,9 @@ void ThreadsPanel::RefreshPairs() {
   const std::string current = program_.AllData().Selection().currentposter();
   const IsInArrayResult found = paste.IsInArray(current);
   if (current.empty() || !found.found) {
-    posterCaption_->setText(QStringLiteral("Select a poster in the all-data screen to see whom "
-                                           "they answer and who answers them."));
+    posterCaption_->setText(
+        QStringLiteral("Select a poster in the all-data screen to see whom "
+                       "they answer and who answers them."));
     answersRows_->SetRows({});
     answeredByRows_->SetRows({});
     return;

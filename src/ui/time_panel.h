@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "controls/desktop.h"
+#include "core/activity.h"
 #include "core/post_log.h"
 #include "program/program.h"
-#include "core/activity.h"
 
 class QComboBox;
 class QLabel;

@@ -40,9 +40,9 @@ bool IsWindowKey(const QKeyEvent& event) {
     return !keys.isEmpty() && pressed.matches(keys) == QKeySequence::ExactMatch;
   };
   const std::vector<WindowKey>& keys = WindowKeys();
-  return matches(FindKey()) || matches(ThreadsKey()) || std::any_of(keys.begin(), keys.end(), [&matches](const WindowKey& k) {
-           return matches(k.keys);
-         });
+  return matches(FindKey()) || matches(ThreadsKey()) ||
+         std::any_of(keys.begin(), keys.end(),
+                     [&matches](const WindowKey& k) { return matches(k.keys); });
 }
 
 }  // namespace quorvex

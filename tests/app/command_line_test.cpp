@@ -315,11 +315,11 @@ TEST(CommandLine, UsageShowsOneWorkingExampleOfEveryMode) {
     Invocation::Mode mode;
     std::string command;
   } modes[] = {
-      {Invocation::Mode::Window, ""},        {Invocation::Mode::Command, "list"},
-      {Invocation::Mode::Command, "html"},   {Invocation::Mode::Command, "popular"},
-      {Invocation::Mode::Command, "vpp"},    {Invocation::Mode::Command, "csv"},
-      {Invocation::Mode::Command, "report"}, {Invocation::Mode::Command, "activity"},
-      {Invocation::Mode::Command, "hours"},  {Invocation::Mode::Command, "changes"},
+      {Invocation::Mode::Window, ""},         {Invocation::Mode::Command, "list"},
+      {Invocation::Mode::Command, "html"},    {Invocation::Mode::Command, "popular"},
+      {Invocation::Mode::Command, "vpp"},     {Invocation::Mode::Command, "csv"},
+      {Invocation::Mode::Command, "report"},  {Invocation::Mode::Command, "activity"},
+      {Invocation::Mode::Command, "hours"},   {Invocation::Mode::Command, "changes"},
       {Invocation::Mode::Command, "threads"}, {Invocation::Mode::Command, "pairs"},
   };
   const std::vector<std::string> lines = ExampleLines();
