@@ -45,9 +45,11 @@
 #include "exit_timing.h"
 #include "page_generator.h"
 #include "ui/activity_chart.h"
+#include "ui/figure_table_model.h"
 #include "ui/hour_map_view.h"
 #include "ui/main_form.h"
 #include "ui/test_browser_widget.h"
+#include "ui/threads_panel.h"
 #include "ui/time_panel.h"
 
 namespace {
@@ -367,6 +369,18 @@ void TimeThePeriodAndActivity(const char* pagesFile) {
   timer.start();
   panel.HourMap().repaint();
   Report("  weekday-and-hour map drawn", Millis(timer));
+  panel.hide();
+  Settle(form);
+
+  auto& threads = *form.findChild<quorvex::ThreadsPanel*>();
+  Report("Threads panel opened", TimeStep(form, [&threads] { threads.Open(); }));
+  std::printf("%-46s %10d\n", "  threads", threads.ThreadRows().rowCount());
+  double slowestSort = 0;
+  for (int column = 0; column < threads.ThreadRows().columnCount(); ++column) {
+    slowestSort = std::max(
+        slowestSort, TimeStep(form, [&threads, column] { threads.ThreadRows().SortBy(column); }));
+  }
+  Report("  slowest sort of the threads (11 columns)", slowestSort);
 }
 
 // The steps a run may be limited to, as `window_bench PAGES_FILE STEP`.

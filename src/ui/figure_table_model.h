@@ -2,33 +2,38 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace quorvex {
 
-// One cell of a table of figures: the text it shows and, for a number, the
-// value it is ordered by.
-struct FigureCell {
-  std::string text;
-  double value = 0;
-  bool number = false;
+// A column of a table of figures: its caption, the text a row shows in it
+// and, for a column of numbers, the value a row is ordered by.
+struct FigureColumn {
+  std::string caption;
+  std::function<std::string(std::size_t row)> text;
+  std::function<double(std::size_t row)> value;  // empty for a column of texts
 };
 
-// A sortable table of figures (threads, posters, pairs): a click on a caption
-// orders the rows by that column, numbers by their value, the largest first,
-// texts in the list text order; a second click turns the order round. Ties
-// keep the order they had.
+// A sortable table of figures (threads, posters, pairs) drawn on demand from
+// its rows: a click on a caption orders the rows by that column, numbers by
+// their value, the largest first, texts in the list text order; a second
+// click turns the order round. Ties keep the order they had.
 class FigureTableModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
   explicit FigureTableModel(std::vector<std::string> captions, QObject* parent = nullptr);
 
-  void SetRows(std::vector<std::vector<FigureCell>> rows);
+  // `rows` rows whose cells the columns give (one per caption, in order).
+  void SetRows(std::size_t rows, std::vector<FigureColumn> columns);
+  void Clear() { SetRows(0, {}); }
   // The row's index among the rows as they were given.
   std::size_t GivenRow(int shown) const { return order_.at(static_cast<std::size_t>(shown)); }
   void SortBy(int column);
+  // Makes a text column's sort keys now, so that its first sort is as quick as the next.
+  void PrepareSortKeys(int column);
   int SortColumn() const { return sortColumn_; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -38,8 +43,10 @@ class FigureTableModel : public QAbstractTableModel {
 
  private:
   std::vector<std::string> captions_;
-  std::vector<std::vector<FigureCell>> rows_;
+  std::vector<FigureColumn> columns_;
   std::vector<std::size_t> order_;  // the rows as shown
+  // Each text column's sort keys, made at its first sort.
+  std::vector<std::vector<std::string>> keys_;
   int sortColumn_ = -1;
   bool reversed_ = false;
 };

@@ -27,64 +27,33 @@ constexpr std::size_t kStrongestPairs = 50;
 constexpr std::size_t kPostersOwnPairs = 20;
 const QColor kPanelColor(0xF7, 0xF8, 0xFA);
 
-FigureCell Text(std::string text) {
-  return {std::move(text), 0, false};
+std::string DayText(DayNumber day) {
+  return day == kNoDay ? std::string() : IsoDate(day);
 }
 
-FigureCell Number(std::int64_t value) {
-  return {std::to_string(value), static_cast<double>(value), true};
+// A day orders like its number; no day first.
+double DayValue(DayNumber day) {
+  return day == kNoDay ? -1e12 : static_cast<double>(day);
 }
 
-// A day as a number that orders like the day; no day orders first.
-FigureCell Day(DayNumber day) {
-  if (day == kNoDay) return {"", -1e12, true};
-  return {IsoDate(day), static_cast<double>(day), true};
+// A column of numbers read from each row of `rows`.
+template <class Row, class Get>
+FigureColumn NumberColumn(const std::vector<Row>& rows, Get get) {
+  return {{},
+          [&rows, get](std::size_t r) { return std::to_string(get(rows[r])); },
+          [&rows, get](std::size_t r) { return static_cast<double>(get(rows[r])); }};
 }
 
-std::vector<std::vector<FigureCell>> ThreadTable(const std::vector<ThreadFigures>& threads,
-                                                 const PostLog& log, const TextLines& lines,
-                                                 const TPosterTable& paste) {
-  std::vector<std::vector<FigureCell>> rows;
-  rows.reserve(threads.size());
-  for (const ThreadFigures& thread : threads) {
-    rows.push_back(
-        {Text(ThreadTitle(lines[static_cast<std::size_t>(log.posts[thread.first].line)])),
-         Text(paste[thread.starter].Name), Number(thread.posts), Number(thread.replies),
-         Number(thread.posters), Number(thread.views), Number(thread.firstPostViews),
-         Day(thread.firstDay), Day(thread.lastDay), Number(thread.depth),
-         Text(thread.partial ? "partial" : "")});
-  }
-  return rows;
+template <class Row, class Get>
+FigureColumn TextColumn(const std::vector<Row>& rows, Get get) {
+  return {{}, [&rows, get](std::size_t r) { return std::string(get(rows[r])); }, {}};
 }
 
-std::vector<std::vector<FigureCell>> PosterTable(const std::vector<PosterThreads>& posters,
-                                                 const TPosterTable& paste) {
-  std::vector<std::vector<FigureCell>> rows;
-  rows.reserve(posters.size());
-  for (const PosterThreads& poster : posters) {
-    rows.push_back({Text(paste[poster.slot].Name),
-                    Number(poster.posts),
-                    Number(poster.threadsStarted),
-                    Number(poster.repliesWritten),
-                    Number(poster.repliesReceived),
-                    Number(poster.answeredBy),
-                    {FormatGeneral(poster.replyShare, 4, 4), poster.replyShare, true}});
-  }
-  return rows;
-}
-
-// At most `most` pairs; `name` gives the poster a row names.
-template <class Name>
-std::vector<std::vector<FigureCell>> PairTable(const std::vector<ReplyPair>& pairs,
-                                               std::size_t most, Name name) {
-  std::vector<std::vector<FigureCell>> rows;
-  for (const ReplyPair& pair : pairs) {
-    if (rows.size() == most) break;
-    std::vector<FigureCell> row = name(pair);
-    row.push_back(Number(pair.replies));
-    rows.push_back(std::move(row));
-  }
-  return rows;
+template <class Row, class Get>
+FigureColumn DayColumn(const std::vector<Row>& rows, Get get) {
+  return {{},
+          [&rows, get](std::size_t r) { return DayText(get(rows[r])); },
+          [&rows, get](std::size_t r) { return DayValue(get(rows[r])); }};
 }
 
 QLabel* Caption(const QString& text, QWidget& parent, int pixelSize = 0) {
@@ -204,6 +173,15 @@ void ThreadsPanel::Open() {
   raise();
 }
 
+void ThreadsPanel::hideEvent(QHideEvent* event) {
+  // The tables read the last list's posts; a new list may replace them unseen.
+  for (FigureTableModel* model :
+       {threadRows_, posterRows_, pairRows_, answersRows_, answeredByRows_}) {
+    model->Clear();
+  }
+  QFrame::hideEvent(event);
+}
+
 void ThreadsPanel::showEvent(QShowEvent* event) {
   QFrame::showEvent(event);
   Run([this] { Refresh(); });
@@ -227,11 +205,10 @@ void ThreadsPanel::Refresh() {
     tree_ = PostTree();
     threads_.clear();
     source_->setText(source);
-    threadRows_->SetRows({});
-    posterRows_->SetRows({});
-    pairRows_->SetRows({});
-    answersRows_->SetRows({});
-    answeredByRows_->SetRows({});
+    for (FigureTableModel* model :
+         {threadRows_, posterRows_, pairRows_, answersRows_, answeredByRows_}) {
+      model->Clear();
+    }
     posterCaption_->clear();
     return;
   }
@@ -251,48 +228,88 @@ void ThreadsPanel::Refresh() {
 }
 
 void ThreadsPanel::RefreshThreads() {
-  threads_ = Threads(program_.Posts(), tree_, period_);
+  const PostLog& log = program_.Posts();
+  const TextLines& lines = program_.Editor().Lines();
+  const TPosterTable& paste = program_.PastePosters();
+  threads_ = Threads(log, tree_, period_);
+  using T = ThreadFigures;
   threadRows_->SetRows(
-      ThreadTable(threads_, program_.Posts(), program_.Editor().Lines(), program_.PastePosters()));
+      threads_.size(),
+      {{{},
+        [this, &log, &lines](std::size_t r) {
+          return ThreadTitle(lines[static_cast<std::size_t>(log.posts[threads_[r].first].line)]);
+        },
+        {}},
+       TextColumn(threads_,
+                  [&paste](const T& t) -> const std::string& { return paste[t.starter].Name; }),
+       NumberColumn(threads_, [](const T& t) { return t.posts; }),
+       NumberColumn(threads_, [](const T& t) { return t.replies; }),
+       NumberColumn(threads_, [](const T& t) { return t.posters; }),
+       NumberColumn(threads_, [](const T& t) { return t.views; }),
+       NumberColumn(threads_, [](const T& t) { return t.firstPostViews; }),
+       DayColumn(threads_, [](const T& t) { return t.firstDay; }),
+       DayColumn(threads_, [](const T& t) { return t.lastDay; }),
+       NumberColumn(threads_, [](const T& t) { return t.depth; }),
+       TextColumn(threads_, [](const T& t) { return t.partial ? "partial" : ""; })});
+  // The titles' keys with the figures: no click on "Title" waits for them.
+  threadRows_->PrepareSortKeys(0);
 }
 
 void ThreadsPanel::RefreshPosters() {
+  const TPosterTable& paste = program_.PastePosters();
+  posters_ = ThreadsByPoster(program_.Posts(), tree_, period_);
+  using P = PosterThreads;
   posterRows_->SetRows(
-      PosterTable(ThreadsByPoster(program_.Posts(), tree_, period_), program_.PastePosters()));
+      posters_.size(),
+      {TextColumn(posters_,
+                  [&paste](const P& p) -> const std::string& { return paste[p.slot].Name; }),
+       NumberColumn(posters_, [](const P& p) { return p.posts; }),
+       NumberColumn(posters_, [](const P& p) { return p.threadsStarted; }),
+       NumberColumn(posters_, [](const P& p) { return p.repliesWritten; }),
+       NumberColumn(posters_, [](const P& p) { return p.repliesReceived; }),
+       NumberColumn(posters_, [](const P& p) { return p.answeredBy; }),
+       {{},
+        [this](std::size_t r) { return FormatGeneral(posters_[r].replyShare, 4, 4); },
+        [this](std::size_t r) { return posters_[r].replyShare; }}});
 }
 
 void ThreadsPanel::RefreshPairs() {
   const TPosterTable& paste = program_.PastePosters();
-  const std::vector<ReplyPair> pairs = ReplyPairs(paste, program_.Posts(), tree_, period_);
-  const auto name = [&paste](int slot) { return Text(paste[slot].Name); };
-  pairRows_->SetRows(PairTable(pairs, kStrongestPairs, [&name](const ReplyPair& pair) {
-    return std::vector<FigureCell>{name(pair.replier), name(pair.repliedTo)};
-  }));
+  const std::vector<ReplyPair> all = ReplyPairs(paste, program_.Posts(), tree_, period_);
+  pairs_.assign(all.begin(),
+                all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), kStrongestPairs)));
+  const auto replier = [&paste](const ReplyPair& p) -> const std::string& {
+    return paste[p.replier].Name;
+  };
+  const auto repliedTo = [&paste](const ReplyPair& p) -> const std::string& {
+    return paste[p.repliedTo].Name;
+  };
+  const auto replies = [](const ReplyPair& p) { return p.replies; };
+  pairRows_->SetRows(pairs_.size(), {TextColumn(pairs_, replier), TextColumn(pairs_, repliedTo),
+                                     NumberColumn(pairs_, replies)});
   // The all-data screen's poster: whom they answer and who answers them.
+  answers_.clear();
+  answeredBy_.clear();
   const std::string current = program_.AllData().Selection().currentposter();
   const IsInArrayResult found = paste.IsInArray(current);
   if (current.empty() || !found.found) {
     posterCaption_->setText(
         QStringLiteral("Select a poster in the all-data screen to see whom "
                        "they answer and who answers them."));
-    answersRows_->SetRows({});
-    answeredByRows_->SetRows({});
-    return;
+  } else {
+    const int slot = found.record - 1;
+    posterCaption_->setText(QString::fromStdString(current));
+    for (const ReplyPair& pair : all) {
+      if (pair.replier == slot && answers_.size() < kPostersOwnPairs) answers_.push_back(pair);
+      if (pair.repliedTo == slot && answeredBy_.size() < kPostersOwnPairs) {
+        answeredBy_.push_back(pair);
+      }
+    }
   }
-  const int slot = found.record - 1;
-  posterCaption_->setText(QString::fromStdString(current));
-  std::vector<ReplyPair> answers;
-  std::vector<ReplyPair> answeredBy;
-  for (const ReplyPair& pair : pairs) {
-    if (pair.replier == slot) answers.push_back(pair);
-    if (pair.repliedTo == slot) answeredBy.push_back(pair);
-  }
-  answersRows_->SetRows(PairTable(answers, kPostersOwnPairs, [&name](const ReplyPair& pair) {
-    return std::vector<FigureCell>{name(pair.repliedTo)};
-  }));
-  answeredByRows_->SetRows(PairTable(answeredBy, kPostersOwnPairs, [&name](const ReplyPair& pair) {
-    return std::vector<FigureCell>{name(pair.replier)};
-  }));
+  answersRows_->SetRows(answers_.size(),
+                        {TextColumn(answers_, repliedTo), NumberColumn(answers_, replies)});
+  answeredByRows_->SetRows(answeredBy_.size(),
+                           {TextColumn(answeredBy_, replier), NumberColumn(answeredBy_, replies)});
 }
 
 void ThreadsPanel::ShowThread(int row) {

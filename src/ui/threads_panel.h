@@ -50,6 +50,7 @@ class ThreadsPanel : public QFrame {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   // The panel covers the whole of its parent, whatever its size.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -67,7 +68,12 @@ class ThreadsPanel : public QFrame {
   Desktop& desktop_;
   PostTree tree_;
   std::optional<Period> period_;
+  // What the tables show, each row drawn from these as it is seen.
   std::vector<ThreadFigures> threads_;
+  std::vector<PosterThreads> posters_;
+  std::vector<ReplyPair> pairs_;
+  std::vector<ReplyPair> answers_;
+  std::vector<ReplyPair> answeredBy_;
   FigureTableModel* threadRows_ = nullptr;
   FigureTableModel* posterRows_ = nullptr;
   FigureTableModel* pairRows_ = nullptr;
