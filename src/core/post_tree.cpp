@@ -15,26 +15,27 @@ constexpr int kTabStop = 4;
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 constexpr std::string_view kReplyMark = "re:";
 
-// The columns of a line's leading blanks: a blank or a no-break space one
-// column, a tab up to the next multiple of four.
-int Indentation(std::string_view line) {
+// The columns of the leading blanks of the line that starts at `start`: a
+// blank or a no-break space one column, a tab up to the next multiple of four.
+// Read straight from the text: the line's end is not needed.
+int Indentation(std::string_view text, std::size_t start) {
   int columns = 0;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    if (line[at] == ' ') {
+  std::size_t at = start;
+  while (at < text.size()) {
+    if (text[at] == ' ') {
       ++columns;
       ++at;
-    } else if (line[at] == '\t') {
+    } else if (text[at] == '\t') {
       columns = (columns / kTabStop + 1) * kTabStop;
       ++at;
-    } else if (line.substr(at).starts_with(kNoBreakSpace)) {
+    } else if (text.substr(at, kNoBreakSpace.size()) == kNoBreakSpace) {
       ++columns;
       at += kNoBreakSpace.size();
     } else {
       break;
     }
   }
-  return columns;
+  return std::min(columns, static_cast<int>(std::numeric_limits<std::uint16_t>::max()));
 }
 
 // Whether a line of other text stands between two posts: the post before
@@ -55,7 +56,7 @@ bool StartsWithReplyMark(std::string_view title) {
 }
 
 void TreeFromIndentation(const PostLog& log, const TextLines& lines,
-                         const std::vector<int>& indents, PostTree& tree) {
+                         const std::vector<std::uint16_t>& indents, PostTree& tree) {
   std::vector<std::int32_t> lastAt;  // the last post at each depth on the current path
   for (std::size_t k = 0; k < log.posts.size(); ++k) {
     if (k > 0 && TextBetween(lines, log.posts[k - 1].line, log.posts[k].line)) lastAt.clear();
@@ -148,11 +149,14 @@ PostTree BuildPostTree(const PostLog& log, const TextLines& lines) {
   tree.parent.assign(count, -1);
   tree.depth.assign(count, 0);
   tree.orphan.assign(count, 0);
-  std::vector<int> indents(count);
+  std::vector<std::uint16_t> indents(count);
   int step = 0;
+  const std::string_view text = lines.Text();
   for (std::size_t k = 0; k < count; ++k) {
-    indents[k] = Indentation(lines[static_cast<std::size_t>(log.posts[k].line)]);
-    if (indents[k] > 0 && (step == 0 || indents[k] < step)) step = indents[k];
+    const int indent =
+        Indentation(text, lines.LineStart(static_cast<std::size_t>(log.posts[k].line)));
+    indents[k] = static_cast<std::uint16_t>(indent);
+    if (indent > 0 && (step == 0 || indent < step)) step = indent;
   }
   if (step == 0) {
     tree.source = TreeSource::Titles;
