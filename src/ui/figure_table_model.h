@@ -32,6 +32,11 @@ class FigureTableModel : public QAbstractTableModel {
   // The row's index among the rows as they were given.
   std::size_t GivenRow(int shown) const { return order_.at(static_cast<std::size_t>(shown)); }
   void SortBy(int column);
+  // Whether a column holds numbers (once rows are set).
+  bool NumberColumn(int column) const {
+    return column >= 0 && column < static_cast<int>(columns_.size()) &&
+           static_cast<bool>(columns_[static_cast<std::size_t>(column)].value);
+  }
   // Makes a text column's sort keys now, so that its first sort is as quick as the next.
   void PrepareSortKeys(int column);
   int SortColumn() const { return sortColumn_; }

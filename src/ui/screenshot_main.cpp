@@ -1,11 +1,12 @@
-// quorvex_screenshot PAGES_FILE MAIN_PNG [ALL_DATA_PNG [REPORTS_PNG [ACTIVITY_PNG]]]
+// quorvex_screenshot PAGES_FILE MAIN_PNG [ALL_DATA_PNG [REPORTS_PNG [ACTIVITY_PNG [THREADS_PNG]]]]
 //
 // Draws the main window after Make List on a file of pasted pages, without a
 // screen, and saves the picture; with a second file, also the all-data screen
 // with its third row selected and its second poster marked; with a third, the
 // screen's output pane expanded, after the table and the summary of the
 // posters in rows 2 and 3; with a fourth, the activity panel with a line for
-// the grid's current poster and the marked ones. Messages go to standard error; no dialog opens,
+// the grid's current poster and the marked ones; with a fifth, the threads
+// panel, its threads ordered by views. Messages go to standard error; no dialog opens,
 // and the "Sort Order" dialog is confirmed as it stands.
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,7 +19,9 @@
 #include <string>
 
 #include "controls/null_desktop.h"
+#include "ui/figure_table_model.h"
 #include "ui/main_form.h"
+#include "ui/threads_panel.h"
 #include "ui/time_panel.h"
 #include "ui/time_panel_hook.h"
 
@@ -41,9 +44,9 @@ bool Save(QWidget& window, const char* file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 6) {
+  if (argc < 3 || argc > 7) {
     std::cerr << "usage: quorvex_screenshot PAGES_FILE MAIN_PNG [ALL_DATA_PNG [REPORTS_PNG "
-                 "[ACTIVITY_PNG]]]\n";
+                 "[ACTIVITY_PNG [THREADS_PNG]]]]\n";
     return 2;
   }
   const std::string pagesFile = argv[1];
@@ -80,11 +83,19 @@ int main(int argc, char** argv) {
     if (!Save(form, argv[4])) return 1;
     reports.Expand1Click();
   }
-  if (argc == 6) {
+  if (argc >= 6) {
     auto* panel = form.findChild<quorvex::TimePanel*>();
     if (panel == nullptr) return 1;
     panel->Open(quorvex::ChosenPosters(form.Logic(), true));
     if (!Save(form, argv[5])) return 1;
+    panel->hide();
+  }
+  if (argc == 7) {
+    auto* threads = form.findChild<quorvex::ThreadsPanel*>();
+    if (threads == nullptr) return 1;
+    threads->Open();
+    threads->ThreadRows().SortBy(5);
+    if (!Save(form, argv[6])) return 1;
   }
   return 0;
 }

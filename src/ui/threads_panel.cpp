@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -25,6 +27,8 @@ constexpr int kMargin = 12;
 constexpr int kSpacing = 8;
 constexpr std::size_t kStrongestPairs = 50;
 constexpr std::size_t kPostersOwnPairs = 20;
+constexpr int kNumberWidth = 72;
+constexpr int kNameWidth = 130;
 const QColor kPanelColor(0xF7, 0xF8, 0xFA);
 
 std::string DayText(DayNumber day) {
@@ -153,9 +157,31 @@ QTableView* ThreadsPanel::AddTable(QWidget& parent, FigureTableModel& model, con
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->verticalHeader()->hide();
-  table->horizontalHeader()->setSectionsClickable(true);
-  table->horizontalHeader()->setStretchLastSection(true);
-  connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this,
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+  table->setWordWrap(false);
+  // The first column (a title or a name) takes the room the figures leave,
+  // each of them as wide as its caption; none is measured over its rows,
+  // which may be hundreds of thousands.
+  QHeaderView* header = table->horizontalHeader();
+  header->setSectionsClickable(true);
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  // Once the columns are known; the user's own widths stay after that.
+  auto sized = std::make_shared<bool>(false);
+  connect(&model, &QAbstractItemModel::modelReset, table, [table, &model, sized] {
+    if (*sized || model.rowCount() == 0) return;
+    *sized = true;
+    QHeaderView* captions = table->horizontalHeader();
+    for (int column = 1; column < model.columnCount(); ++column) {
+      const QString caption = model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+      // The name beside the first column (a starter, a poster answered)
+      // gets room for a name.
+      const int least = column == 1 && !model.NumberColumn(column) ? kNameWidth : kNumberWidth;
+      captions->resizeSection(
+          column, std::max(captions->fontMetrics().horizontalAdvance(caption) + 24, least));
+    }
+  });
+  connect(header, &QHeaderView::sectionClicked, this,
           [this, &model](int column) { Run([&model, column] { model.SortBy(column); }); });
   return table;
 }
