@@ -2,7 +2,7 @@
 // does with them without a window: loading, Make List, the post list's orders
 // and selections, the popularity lists, the HTML table, the all-data screen
 // with its orders, selection, tracking and report, the CSV, every kind of
-// period and the activity, hours and new and quiet posters. Every text the
+// period, the activity, hours, new and quiet posters and the threads. Every text the
 // program writes must be UTF-8; no cell of the HTML table may hold markup, and
 // no name of the CSV may begin as a spreadsheet formula does.
 #include <cstddef>
@@ -15,6 +15,7 @@
 #include "alldata/grid_csv.h"
 #include "controls/page_editor.h"
 #include "core/activity.h"
+#include "core/post_tree.h"
 #include "core/utf8.h"
 #include "fuzz_support.h"
 #include "program/program.h"
@@ -67,7 +68,8 @@ std::vector<std::string_view> CsvNameFields(std::string_view csv) {
 void RequireNoFormulaNames(std::string_view csv) {
   for (const std::string_view start : CsvNameFields(csv)) {
     const std::string_view name = start.starts_with('"') ? start.substr(1) : start;
-    Require(name.empty() || std::string_view("=+-@\t\r").find(name.front()) == std::string_view::npos);
+    Require(name.empty() ||
+            std::string_view("=+-@\t\r").find(name.front()) == std::string_view::npos);
   }
 }
 
@@ -136,8 +138,8 @@ void TimeCommands(quorvex::Program& program) {
     Require(data.TotalPosts() <= static_cast<std::int64_t>(posts.posts.size()));
     RequireUtf8(program.Controls().PostList.Lines());
   }
-  for (const auto step : {quorvex::ActivityStep::Day, quorvex::ActivityStep::Week,
-                          quorvex::ActivityStep::Month}) {
+  for (const auto step :
+       {quorvex::ActivityStep::Day, quorvex::ActivityStep::Week, quorvex::ActivityStep::Month}) {
     std::int64_t counted = 0;
     for (const quorvex::ActivityRow& row : quorvex::Activity(posts, step, {})) {
       Require(row.posters <= row.posts);
@@ -150,6 +152,21 @@ void TimeCommands(quorvex::Program& program) {
     for (const std::int64_t count : day) hours += count;
   }
   Require(hours <= dated);
+  // The tree: every parent an earlier post; every thread's posts add up to the dated ones.
+  const quorvex::PostTree tree = quorvex::BuildPostTree(posts, program.Editor().Lines());
+  for (std::size_t k = 0; k < tree.parent.size(); ++k) {
+    Require(tree.parent[k] < static_cast<std::int32_t>(k));
+  }
+  std::int64_t inThreads = 0;
+  for (const quorvex::ThreadFigures& thread : quorvex::Threads(posts, tree, std::nullopt)) {
+    Require(thread.replies <= thread.posts && thread.posters <= thread.posts);
+    inThreads += thread.posts;
+  }
+  Require(inThreads == static_cast<std::int64_t>(posts.posts.size()));
+  for (const quorvex::ReplyPair& pair :
+       quorvex::ReplyPairs(program.PastePosters(), posts, tree, std::nullopt)) {
+    Require(pair.replier != pair.repliedTo && pair.replies > 0);
+  }
   if (posts.HasDates()) {
     const quorvex::PosterChanges changes =
         quorvex::ComparePeriods(program.PastePosters(), posts, {posts.first, posts.last});
