@@ -209,6 +209,8 @@ void TForm1::BuildPeriodRow() {
   periodBar_->setObjectName(QStringLiteral("PeriodBar"));
   periodBar_->setGeometry(8, kEditorTop - 30, 553, 26);
   layout_.Add(periodBar_, {0, 0, 0.5, 0});
+  // The window keeps every post with its date: the period, the activity and
+  // the threads panels read them.
   logic_.SetKeepPosts(true);
   connect(periodBar_, &PeriodBar::choiceChanged, this, [this] {
     Run([this] {

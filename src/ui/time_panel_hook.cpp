@@ -42,7 +42,6 @@ void OpenTimePanel(TimePanel& panel, Program& program) {
 
 TimePanel* AddTimePanel(Program& program, Desktop& desktop, QWidget& client, CoveringPanels& covers,
                         AllDataPanel& allData) {
-  program.SetKeepPosts(true);
   auto* panel = new TimePanel(program, desktop, &client);
   covers.Add(*panel);
   AddMenuItem(allData.GridPopup(), desktop, "ActivityOverTime1", "Activity over time",

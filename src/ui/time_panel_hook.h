@@ -15,8 +15,7 @@ class TimePanel;
 
 // Puts the activity panel over the whole of `client`, the window's client
 // area, as one of its covering panels, with "Activity over time" in the
-// all-data grid's pop-up menu. Make List keeps every post's date from now on,
-// since the panel reads them.
+// all-data grid's pop-up menu. The panel reads the posts Make List keeps.
 TimePanel* AddTimePanel(Program& program, Desktop& desktop, QWidget& client, CoveringPanels& covers,
                         AllDataPanel& allData);
 
