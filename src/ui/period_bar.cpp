@@ -8,11 +8,15 @@
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QVariant>
+#include <algorithm>
 
 #include "ui/accessible.h"
 
 namespace quorvex {
 namespace {
+
+// The most calendar months the list offers: fifty years of them.
+constexpr std::size_t kMostMonths = 600;
 
 // The data of a choice's item: its kind, and the month's first day for a month.
 QVariant ItemData(PeriodKind kind, DayNumber month = 0) {
@@ -86,8 +90,12 @@ void PeriodBar::FillChoices(const std::vector<DayNumber>& months) {
   choices_->addItem(QStringLiteral("Last 7 days"), ItemData(PeriodKind::Last7Days));
   choices_->addItem(QStringLiteral("Last 30 days"), ItemData(PeriodKind::Last30Days));
   choices_->addItem(QStringLiteral("Last 365 days"), ItemData(PeriodKind::Last365Days));
-  for (const DayNumber month : months) {
-    choices_->addItem(MonthCaption(month), ItemData(PeriodKind::Month, month));
+  // The latest months only: pages that name dates centuries apart would
+  // fill the list with thousands; "From ... to ..." reaches the others.
+  const std::size_t shown = std::min(months.size(), kMostMonths);
+  for (auto month = months.end() - static_cast<std::ptrdiff_t>(shown); month != months.end();
+       ++month) {
+    choices_->addItem(MonthCaption(*month), ItemData(PeriodKind::Month, *month));
   }
   choices_->addItem(QStringLiteral("From ... to ..."), ItemData(PeriodKind::FromTo));
   int keep = 0;

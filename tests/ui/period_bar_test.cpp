@@ -87,6 +87,20 @@ TEST_F(PeriodBarTest, PagesChangedSinceTheListAreReadAgainForANewPeriod) {
   EXPECT_EQ(Find<QLabel>("PasteDatesLabel").text(), QStringLiteral("2004-02-10 – 2004-03-20"));
 }
 
+TEST_F(PeriodBarTest, PagesOfCenturiesOfferOnlyTheirLatestFiftyYearsOfMonths) {
+  std::string pages = "Forum\n";
+  // A post in January of every year from 1100 to 2004: 905 months with posts.
+  for (int year = 1100; year <= 2004; ++year) {
+    pages += "A (views: 1)\nann - 01/15/" + std::to_string(year) + "\n";
+  }
+  PasteAndMakeList(pages);
+  // The four fixed choices, 600 months, "From ... to ...".
+  ASSERT_EQ(Combo().count(), 4 + 600 + 1);
+  EXPECT_EQ(Combo().itemText(4), QStringLiteral("January 1405"));
+  EXPECT_EQ(Combo().itemText(603), QStringLiteral("January 2004"));
+  EXPECT_EQ(Find<QLabel>("PasteDatesLabel").text(), QStringLiteral("1100-01-15 – 2004-01-15"));
+}
+
 TEST(MonthCaptionTest, NamesTheMonthInEnglishWithItsYear) {
   EXPECT_EQ(MonthCaption(DaysFromCivil(2004, 2, 1)), QStringLiteral("February 2004"));
   EXPECT_EQ(MonthCaption(DaysFromCivil(1999, 12, 31)), QStringLiteral("December 1999"));
