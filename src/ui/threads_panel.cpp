@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -23,13 +22,11 @@
 namespace quorvex {
 namespace {
 
-constexpr int kMargin = 12;
 constexpr int kSpacing = 8;
 constexpr std::size_t kStrongestPairs = 50;
 constexpr std::size_t kPostersOwnPairs = 20;
 constexpr int kNumberWidth = 72;
 constexpr int kNameWidth = 130;
-const QColor kPanelColor(0xF7, 0xF8, 0xFA);
 
 std::string DayText(DayNumber day) {
   return day == kNoDay ? std::string() : IsoDate(day);
@@ -60,19 +57,10 @@ FigureColumn DayColumn(const std::vector<Row>& rows, Get get) {
           [&rows, get](std::size_t r) { return DayValue(get(rows[r])); }};
 }
 
-QLabel* Caption(const QString& text, QWidget& parent, int pixelSize = 0) {
-  auto* label = new QLabel(text, &parent);
-  QFont font = label->font();
-  font.setBold(true);
-  if (pixelSize > 0) font.setPixelSize(pixelSize);
-  label->setFont(font);
-  return label;
-}
-
 }  // namespace
 
 ThreadsPanel::ThreadsPanel(Program& program, Desktop& desktop, QWidget* parent)
-    : QFrame(parent),
+    : FullPanel(parent, "ThreadsPanel"),
       program_(program),
       desktop_(desktop),
       threadRows_(
@@ -85,15 +73,7 @@ ThreadsPanel::ThreadsPanel(Program& program, Desktop& desktop, QWidget* parent)
       pairRows_(new FigureTableModel({"Replier", "Replied to", "Replies"}, this)),
       answersRows_(new FigureTableModel({"Answers", "Replies"}, this)),
       answeredByRows_(new FigureTableModel({"Answered by", "Replies"}, this)) {
-  setObjectName(QStringLiteral("ThreadsPanel"));
-  QPalette colors = palette();
-  colors.setColor(QPalette::Window, kPanelColor);
-  setPalette(colors);
-  setAutoFillBackground(true);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-  layout->setSpacing(kSpacing);
-  layout->addWidget(BuildTopRow());
+  Column().addWidget(BuildTopRow());
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("ThreadTabs"));
   QTableView* threads = AddTable(*tabs_, *threadRows_, "ThreadTable", "Threads",
@@ -105,12 +85,7 @@ ThreadsPanel::ThreadsPanel(Program& program, Desktop& desktop, QWidget* parent)
                          "What each poster did in the threads"),
                 QStringLiteral("Posters"));
   tabs_->addTab(BuildPairsTab(), QStringLiteral("Who answers whom"));
-  layout->addWidget(tabs_, 1);
-  if (parent != nullptr) {
-    parent->installEventFilter(this);
-    setGeometry(parent->rect());
-  }
-  hide();
+  Column().addWidget(tabs_, 1);
 }
 
 QWidget* ThreadsPanel::BuildTopRow() {
@@ -118,7 +93,7 @@ QWidget* ThreadsPanel::BuildTopRow() {
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(kSpacing);
-  layout->addWidget(Caption(QStringLiteral("Threads"), *row, 16));
+  layout->addWidget(BoldCaption(QStringLiteral("Threads"), *row, 16));
   source_ = new QLabel(row);
   source_->setObjectName(QStringLiteral("ThreadSourceLabel"));
   layout->addWidget(source_, 1);
@@ -131,12 +106,12 @@ QWidget* ThreadsPanel::BuildPairsTab() {
   auto* tab = new QWidget(tabs_);
   auto* layout = new QHBoxLayout(tab);
   auto* strongest = new QVBoxLayout();
-  strongest->addWidget(Caption(QStringLiteral("The 50 strongest pairs"), *tab));
+  strongest->addWidget(BoldCaption(QStringLiteral("The 50 strongest pairs"), *tab));
   strongest->addWidget(AddTable(*tab, *pairRows_, "PairTable", "Who answers whom",
                                 "The pairs of posters where one answered the other most"));
   layout->addLayout(strongest, 3);
   auto* own = new QVBoxLayout();
-  posterCaption_ = Caption(QString(), *tab);
+  posterCaption_ = BoldCaption(QString(), *tab);
   posterCaption_->setObjectName(QStringLiteral("PairPosterLabel"));
   posterCaption_->setWordWrap(true);
   own->addWidget(posterCaption_);
@@ -186,13 +161,6 @@ QTableView* ThreadsPanel::AddTable(QWidget& parent, FigureTableModel& model, con
   return table;
 }
 
-bool ThreadsPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::Resize) {
-    setGeometry(parentWidget()->rect());
-  }
-  return QFrame::eventFilter(watched, event);
-}
-
 void ThreadsPanel::Open() {
   if (isVisible()) Refresh();
   show();
@@ -205,11 +173,11 @@ void ThreadsPanel::hideEvent(QHideEvent* event) {
        {threadRows_, posterRows_, pairRows_, answersRows_, answeredByRows_}) {
     model->Clear();
   }
-  QFrame::hideEvent(event);
+  FullPanel::hideEvent(event);
 }
 
 void ThreadsPanel::showEvent(QShowEvent* event) {
-  QFrame::showEvent(event);
+  FullPanel::showEvent(event);
   Run([this] { Refresh(); });
 }
 

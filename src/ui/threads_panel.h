@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFrame>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "controls/desktop.h"
 #include "core/post_tree.h"
 #include "program/program.h"
+#include "ui/full_panel.h"
 
 class QLabel;
 class QPushButton;
@@ -24,7 +24,7 @@ class FigureTableModel;
 // period chosen. A double-click on a thread writes its headers as an indented
 // tree into the all-data screen's report pane, where "Search Google" works on
 // them, and shows that screen.
-class ThreadsPanel : public QFrame {
+class ThreadsPanel : public FullPanel {
   Q_OBJECT
 
  public:
@@ -51,8 +51,6 @@ class ThreadsPanel : public QFrame {
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
-  // The panel covers the whole of its parent, whatever its size.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* BuildTopRow();

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -29,21 +28,10 @@
 namespace quorvex {
 namespace {
 
-constexpr int kMargin = 12;
 constexpr int kSpacing = 8;
-const QColor kPanelColor(0xF7, 0xF8, 0xFA);
 
 void Name(QWidget& widget, const char* name) {
   widget.setObjectName(QString::fromLatin1(name));
-}
-
-QLabel* Caption(const QString& text, QWidget& parent, int pixelSize = 0) {
-  auto* label = new QLabel(text, &parent);
-  QFont font = label->font();
-  font.setBold(true);
-  if (pixelSize > 0) font.setPixelSize(pixelSize);
-  label->setFont(font);
-  return label;
 }
 
 void FillChangeList(QTreeWidget& list, const std::vector<PosterChange>& changes,
@@ -63,41 +51,20 @@ void FillChangeList(QTreeWidget& list, const std::vector<PosterChange>& changes,
 }  // namespace
 
 TimePanel::TimePanel(Program& program, Desktop& desktop, QWidget* parent)
-    : QFrame(parent), program_(program), desktop_(desktop) {
-  Name(*this, "TimePanel");
-  setFrameShape(QFrame::NoFrame);
-  QPalette colors = palette();
-  colors.setColor(QPalette::Window, kPanelColor);
-  setPalette(colors);
-  setAutoFillBackground(true);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-  layout->setSpacing(kSpacing);
-  layout->addWidget(BuildTopRow());
+    : FullPanel(parent, "TimePanel"), program_(program), desktop_(desktop) {
+  QVBoxLayout& layout = Column();
+  layout.addWidget(BuildTopRow());
   chart_ = new ActivityChart(this);
   Name(*chart_, "ActivityChart");
   Describe(*chart_, "Activity chart",
            "Posts and posters per step over the paste's dates, the chosen period shaded; hover "
            "over a step for its values");
-  layout->addWidget(chart_, 1);
+  layout.addWidget(chart_, 1);
   auto* bottom = new QHBoxLayout;
   bottom->setSpacing(2 * kSpacing);
   bottom->addWidget(BuildHourMap(), 0);
   bottom->addWidget(BuildChanges(), 1);
-  layout->addLayout(bottom, 1);
-  hide();
-  if (parent != nullptr) {
-    setGeometry(parent->rect());
-    parent->installEventFilter(this);
-  }
-}
-
-bool TimePanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::Resize) {
-    setGeometry(parentWidget()->rect());
-  }
-  return QFrame::eventFilter(watched, event);
+  layout.addLayout(bottom, 1);
 }
 
 void TimePanel::Run(const std::function<void()>& handler) {
@@ -109,7 +76,7 @@ QWidget* TimePanel::BuildTopRow() {
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(kSpacing);
-  layout->addWidget(Caption(QStringLiteral("Activity over time"), *row, 16));
+  layout->addWidget(BoldCaption(QStringLiteral("Activity over time"), *row, 16));
   layout->addStretch(1);
   auto* stepCaption = new QLabel(QStringLiteral("Steps:"), row);
   layout->addWidget(stepCaption);
@@ -146,7 +113,7 @@ QWidget* TimePanel::BuildHourMap() {
   auto* box = new QWidget(this);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
-  hoursCaption_ = Caption(QString(), *box);
+  hoursCaption_ = BoldCaption(QString(), *box);
   Name(*hoursCaption_, "HourMapLabel");
   hoursCaption_->setWordWrap(true);
   layout->addWidget(hoursCaption_);
@@ -173,7 +140,7 @@ QWidget* TimePanel::BuildChanges() {
   // One over the other, so that each list has the width of its five columns.
   auto* lists = new QVBoxLayout;
   const auto addColumn = [&](const char* caption, QTreeWidget* list) {
-    auto* label = Caption(QString::fromUtf8(caption), *box);
+    auto* label = BoldCaption(QString::fromUtf8(caption), *box);
     label->setBuddy(list);
     lists->addWidget(label);
     lists->addWidget(list, 1);
@@ -214,7 +181,7 @@ void TimePanel::Open(std::vector<int> chosen) {
 }
 
 void TimePanel::showEvent(QShowEvent* event) {
-  QFrame::showEvent(event);
+  FullPanel::showEvent(event);
   Run([this] { Refresh(); });
 }
 

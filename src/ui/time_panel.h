@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFrame>
 #include <functional>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "core/activity.h"
 #include "core/post_log.h"
 #include "program/program.h"
+#include "ui/full_panel.h"
 
 class QComboBox;
 class QLabel;
@@ -23,7 +23,7 @@ class HourMapView;
 // chosen posters' beside it, the posts by weekday and hour, and who is new in
 // the period and who has gone quiet. It reads the last Make List's posts from
 // the program each time it shows.
-class TimePanel : public QFrame {
+class TimePanel : public FullPanel {
   Q_OBJECT
 
  public:
@@ -55,8 +55,6 @@ class TimePanel : public QFrame {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  // The panel covers the whole of its parent, whatever its size.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* BuildTopRow();
