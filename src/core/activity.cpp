@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "distinct_posters.h"
+
 namespace quorvex {
 namespace {
 
@@ -91,37 +93,17 @@ std::vector<ActivityRow> Activity(const PostLog& log, ActivityStep step, const P
       rowOfDay[static_cast<std::size_t>(day - first)] = static_cast<std::uint32_t>(rows.size() - 1);
     }
   }
-  // The posts' posters gathered row by row (a counting sort), then each row's
-  // distinct posters counted with a mark per poster: linear in the posts.
-  std::vector<std::uint32_t> postRow;
-  std::vector<std::size_t> rowStart(rows.size() + 1, 0);
-  int mostSlot = -1;
+  std::vector<GroupedPost> grouped;
   for (std::size_t k = 0; k < log.posts.size(); ++k) {
     if (!test.Takes(k)) continue;
     const std::uint32_t r = rowOfDay[static_cast<std::size_t>(log.days[k] - first)];
     ActivityRow& row = rows[r];
     ++row.posts;
     row.views += log.posts[k].views;
-    ++rowStart[r + 1];
-    mostSlot = std::max(mostSlot, log.posts[k].slot);
+    grouped.push_back({r, log.posts[k].slot});
   }
-  for (std::size_t r = 0; r < rows.size(); ++r) rowStart[r + 1] += rowStart[r];
-  std::vector<int> slotsByRow(rowStart.back());
-  std::vector<std::size_t> next(rowStart.begin(), rowStart.end() - 1);
-  for (std::size_t k = 0; k < log.posts.size(); ++k) {
-    if (!test.Takes(k)) continue;
-    const std::uint32_t r = rowOfDay[static_cast<std::size_t>(log.days[k] - first)];
-    slotsByRow[next[r]++] = log.posts[k].slot;
-  }
-  std::vector<std::size_t> countedIn(static_cast<std::size_t>(mostSlot + 1), rows.size());
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    for (std::size_t k = rowStart[r]; k < rowStart[r + 1]; ++k) {
-      std::size_t& mark = countedIn[static_cast<std::size_t>(slotsByRow[k])];
-      if (mark == r) continue;
-      mark = r;
-      ++rows[r].posters;
-    }
-  }
+  const std::vector<std::int64_t> posters = DistinctPostersPerGroup(rows.size(), grouped);
+  for (std::size_t r = 0; r < rows.size(); ++r) rows[r].posters = posters[r];
   return rows;
 }
 

@@ -4,6 +4,10 @@
 
 namespace quorvex {
 
+std::string DayText(DayNumber day) {
+  return day == kNoDay ? std::string() : IsoDate(day);
+}
+
 std::optional<DateOrderChoice> ReadDateOrderChoice(std::string_view word) {
   if (word == "auto") return DateOrderChoice::Detect;
   if (word == "month-first") return DateOrderChoice::MonthFirst;

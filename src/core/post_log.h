@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct PostLog {
 
   bool HasDates() const { return first != kNoDay; }
 };
+
+// A day as the outputs write it, YYYY-MM-DD; empty for no day.
+std::string DayText(DayNumber day);
 
 // How the order of month and day is decided: from the dates, or as told.
 enum class DateOrderChoice { Detect, MonthFirst, DayFirst };

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "distinct_posters.h"
 #include "page_parser.h"
 #include "utf8.h"
 
@@ -183,8 +184,7 @@ std::vector<ThreadFigures> Threads(const PostLog& log, const PostTree& tree,
     thread.firstPostViews = log.posts[k].views;
     threads.push_back(thread);
   }
-  // Distinct posters: the posts gathered thread by thread, a mark per poster.
-  std::vector<std::size_t> start(threads.size() + 1, 0);
+  std::vector<GroupedPost> grouped;
   for (std::size_t k = 0; k < root.size(); ++k) {
     if (!InPeriod(log, k, period)) continue;
     ThreadFigures& thread = threads[static_cast<std::size_t>(threadOf[root[k]])];
@@ -197,24 +197,10 @@ std::vector<ThreadFigures> Threads(const PostLog& log, const PostTree& tree,
       thread.lastDay = thread.lastDay == kNoDay ? day : std::max(thread.lastDay, day);
     }
     thread.depth = std::max(thread.depth, tree.depth[k] - tree.depth[root[k]]);
-    ++start[static_cast<std::size_t>(threadOf[root[k]]) + 1];
+    grouped.push_back({static_cast<std::uint32_t>(threadOf[root[k]]), log.posts[k].slot});
   }
-  for (std::size_t t = 0; t < threads.size(); ++t) start[t + 1] += start[t];
-  std::vector<int> slots(start.back());
-  std::vector<std::size_t> next(start.begin(), start.end() - 1);
-  for (std::size_t k = 0; k < root.size(); ++k) {
-    if (!InPeriod(log, k, period)) continue;
-    slots[next[static_cast<std::size_t>(threadOf[root[k]])]++] = log.posts[k].slot;
-  }
-  std::vector<std::size_t> countedIn(SlotCount(log), threads.size());
-  for (std::size_t t = 0; t < threads.size(); ++t) {
-    for (std::size_t k = start[t]; k < start[t + 1]; ++k) {
-      std::size_t& mark = countedIn[static_cast<std::size_t>(slots[k])];
-      if (mark == t) continue;
-      mark = t;
-      ++threads[t].posters;
-    }
-  }
+  const std::vector<std::int64_t> posters = DistinctPostersPerGroup(threads.size(), grouped);
+  for (std::size_t t = 0; t < threads.size(); ++t) threads[t].posters = posters[t];
   // A thread counts in a period when it has a post in it.
   std::erase_if(threads, [](const ThreadFigures& thread) { return thread.posts == 0; });
   return threads;

@@ -8,10 +8,6 @@
 namespace quorvex {
 namespace {
 
-std::string DayText(DayNumber day) {
-  return day == kNoDay ? std::string() : IsoDate(day);
-}
-
 std::string Number(std::int64_t value) {
   return std::to_string(value);
 }

@@ -7,10 +7,6 @@
 namespace quorvex {
 namespace {
 
-std::string DayText(DayNumber day) {
-  return day == kNoDay ? std::string() : IsoDate(day);
-}
-
 void WriteChanges(std::string_view change, const std::vector<PosterChange>& posters,
                   const TPosterTable& paste, const CsvRowFn& write) {
   std::string row;

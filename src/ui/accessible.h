@@ -5,6 +5,11 @@
 
 namespace quorvex {
 
+// The name tests and the program find a control by.
+inline void Name(QWidget& widget, const char* name) {
+  widget.setObjectName(QString::fromLatin1(name));
+}
+
 // What a screen reader says of a control that has no caption of its own: a
 // short name and what it holds. Buttons and labels are read by their text.
 inline void Describe(QWidget& widget, const char* name, const char* description) {

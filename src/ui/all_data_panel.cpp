@@ -49,10 +49,6 @@ constexpr int kPanelHeight = 712;
 
 // The control's name in the program; screen readers read captions and
 // labels by their text, and the rest by what Describe gives them.
-void Name(QWidget& widget, const char* name) {
-  widget.setObjectName(QString::fromLatin1(name));
-}
-
 QFont Bold(QFont font, int pixelSize) {
   font.setBold(true);
   font.setPixelSize(pixelSize);

@@ -32,10 +32,6 @@ constexpr int kCloseLeft = 704;
 constexpr int kButtonWidth = 56;
 constexpr int kButtonHeight = 22;
 
-void Name(QWidget& widget, const char* name) {
-  widget.setObjectName(QString::fromLatin1(name));
-}
-
 }  // namespace
 
 Browser2Widget::Browser2Widget(WebLogic& logic, Desktop& desktop, QWidget* parent,

@@ -59,10 +59,6 @@ constexpr int kActivityWidth = 81;  // "Activity...", left of Help
 
 // The control's name in the program; screen readers read captions and
 // labels by their text, and the rest by what Describe gives them.
-void Name(QWidget& widget, const char* name) {
-  widget.setObjectName(QString::fromLatin1(name));
-}
-
 QFont BoldFont(const QFont& base, int pixelSize) {
   QFont font(base);
   font.setBold(true);

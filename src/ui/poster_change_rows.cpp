@@ -5,10 +5,6 @@ namespace {
 
 constexpr DayNumber kDefaultDays = 30;
 
-std::string DayText(DayNumber day) {
-  return day == kNoDay ? std::string() : IsoDate(day);
-}
-
 std::string BeforeText(const Period& period) {
   const Period before{period.from - period.Length(), period.from - 1};
   return "the " + std::to_string(period.Length()) + " days before (" + PeriodText(before) + ")";

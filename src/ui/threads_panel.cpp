@@ -28,10 +28,6 @@ constexpr std::size_t kPostersOwnPairs = 20;
 constexpr int kNumberWidth = 72;
 constexpr int kNameWidth = 130;
 
-std::string DayText(DayNumber day) {
-  return day == kNoDay ? std::string() : IsoDate(day);
-}
-
 // A day orders like its number; no day first.
 double DayValue(DayNumber day) {
   return day == kNoDay ? -1e12 : static_cast<double>(day);

@@ -30,10 +30,6 @@ namespace {
 
 constexpr int kSpacing = 8;
 
-void Name(QWidget& widget, const char* name) {
-  widget.setObjectName(QString::fromLatin1(name));
-}
-
 void FillChangeList(QTreeWidget& list, const std::vector<PosterChange>& changes,
                     const TPosterTable& posters) {
   list.clear();
