@@ -41,9 +41,9 @@ int main(int argc, char** argv) {
   const auto posts = std::strtoull(numbers[0].c_str(), nullptr, 10);
   const auto posters =
       numbers.size() > 1 ? std::strtoull(numbers[1].c_str(), nullptr, 10) : 5000ULL;
-  const auto seed =
-      numbers.size() > 2 ? static_cast<std::uint32_t>(std::strtoul(numbers[2].c_str(), nullptr, 10))
-                         : 42U;
+  const auto seed = numbers.size() > 2
+                        ? static_cast<std::uint32_t>(std::strtoul(numbers[2].c_str(), nullptr, 10))
+                        : 42U;
   if (!htmlFolder.empty()) {
     const std::vector<std::string> pages =
         quorvex::bench::GeneratePagesHtml(posts, posters, seed, "page");

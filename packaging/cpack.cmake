@@ -27,7 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries both programs link, with their versions, come from
-# dpkg-shlibdeps; the window program links the web engine itself, whose
+# dpkg-shlibdeps (among them libgumbo1, the HTML parser that reads saved pages
+# for `quorvex text`); the window program links the web engine itself, whose
 # libraries bring its helper process (libqt6webenginecore6-bin) and data.
 # What Qt loads by name at run time it cannot see: the X11 platform plugin
 # ships with libqt6gui6, but a Wayland session without XWayland needs the

@@ -1,7 +1,6 @@
-#include "page_generator.h"
-
 #include <string_view>
 
+#include "page_generator.h"
 #include "post_sequence.h"
 
 namespace quorvex::bench {
@@ -33,8 +32,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
 // navigation line and the page line.
 void AppendPageTop(std::string& out, std::size_t page, std::size_t pageCount,
                    const std::string& linkPrefix) {
-  out.append(
-      "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>");
+  out.append("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>");
   AppendEscaped(out, kForumTitle);
   out.append(
       "</title>\n"
@@ -148,7 +146,7 @@ class HtmlPages : public PostVisitor {
 
   std::vector<std::string>& pages_;
   const std::string& linkPrefix_;
-  bool open_ = false;     // a thread's list is open
+  bool open_ = false;      // a thread's list is open
   std::size_t depth_ = 0;  // the depth of the last post written
 };
 

@@ -9,8 +9,8 @@
 
 namespace quorvex {
 
-int PrintPagesText(const std::vector<std::string>& files, std::uint64_t maxInput,
-                   std::istream& in, std::ostream& out, std::ostream& err) {
+int PrintPagesText(const std::vector<std::string>& files, std::uint64_t maxInput, std::istream& in,
+                   std::ostream& out, std::ostream& err) {
   const std::uint64_t limit = maxInput > 0 ? maxInput : DefaultInputLimit();
   const std::string* current = nullptr;
   try {

@@ -15,7 +15,7 @@ namespace quorvex {
 // Nothing is printed unless every file could be read; a file that cannot be
 // is named on `err`. Returns the exit status: 0, or 1 for a file not read or
 // not enough memory.
-int PrintPagesText(const std::vector<std::string>& files, std::uint64_t maxInput,
-                   std::istream& in, std::ostream& out, std::ostream& err);
+int PrintPagesText(const std::vector<std::string>& files, std::uint64_t maxInput, std::istream& in,
+                   std::ostream& out, std::ostream& err);
 
 }  // namespace quorvex

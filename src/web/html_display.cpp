@@ -1,8 +1,9 @@
 #include "web/html_display.h"
 
+#include <strings.h>
+
 #include <array>
 #include <initializer_list>
-#include <strings.h>
 
 namespace quorvex {
 namespace {
@@ -37,22 +38,25 @@ BoxTable MakeHtmlBoxes() {
   BoxTable boxes;
   boxes.fill(BoxKind::kInline);
   for (const GumboTag tag :
-       {GUMBO_TAG_HEAD, GUMBO_TAG_TITLE, GUMBO_TAG_SCRIPT, GUMBO_TAG_STYLE, GUMBO_TAG_TEMPLATE,
-        GUMBO_TAG_NOSCRIPT, GUMBO_TAG_META, GUMBO_TAG_LINK, GUMBO_TAG_BASE, GUMBO_TAG_BASEFONT,
-        GUMBO_TAG_AREA, GUMBO_TAG_DATALIST, GUMBO_TAG_NOEMBED, GUMBO_TAG_NOFRAMES,
-        GUMBO_TAG_PARAM, GUMBO_TAG_RP, GUMBO_TAG_SOURCE, GUMBO_TAG_TRACK, GUMBO_TAG_COL,
-        GUMBO_TAG_COLGROUP, GUMBO_TAG_BGSOUND, GUMBO_TAG_MENUITEM}) {
+       {GUMBO_TAG_HEAD,     GUMBO_TAG_TITLE,    GUMBO_TAG_SCRIPT, GUMBO_TAG_STYLE,
+        GUMBO_TAG_TEMPLATE, GUMBO_TAG_NOSCRIPT, GUMBO_TAG_META,   GUMBO_TAG_LINK,
+        GUMBO_TAG_BASE,     GUMBO_TAG_BASEFONT, GUMBO_TAG_AREA,   GUMBO_TAG_DATALIST,
+        GUMBO_TAG_NOEMBED,  GUMBO_TAG_NOFRAMES, GUMBO_TAG_PARAM,  GUMBO_TAG_RP,
+        GUMBO_TAG_SOURCE,   GUMBO_TAG_TRACK,    GUMBO_TAG_COL,    GUMBO_TAG_COLGROUP,
+        GUMBO_TAG_BGSOUND,  GUMBO_TAG_MENUITEM}) {
     boxes[tag] = BoxKind::kNone;
   }
   for (const GumboTag tag :
-       {GUMBO_TAG_HTML, GUMBO_TAG_BODY, GUMBO_TAG_ADDRESS, GUMBO_TAG_ARTICLE, GUMBO_TAG_ASIDE,
-        GUMBO_TAG_BLOCKQUOTE, GUMBO_TAG_CENTER, GUMBO_TAG_DIR, GUMBO_TAG_DIV, GUMBO_TAG_DL,
-        GUMBO_TAG_DD, GUMBO_TAG_DT, GUMBO_TAG_FIELDSET, GUMBO_TAG_FIGCAPTION, GUMBO_TAG_FIGURE,
-        GUMBO_TAG_FOOTER, GUMBO_TAG_FORM, GUMBO_TAG_FRAMESET, GUMBO_TAG_H1, GUMBO_TAG_H2,
-        GUMBO_TAG_H3, GUMBO_TAG_H4, GUMBO_TAG_H5, GUMBO_TAG_H6, GUMBO_TAG_HEADER,
-        GUMBO_TAG_HGROUP, GUMBO_TAG_HR, GUMBO_TAG_LEGEND, GUMBO_TAG_LI, GUMBO_TAG_MAIN,
-        GUMBO_TAG_MENU, GUMBO_TAG_NAV, GUMBO_TAG_OL, GUMBO_TAG_OPTGROUP, GUMBO_TAG_OPTION,
-        GUMBO_TAG_SECTION, GUMBO_TAG_SUMMARY, GUMBO_TAG_UL, GUMBO_TAG_CAPTION}) {
+       {GUMBO_TAG_HTML,     GUMBO_TAG_BODY,       GUMBO_TAG_ADDRESS, GUMBO_TAG_ARTICLE,
+        GUMBO_TAG_ASIDE,    GUMBO_TAG_BLOCKQUOTE, GUMBO_TAG_CENTER,  GUMBO_TAG_DIR,
+        GUMBO_TAG_DIV,      GUMBO_TAG_DL,         GUMBO_TAG_DD,      GUMBO_TAG_DT,
+        GUMBO_TAG_FIELDSET, GUMBO_TAG_FIGCAPTION, GUMBO_TAG_FIGURE,  GUMBO_TAG_FOOTER,
+        GUMBO_TAG_FORM,     GUMBO_TAG_FRAMESET,   GUMBO_TAG_H1,      GUMBO_TAG_H2,
+        GUMBO_TAG_H3,       GUMBO_TAG_H4,         GUMBO_TAG_H5,      GUMBO_TAG_H6,
+        GUMBO_TAG_HEADER,   GUMBO_TAG_HGROUP,     GUMBO_TAG_HR,      GUMBO_TAG_LEGEND,
+        GUMBO_TAG_LI,       GUMBO_TAG_MAIN,       GUMBO_TAG_MENU,    GUMBO_TAG_NAV,
+        GUMBO_TAG_OL,       GUMBO_TAG_OPTGROUP,   GUMBO_TAG_OPTION,  GUMBO_TAG_SECTION,
+        GUMBO_TAG_SUMMARY,  GUMBO_TAG_UL,         GUMBO_TAG_CAPTION}) {
     boxes[tag] = BoxKind::kBlock;
   }
   for (const GumboTag tag :
@@ -63,8 +67,7 @@ BoxTable MakeHtmlBoxes() {
   // alternative text are drawn, not part of the page's text.
   for (const GumboTag tag :
        {GUMBO_TAG_IMG, GUMBO_TAG_IMAGE, GUMBO_TAG_INPUT, GUMBO_TAG_TEXTAREA, GUMBO_TAG_VIDEO,
-        GUMBO_TAG_AUDIO, GUMBO_TAG_CANVAS, GUMBO_TAG_METER, GUMBO_TAG_PROGRESS,
-        GUMBO_TAG_EMBED}) {
+        GUMBO_TAG_AUDIO, GUMBO_TAG_CANVAS, GUMBO_TAG_METER, GUMBO_TAG_PROGRESS, GUMBO_TAG_EMBED}) {
     boxes[tag] = BoxKind::kReplaced;
   }
   boxes[GUMBO_TAG_P] = BoxKind::kParagraph;
@@ -114,9 +117,9 @@ BoxKind SvgBox(const GumboElement& element, bool parentIsSvg) {
   const std::string_view name = ElementName(element);
   if (NameIs(name, "svg")) return parentIsSvg ? BoxKind::kInline : BoxKind::kSvgRoot;
   if (NameIsOneOf(name, {"text", "foreignobject"})) return BoxKind::kBlock;
-  if (NameIsOneOf(name, {"title", "desc", "style", "script", "defs", "metadata", "symbol",
-                         "clippath", "mask", "pattern", "marker", "lineargradient",
-                         "radialgradient", "filter"})) {
+  if (NameIsOneOf(name,
+                  {"title", "desc", "style", "script", "defs", "metadata", "symbol", "clippath",
+                   "mask", "pattern", "marker", "lineargradient", "radialgradient", "filter"})) {
     return BoxKind::kNone;
   }
   return BoxKind::kInline;

@@ -19,13 +19,13 @@ enum class BoxKind : std::uint8_t {
   kTableSection,  // thead, tbody, tfoot
   kTableRow,
   kTableCell,
-  kLineBreak,     // br
-  kInlineBlock,   // one unit in its line, its content shown: button, marquee
-  kReplaced,      // one unit in its line, nothing of it shown: img, input, textarea, ...
-  kFrame,         // a replaced element with a page of its own: iframe, frame, embed
-  kSelect,        // its options, one a line
-  kDetails,       // a block; shut, it shows its summary only
-  kSvgRoot,       // one unit in its line; only its text elements are shown
+  kLineBreak,    // br
+  kInlineBlock,  // one unit in its line, its content shown: button, marquee
+  kReplaced,     // one unit in its line, nothing of it shown: img, input, textarea, ...
+  kFrame,        // a replaced element with a page of its own: iframe, frame, embed
+  kSelect,       // its options, one a line
+  kDetails,      // a block; shut, it shows its summary only
+  kSvgRoot,      // one unit in its line; only its text elements are shown
 };
 
 // The box of an element; `parentIsSvg` when its parent is an SVG element.

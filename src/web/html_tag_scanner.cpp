@@ -41,7 +41,8 @@ std::optional<ScannedTag> HtmlTagScanner::Next() {
   while (pos_ < html_.size()) {
     const void* found = std::memchr(html_.data() + pos_, '<', html_.size() - pos_);
     if (found == nullptr) break;
-    const std::size_t begin = static_cast<std::size_t>(static_cast<const char*>(found) - html_.data());
+    const std::size_t begin =
+        static_cast<std::size_t>(static_cast<const char*>(found) - html_.data());
     const std::size_t next = begin + 1;
     if (next == html_.size()) break;
     const char c = html_[next];
@@ -54,8 +55,8 @@ std::optional<ScannedTag> HtmlTagScanner::Next() {
         return ReadTag(begin, next + 1, true);
       }
       // "</>" is dropped; "</" before anything else starts a bogus comment.
-      pos_ = next + 1 < html_.size() && html_[next + 1] == '>' ? next + 2
-                                                                : Find(html_, ">", next) + 1;
+      pos_ =
+          next + 1 < html_.size() && html_[next + 1] == '>' ? next + 2 : Find(html_, ">", next) + 1;
     } else if (IsAsciiLetter(c)) {
       return ReadTag(begin, next, false);
     } else {
@@ -82,8 +83,7 @@ void HtmlTagScanner::SkipDeclaration(std::size_t begin) {
   pos_ = Find(html_, ">", begin + 2) + 1;
 }
 
-std::optional<ScannedTag> HtmlTagScanner::ReadTag(std::size_t begin, std::size_t at,
-                                                  bool endTag) {
+std::optional<ScannedTag> HtmlTagScanner::ReadTag(std::size_t begin, std::size_t at, bool endTag) {
   std::size_t nameEnd = at;
   while (nameEnd < html_.size() && !IsTagSpace(html_[nameEnd]) && html_[nameEnd] != '/' &&
          html_[nameEnd] != '>') {

@@ -41,7 +41,7 @@ class InnerTextBuilder {
 
  private:
   struct Line {
-    bool hasContent = false;   // something shown since the line began
+    bool hasContent = false;    // something shown since the line began
     bool pendingSpace = false;  // a collapsed blank, shown if more follows
   };
 

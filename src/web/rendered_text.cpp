@@ -190,8 +190,8 @@ class Renderer {
   }
 
   void Enter(const GumboNode& node, const OpenBox& parent) {
-    const bool parentIsSvg = IsElement(*parent.node) &&
-                             parent.node->v.element.tag_namespace == GUMBO_NAMESPACE_SVG;
+    const bool parentIsSvg =
+        IsElement(*parent.node) && parent.node->v.element.tag_namespace == GUMBO_NAMESPACE_SVG;
     const BoxKind box = BoxOf(node, parentIsSvg);
     const unsigned count = node.v.element.children.length;
     bool preserve = parent.preserve;
@@ -294,8 +294,7 @@ class Renderer {
   }
 
   void AddFrame(const GumboElement& frame) {
-    const char* srcdoc =
-        frame.tag == GUMBO_TAG_IFRAME ? AttributeValue(frame, "srcdoc") : nullptr;
+    const char* srcdoc = frame.tag == GUMBO_TAG_IFRAME ? AttributeValue(frame, "srcdoc") : nullptr;
     result_.frames.emplace_back(srcdoc != nullptr ? srcdoc : "");
   }
 

@@ -1,5 +1,6 @@
 # Runs every headless example of `PROGRAM --help` as it is written, in a
-# shell, in an empty folder holding PAGES as pages.txt, with PROGRAM's folder
+# shell, in an empty folder holding PAGES as pages.txt and the saved pages
+# HTML_PAGES (a ;-list) as page1.html, page2.html, ..., with PROGRAM's folder
 # first on PATH. Each must exit 0, write nothing on standard error, and print
 # something (on standard output or into the file it redirects to). The
 # window's example is recognised and left out; every command in COMMANDS (a
@@ -21,6 +22,11 @@ set(folder ${WORK_DIR}/help-examples)
 file(REMOVE_RECURSE ${folder})
 file(MAKE_DIRECTORY ${folder})
 configure_file(${PAGES} ${folder}/pages.txt COPYONLY)
+set(number 0)
+foreach(page IN LISTS HTML_PAGES)
+  math(EXPR number "${number} + 1")
+  configure_file(${page} ${folder}/page${number}.html COPYONLY)
+endforeach()
 
 set(ran)
 foreach(line IN LISTS lines)
@@ -28,7 +34,7 @@ foreach(line IN LISTS lines)
   if(line STREQUAL "")
     continue()
   endif()
-  if(NOT line MATCHES "quorvex (list|html|popular|vpp|csv|report|activity|hours|changes|threads|pairs) ")
+  if(NOT line MATCHES "quorvex (list|html|popular|vpp|csv|report|activity|hours|changes|threads|pairs|text) ")
     if(NOT line MATCHES "^quorvex pages\\.txt +#")
       message(FATAL_ERROR "neither a command nor the window: ${line}")
     endif()

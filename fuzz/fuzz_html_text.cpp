@@ -1,0 +1,28 @@
+// Arbitrary bytes as a saved HTML page, read as `quorvex text` reads it: its
+// text and its next-page link are UTF-8, found without a crash, a stack
+// overflow or a read out of bounds (the sanitizers watch), in linear time
+// (libFuzzer's timeout watches).
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/utf8.h"
+#include "fuzz_support.h"
+#include "web/html_text.h"
+
+using quorvex::fuzz::Require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::string page = quorvex::IsValidUtf8(bytes)
+                               ? std::string(bytes)
+                               : std::string(quorvex::Windows1252ToUtf8(bytes).View());
+  const std::string text = quorvex::HtmlPageText(page);
+  Require(quorvex::IsValidUtf8(text));
+  const std::optional<std::string> link = quorvex::NextPageLink(page, {"next", "page"});
+  Require(!link || quorvex::IsValidUtf8(*link));
+  Require(!quorvex::NextPageLink(page, {}));
+  return 0;
+}
