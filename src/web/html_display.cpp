@@ -1,14 +1,13 @@
 #include "web/html_display.h"
 
-#include <strings.h>
-
 #include <array>
 #include <initializer_list>
 
 namespace quorvex {
 namespace {
 
-bool NameIs(std::string_view name, std::string_view lower) {
+// Whether `name` is `lower` but for the letter case of ASCII letters.
+bool EqualsIgnoringCase(std::string_view name, std::string_view lower) {
   if (name.size() != lower.size()) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {
     char c = name[i];
@@ -18,9 +17,9 @@ bool NameIs(std::string_view name, std::string_view lower) {
   return true;
 }
 
-bool NameIsOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
+bool EqualsOneIgnoringCase(std::string_view name, std::initializer_list<std::string_view> names) {
   for (const std::string_view candidate : names) {
-    if (NameIs(name, candidate)) return true;
+    if (EqualsIgnoringCase(name, candidate)) return true;
   }
   return false;
 }
@@ -94,8 +93,8 @@ BoxKind HtmlBox(const GumboElement& element) {
   switch (element.tag) {
     case GUMBO_TAG_INPUT: {
       const char* type = AttributeValue(element, "type");
-      return type != nullptr && ::strcasecmp(type, "hidden") == 0 ? BoxKind::kNone
-                                                                  : BoxKind::kReplaced;
+      return type != nullptr && EqualsIgnoringCase(type, "hidden") ? BoxKind::kNone
+                                                                   : BoxKind::kReplaced;
     }
     case GUMBO_TAG_AUDIO:
       return HasAttribute(element, "controls") ? BoxKind::kReplaced : BoxKind::kNone;
@@ -104,7 +103,7 @@ BoxKind HtmlBox(const GumboElement& element) {
       return HasAttribute(element, "src") ? BoxKind::kFrame : BoxKind::kReplaced;
     case GUMBO_TAG_UNKNOWN:
       // The parser knows no dialog element; the engine shows an open one as a block.
-      if (NameIs(ElementName(element), "dialog")) {
+      if (EqualsIgnoringCase(ElementName(element), "dialog")) {
         return HasAttribute(element, "open") ? BoxKind::kBlock : BoxKind::kNone;
       }
       return BoxKind::kInline;
@@ -115,11 +114,11 @@ BoxKind HtmlBox(const GumboElement& element) {
 
 BoxKind SvgBox(const GumboElement& element, bool parentIsSvg) {
   const std::string_view name = ElementName(element);
-  if (NameIs(name, "svg")) return parentIsSvg ? BoxKind::kInline : BoxKind::kSvgRoot;
-  if (NameIsOneOf(name, {"text", "foreignobject"})) return BoxKind::kBlock;
-  if (NameIsOneOf(name,
-                  {"title", "desc", "style", "script", "defs", "metadata", "symbol", "clippath",
-                   "mask", "pattern", "marker", "lineargradient", "radialgradient", "filter"})) {
+  if (EqualsIgnoringCase(name, "svg")) return parentIsSvg ? BoxKind::kInline : BoxKind::kSvgRoot;
+  if (EqualsOneIgnoringCase(name, {"text", "foreignobject"})) return BoxKind::kBlock;
+  if (EqualsOneIgnoringCase(
+          name, {"title", "desc", "style", "script", "defs", "metadata", "symbol", "clippath",
+                 "mask", "pattern", "marker", "lineargradient", "radialgradient", "filter"})) {
     return BoxKind::kNone;
   }
   return BoxKind::kInline;
@@ -159,7 +158,7 @@ bool ShowsText(const GumboNode& parent) {
   if (parent.type != GUMBO_NODE_ELEMENT) return true;
   const GumboElement& e = parent.v.element;
   if (e.tag_namespace != GUMBO_NAMESPACE_SVG) return true;
-  return NameIsOneOf(ElementName(e), {"text", "tspan", "textpath", "a"});
+  return EqualsOneIgnoringCase(ElementName(e), {"text", "tspan", "textpath", "a"});
 }
 
 bool IsRenderedElement(const GumboNode& node, GumboTag tag) {

@@ -87,7 +87,8 @@ inline const std::vector<TextCase>& HtmlTextCases() {
       // What is not shown.
       {"scripts, styles, templates, noscript, hidden elements and comments",
        "a<script>x</script><style>p{}</style><template>t</template><noscript>n</noscript>"
-       "<span hidden>h</span><div hidden>d</div><input type=hidden value=v><!-- c -->b",
+       "<span hidden>h</span><div hidden>d</div><input type=hidden value=v><input type=HIDDEN>"
+       "<!-- c -->b",
        "ab"},
       {"a comment between spaces", "a <!-- c --> b", "a b"},
       {"a shut dialog", "a<dialog>D</dialog>b", "ab"},
