@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quorvex::bench {
 
@@ -16,5 +17,15 @@ namespace quorvex::bench {
 // page navigation or the forum's title) stands before every 40 posts. Lines end
 // in LF. The same arguments give the same text on every platform and library.
 std::string GeneratePages(std::size_t posts, std::size_t posters, std::uint32_t seed);
+
+// The same posts as saved WebBBS index pages: one HTML document per page of
+// 160 posts (as the text has a page line every 160 posts). Each has a head
+// with a title, a style and a script, the forum's title, a navigation line,
+// "Page N of M [ Next Page > ]" whose link goes to `linkPrefix` followed by
+// N + 1 and ".html" (no link on the last page), day headings, and the posts
+// as nested lists, a reply inside its parent's list item:
+// <li><a href="...">NEW: title</a> *PIC* (views: 15)<br>name - 05/10/2004 21:56
+std::vector<std::string> GeneratePagesHtml(std::size_t posts, std::size_t posters,
+                                           std::uint32_t seed, const std::string& linkPrefix);
 
 }  // namespace quorvex::bench

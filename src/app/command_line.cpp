@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "alldata/grid_csv.h"
+#include "app/text_command.h"
 #include "app/version.h"
 #include "controls/null_desktop.h"
 #include "controls/page_editor.h"
@@ -51,7 +52,7 @@ class StreamDesktop : public NullDesktop {
 bool IsCommand(const std::string& word) {
   return word == "list" || word == "html" || word == "popular" || word == "vpp" || word == "csv" ||
          word == "report" || word == "activity" || word == "hours" || word == "changes" ||
-         word == "threads" || word == "pairs";
+         word == "threads" || word == "pairs" || word == "text";
 }
 
 // The value of an option written "--name VALUE" or "--name=VALUE"; nothing
@@ -121,6 +122,9 @@ Invocation ParseCommand(const std::vector<std::string>& args) {
             "--max-input takes a size in bytes, K, M or G after it if you like, not: " + value);
       }
       invocation.maxInput = *size;
+    } else if (invocation.command == "text" && arg.size() > 1 && arg[0] == '-') {
+      // The pages' text has no posts to count yet: only --max-input applies.
+      return UsageError("unknown option for text: " + arg);
     } else if (IsOption(arg, "--from") || IsOption(arg, "--to")) {
       const bool from = IsOption(arg, "--from");
       std::string error;
@@ -155,6 +159,12 @@ Invocation ParseCommand(const std::vector<std::string>& args) {
     } else {
       files.push_back(arg);
     }
+  }
+  if (invocation.command == "text") {
+    if (files.empty()) return UsageError("text needs at least one FILE.html");
+    invocation.file = files[0];
+    invocation.files = std::move(files);
+    return invocation;
   }
   if (files.size() != 1) return UsageError(invocation.command + " needs exactly one FILE");
   if (invocation.from && invocation.to && *invocation.from > *invocation.to) {
@@ -316,6 +326,9 @@ std::string UsageText() {
          "                              prints each poster's threads started, replies\n"
          "                              written and received, and who answered them\n"
          "  quorvex pairs FILE          print who answers whom as CSV, most replies first\n"
+         "  quorvex text FILE.html...   print the text of saved HTML pages, as a paste:\n"
+         "                              each page's text as the browser shows it and a\n"
+         "                              line end, in the order given\n"
          "  quorvex --help              show this text\n"
          "  quorvex --version           print the program's name and version\n"
          "\n"
@@ -324,18 +337,20 @@ std::string UsageText() {
          "that is less, unless given). A larger FILE is not read: the command says so\n"
          "and exits with 1.\n"
          "\n"
-         "Every command also takes --from YYYY-MM-DD and --to YYYY-MM-DD: count only\n"
-         "the posts of those days (both included; either alone runs from the first or\n"
-         "to the last date of the pages). Posts without a date that can be read are\n"
-         "then left out, and standard error says how many. The dates of the poster\n"
-         "lines are read month first unless some first number passes 12 and no second\n"
-         "one does; --day-first or --month-first says which.\n"
+         "Every command but text also takes --from YYYY-MM-DD and --to YYYY-MM-DD:\n"
+         "count only the posts of those days (both included; either alone runs from\n"
+         "the first or to the last date of the pages). Posts without a date that can\n"
+         "be read are then left out, and standard error says how many. The dates of\n"
+         "the poster lines are read month first unless some first number passes 12\n"
+         "and no second one does; --day-first or --month-first says which.\n"
          "\n"
          "FILE holds pasted forum index pages; - reads them from standard input.\n"
+         "FILE.html is a saved HTML page (- reads one from standard input); its text\n"
+         "is what the browser's engine gives, with no window needed.\n"
          "Lines are printed one per line. Messages the window would show in a message\n"
          "box go to standard error, one per line. Exit status: 0 done, 1 Make List could\n"
-         "not run (no pages, unreadable or too large a file, not enough memory), 2 usage\n"
-         "error.\n"
+         "not run (no pages, unreadable or too large a file, not enough memory) or a\n"
+         "page could not be read, 2 usage error.\n"
          "\n"
          "Examples:\n"
          "  quorvex pages.txt                               # the window, pages.txt loaded\n"
@@ -349,7 +364,8 @@ std::string UsageText() {
          "  quorvex hours --from 2004-05-01 pages.txt       # when people post, since May\n"
          "  quorvex changes --from 2004-05-01 --to 2004-05-31 pages.txt  # new and quiet\n"
          "  quorvex threads pages.txt > threads.csv         # every thread's figures\n"
-         "  quorvex pairs pages.txt | head -5               # the strongest pairs\n";
+         "  quorvex pairs pages.txt | head -5               # the strongest pairs\n"
+         "  quorvex text page*.html | quorvex list -        # the list of saved pages\n";
 }
 
 std::string VersionText() {
@@ -464,6 +480,9 @@ int LoadMakeAndPrint(const Invocation& invocation, Program& logic, StreamDesktop
 
 int RunCommand(const Invocation& invocation, const std::string& programDir, std::istream& in,
                std::ostream& out, std::ostream& err) {
+  if (invocation.command == "text") {
+    return PrintPagesText(invocation.files, invocation.maxInput, in, out, err);
+  }
   std::string doing = "start";
   try {
     StreamDesktop desktop(err);

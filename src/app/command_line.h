@@ -13,7 +13,7 @@ namespace quorvex {
 struct Invocation {
   enum class Mode { Window, Command, Help, Version, UsageError };
   Mode mode = Mode::Window;
-  std::string command;  // list, html, popular, vpp, csv, report, activity, hours, changes, threads, pairs
+  std::string command;  // list, html, popular, vpp, csv, report, activity, hours, changes, threads, pairs, text
   bool byViews = false;
   bool byPoster = false;  // threads --by-poster
   std::optional<std::int32_t> from;  // --from and --to: days since 1970-01-01
@@ -23,6 +23,7 @@ struct Invocation {
   int top = 10;       // how many posters each block of the report lists
   std::uint64_t maxInput = 0;  // the most bytes read (--max-input); 0: the default
   std::string file;   // "-" is standard input
+  std::vector<std::string> files;  // text: every page, in order (file is the first)
   std::string error;  // for UsageError
 };
 
@@ -39,8 +40,9 @@ std::string UsageText();
 std::string VersionText();
 
 // Runs a command: Make List on the file, then prints the lines asked for, one
-// per line. Messages the window would show in a box go to `err`, one per line.
-// Returns the exit code: 0, 1 when Make List or the file failed, 2 for usage.
+// per line (text: the text of each HTML page). Messages the window would show
+// in a box go to `err`, one per line. Returns the exit code: 0, 1 when Make
+// List or a file failed, 2 for usage.
 int RunCommand(const Invocation& invocation, const std::string& programDir, std::istream& in,
                std::ostream& out, std::ostream& err);
 

@@ -8,6 +8,7 @@
 #include "lists/html_export.h"
 #include "support/hostile_names.h"
 #include "support/logic_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace quorvex {
 namespace {
@@ -120,6 +121,10 @@ TEST(CommandLine, InvocationTable) {
       {{"--frobnicate"}, M::UsageError, "", "", false},
       {{"report", "f"}, M::Command, "report", "f", false},
       {{"report", "--by-views", "f"}, M::UsageError, "", "", false},
+      {{"text", "a.html", "-", "b.html"}, M::Command, "text", "a.html", false},
+      {{"text"}, M::UsageError, "", "", false},
+      {{"text", "--from", "2004-05-01", "a.html"}, M::UsageError, "", "", false},
+      {{"text", "--by-views", "a.html"}, M::UsageError, "", "", false},
   };
   for (const Case& c : cases) {
     std::string label;
@@ -133,6 +138,48 @@ TEST(CommandLine, InvocationTable) {
       EXPECT_EQ(inv.byViews, c.byViews);
     }
   }
+}
+
+TEST(CommandLine, TextPrintsEachPagesTextAndALineEndInTheOrderGiven) {
+  const testing::ScratchFolder folder;
+  const std::string first =
+      folder.File("first.html", "<html><body><p>One &amp; <b>two</b></p><p>three</p></body></html>");
+  const std::string second = folder.File("second.html", "<ul><li>a<li>b</ul>");
+  const Invocation inv = ParseInvocation({"text", second, "-", first, "--max-input", "1K"});
+  ASSERT_EQ(inv.mode, Invocation::Mode::Command) << inv.error;
+  EXPECT_EQ(inv.files, (std::vector<std::string>{second, "-", first}));
+  EXPECT_EQ(inv.maxInput, 1024u);
+  // Standard input in Windows-1252, as older saved pages are.
+  const CommandRun run = RunArgs({"text", second, "-", first}, "<p>J\xF6rg<br>x</p>");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "a\nb\nJ\xC3\xB6rg\nx\nOne & two\n\nthree\n");
+}
+
+TEST(CommandLine, TextPrintsNothingWhenAPageCannotBeRead) {
+  const testing::ScratchFolder folder;
+  const std::string page = folder.File("page.html", "<p>shown only with the others</p>");
+  const CommandRun missing = RunArgs({"text", page, "/no/such/page.html", page});
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err, "Could not load file /no/such/page.html\n");
+  const CommandRun folderRun = RunArgs({"text", folder.Path().string()});
+  EXPECT_EQ(folderRun.code, 1);
+  EXPECT_EQ(folderRun.err, "Could not load file " + folder.Path().string() + "\n");
+  const CommandRun tooLarge = RunArgs({"text", "--max-input", "10", page});
+  EXPECT_EQ(tooLarge.code, 1);
+  EXPECT_EQ(tooLarge.out, "");
+  EXPECT_EQ(tooLarge.err,
+            "Could not load file " + page + ": it holds more than 10 bytes, the input limit\n");
+}
+
+TEST(CommandLine, TextOfEmptyAndBinaryPages) {
+  EXPECT_EQ(RunArgs({"text", "-"}, "").out, "\n");
+  std::string binary;
+  for (int i = 0; i < 70000; ++i) binary += static_cast<char>((i * 7919) % 256);
+  const CommandRun run = RunArgs({"text", "-"}, binary);
+  EXPECT_EQ(run.code, 0);
+  EXPECT_TRUE(run.out.ends_with("\n"));
 }
 
 TEST(CommandLine, ReportTopTakesAWholeNumberFromOneToFifty) {
@@ -278,7 +325,7 @@ TEST(CommandLine, UsageNamesEveryCommand) {
         "quorvex --help", "quorvex --version", "quorvex activity [--by day|week|month] FILE",
         "quorvex hours FILE", "quorvex changes FILE", "--from YYYY-MM-DD", "--to YYYY-MM-DD",
         "--day-first", "--month-first", "quorvex threads [--by-poster] FILE",
-        "quorvex pairs FILE"}) {
+        "quorvex pairs FILE", "quorvex text FILE.html..."}) {
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   }
 }
@@ -321,6 +368,7 @@ TEST(CommandLine, UsageShowsOneWorkingExampleOfEveryMode) {
       {Invocation::Mode::Command, "report"},  {Invocation::Mode::Command, "activity"},
       {Invocation::Mode::Command, "hours"},   {Invocation::Mode::Command, "changes"},
       {Invocation::Mode::Command, "threads"}, {Invocation::Mode::Command, "pairs"},
+      {Invocation::Mode::Command, "text"},
   };
   const std::vector<std::string> lines = ExampleLines();
   ASSERT_EQ(lines.size(), std::size(modes));

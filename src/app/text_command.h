@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace quorvex {
+
+// `quorvex text`: the text of each saved HTML page as the browser shows it,
+// each followed by a line end, in the order of `files` ("-" is standard
+// input): the pages one after the other, as a paste of them stands in the page
+// editor. Each file is read as pasted-pages files are (UTF-8, or Windows-1252
+// where it is not), at most `maxInput` bytes of it (0: the default limit).
+// Nothing is printed unless every file could be read; a file that cannot be
+// is named on `err`. Returns the exit status: 0, or 1 for a file not read or
+// not enough memory.
+int PrintPagesText(const std::vector<std::string>& files, std::uint64_t maxInput,
+                   std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace quorvex

@@ -1,0 +1,81 @@
+#include "web/html_text.h"
+
+#include "web/html_display.h"
+#include "web/parsed_html.h"
+#include "web/rendered_text.h"
+
+namespace quorvex {
+namespace {
+
+// The engine makes at most this many frames for one page.
+constexpr std::size_t kMostFrames = 1000;
+
+// The pages of the frames follow the page's own text, each after an empty
+// line, in the order of the frame tree (a frame's own frames right after
+// it), as the engine gives the text of a page with frames. Only the pages
+// written into the page (srcdoc) are known here; the frames' pages together
+// may be as long as the page itself, so that nested frames cannot multiply
+// the work.
+void AppendFrames(std::vector<std::string> frames, std::size_t budget, std::string& text) {
+  std::vector<std::string> pending(std::make_move_iterator(frames.rbegin()),
+                                   std::make_move_iterator(frames.rend()));
+  for (std::size_t count = 0; !pending.empty() && count < kMostFrames; ++count) {
+    const std::string page = std::move(pending.back());
+    pending.pop_back();
+    text += "\n\n";
+    if (page.empty() || page.size() > budget) continue;
+    budget -= page.size();
+    const ParsedHtml parsed(page);
+    RenderedText rendered = RenderText(parsed.Document(), false);
+    text += rendered.text;
+    for (auto frame = rendered.frames.rbegin(); frame != rendered.frames.rend(); ++frame) {
+      pending.push_back(std::move(*frame));
+    }
+  }
+}
+
+char AsciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string AsciiLowered(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) c = AsciiLower(c);
+  return lowered;
+}
+
+}  // namespace
+
+std::string HtmlPageText(std::string_view html) {
+  const ParsedHtml parsed(html);
+  RenderedText rendered = RenderText(parsed.Document(), false);
+  std::string text = std::move(rendered.text);
+  AppendFrames(std::move(rendered.frames), html.size(), text);
+  return text;
+}
+
+std::optional<std::string> NextPageLink(std::string_view html,
+                                        const std::vector<std::string>& words) {
+  if (words.empty()) return std::nullopt;
+  std::vector<std::string> wanted;
+  wanted.reserve(words.size());
+  for (const std::string& word : words) wanted.push_back(AsciiLowered(word));
+
+  const ParsedHtml parsed(html);
+  const RenderedText rendered = RenderText(parsed.Document(), true);
+  const std::string shown = AsciiLowered(rendered.text);
+  for (const RenderedLink& link : rendered.links) {
+    const std::string_view linkText(shown.data() + link.begin, link.end - link.begin);
+    bool all = true;
+    for (const std::string& word : wanted) {
+      if (linkText.find(word) == std::string_view::npos) {
+        all = false;
+        break;
+      }
+    }
+    if (all) return std::string(AttributeValue(*link.element, "href"));
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorvex

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvex {
+
+// The text of a whole HTML page as a browser gives it when it hands over the
+// page's plain text: what the page shows, its blocks and line breaks as line
+// breaks, runs of blanks as one, table cells apart by a tab, nothing of the
+// head, scripts or styles, entities as their characters. `html` is UTF-8; the
+// text is UTF-8 with LF line ends, without a line break at its end.
+std::string HtmlPageText(std::string_view html);
+
+// The address (the href as the page writes it, entities decoded) of the first
+// link of the page whose shown text holds every one of `words` (letter case
+// ignored), such as "[ Next Page > ]" for the words "Next" and "Page";
+// nothing when no link does.
+std::optional<std::string> NextPageLink(std::string_view html,
+                                        const std::vector<std::string>& words);
+
+}  // namespace quorvex
