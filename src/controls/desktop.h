@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "controls/choice_dialog.h"
 
@@ -25,6 +26,13 @@ class Desktop {
   // File dialogs opening in `folder`; nothing when the user cancels.
   virtual std::optional<std::string> OpenFileDialog(const std::string& folder) = 0;
   virtual std::optional<std::string> SaveFileDialog(const std::string& folder) = 0;
+  // The open dialog of the editor's pages, where several files (saved web
+  // pages) may be chosen at once: the chosen files in their order, none when
+  // the user cancels.
+  virtual std::vector<std::string> OpenPagesDialog(const std::string& folder) {
+    if (auto path = OpenFileDialog(folder)) return {std::move(*path)};
+    return {};
+  }
 
   // Shows a choice dialog modally. On "Okay" the dialog's groups take the
   // user's choices and the answer is true; "Cancel" or closing leaves them

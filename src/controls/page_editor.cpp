@@ -42,6 +42,7 @@ void PageEditor::SetText(ByteBuffer text) {
   lines_.Assign(std::move(text));
   widest_ = lines_.LongestLine();
   Reset();
+  ++replacements_;
   NotifyText({0, oldSize, lines_.Text().size(), {}});
 }
 
@@ -54,16 +55,26 @@ void PageEditor::Reset() {
 }
 
 void PageEditor::PasteAtEnd(std::string_view text) {
+  AppendStep(text, true);
+}
+
+void PageEditor::AddPage(std::string_view text) {
+  const std::string_view now = lines_.Text();
+  AppendStep(text, !now.empty() && !IsLineBreak(now.back()));
+}
+
+void PageEditor::AppendStep(std::string_view text, bool lineBreak) {
   // One step to undo, made of the line break and the text, which is not
   // copied into a joined string first: a paste can be big.
   const std::size_t end = lines_.Text().size();
+  const std::size_t breakLength = lineBreak ? 1 : 0;
   Edit edit;
   edit.pos = end;
-  edit.insertedLength = 1 + text.size();
+  edit.insertedLength = breakLength + text.size();
   edit.caretBefore = caret_;
   edit.anchorBefore = anchor_;
-  Apply(end, 0, "\n");
-  Apply(end + 1, 0, text);
+  if (lineBreak) Apply(end, 0, "\n");
+  Apply(end + breakLength, 0, text);
   caret_ = lines_.Text().size();
   anchor_ = caret_;
   redo_.clear();

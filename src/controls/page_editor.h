@@ -51,6 +51,13 @@ class PageEditor {
   // Cancels any selection, adds one line break at the end, puts the caret at
   // the end and inserts the text there; undo takes it back.
   void PasteAtEnd(std::string_view text);
+  // Adds a page of text at the end: after a line break, unless the editor is
+  // empty or ends with one already. The caret goes to the end; undo takes the
+  // page back in one step.
+  void AddPage(std::string_view text);
+  // Grows each time the whole text is replaced (a load, Clear All): what was
+  // added before is no longer there.
+  std::uint64_t Replacements() const { return replacements_; }
 
   // The lines as the editor shows them: the counted lines, plus the empty
   // line after a final line break (or of an empty text) where the caret can stand.
@@ -120,6 +127,8 @@ class PageEditor {
   };
 
   void Replace(std::size_t pos, std::size_t count, std::string_view with, Edit::Kind kind);
+  // Adds the text at the end, after a line break where asked, as one step to undo.
+  void AppendStep(std::string_view text, bool lineBreak);
   // Changes the text and the width hint, nothing else.
   void Apply(std::size_t pos, std::size_t count, std::string_view with);
   // Returns the removed bytes of the edit as the undo list now holds them.
@@ -142,6 +151,7 @@ class PageEditor {
   Observer observer_;
   TextChange lastChange_;
   std::uint64_t textVersion_ = 0;
+  std::uint64_t replacements_ = 0;
 };
 
 }  // namespace quorvex

@@ -1,7 +1,12 @@
 #include "program/main_window_logic.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "core/text_file.h"
 #include "core/text_lines.h"
+#include "web/html_text.h"
 
 namespace quorvex {
 namespace {
@@ -17,6 +22,18 @@ class BusyScope {
  private:
   Desktop& desktop_;
 };
+
+// A web page a browser saved: its name ends in .html or .htm, in any case.
+bool IsWebPageFile(std::string_view path) {
+  const auto endsWith = [path](std::string_view end) {
+    return path.size() >= end.size() &&
+           std::equal(end.begin(), end.end(), path.end() - static_cast<std::ptrdiff_t>(end.size()),
+                      [](char a, char b) {
+                        return std::tolower(static_cast<unsigned char>(b)) == a;
+                      });
+  };
+  return endsWith(".html") || endsWith(".htm");
+}
 
 }  // namespace
 
@@ -39,9 +56,30 @@ void MainWindowLogic::LoadListButtonClick() {
 }
 
 void MainWindowLogic::Loadadatafile1Click() {
-  const auto path = desktop_.OpenFileDialog(pagesFolder_);
-  if (!path) return;
-  LoadFile(*path);
+  const std::vector<std::string> paths = desktop_.OpenPagesDialog(pagesFolder_);
+  if (paths.empty()) return;
+  if (paths.size() == 1 && !IsWebPageFile(paths.front())) {
+    LoadFile(paths.front());
+    return;
+  }
+  AddFiles(paths);
+}
+
+void MainWindowLogic::AddFiles(const std::vector<std::string>& paths) {
+  const BusyScope busy(desktop_);
+  for (const std::string& path : paths) {
+    ReadResult text = ReadTextFile(path, inputLimit_);
+    if (!text) {
+      desktop_.ShowMessage(LoadFailedMessage(path, text.Failure(), inputLimit_));
+      return;
+    }
+    const std::string_view bytes = text->View();
+    if (IsWebPageFile(path)) {
+      editor_.AddPage(HtmlPageText(bytes));
+    } else {
+      editor_.AddPage(bytes);
+    }
+  }
 }
 
 bool MainWindowLogic::LoadFile(const std::string& path) {

@@ -29,6 +29,9 @@ class MainWindowLogic {
 
   void PasteForumPagesButtonClick();
   void LoadListButtonClick();
+  // One file of pages replaces the editor's text; saved web pages, or
+  // several files, are added at its end, each as a page of its own (one step
+  // to undo), in the order chosen.
   void Loadadatafile1Click();
   void Savethisdataas1Click();
   // The window's part of Clear All: the editor, its output pane, the post
@@ -53,6 +56,10 @@ class MainWindowLogic {
  private:
   // Puts loaded text into the editor, or says that `name` could not be loaded.
   bool ShowLoaded(ReadResult text, const std::string& name);
+  // Adds each file at the end of the editor as a page of its own, a saved web
+  // page (.html, .htm) as the text a browser shows of it; stops at a file
+  // that cannot be read, with its message.
+  void AddFiles(const std::vector<std::string>& paths);
 
   PageEditor& editor_;
   Desktop& desktop_;

@@ -29,6 +29,7 @@
 #include "ui/output_pane.h"
 #include "ui/page_editor_view.h"
 #include "ui/pages_folder.h"
+#include "ui/collect_panel.h"
 #include "ui/period_bar.h"
 #include "ui/picture_window.h"
 #include "ui/test_browser_widget.h"
@@ -36,6 +37,7 @@
 #include "ui/time_panel.h"
 #include "ui/time_panel_hook.h"
 #include "ui/web_settings_file.h"
+#include "ui/web_view.h"
 
 namespace quorvex {
 namespace {
@@ -56,6 +58,7 @@ constexpr PaneRect kMemo2Expanded{8, 40, 553, 657};
 constexpr int kGap = 7;  // between buttons in a row
 
 constexpr int kActivityWidth = 81;  // "Activity...", left of Help
+constexpr int kCollectWidth = 105;  // "Collect Pages...", at the end of the period row
 
 // The control's name in the program; screen readers read captions and
 // labels by their text, and the rest by what Describe gives them.
@@ -120,6 +123,7 @@ TForm1::TForm1(Desktop& desktop, const std::string& programDir, QWidget* parent)
   LoadedWebSettings web = LoadWebSettings();
   logic_.Web().SetSettings(std::move(web.settings));
   logic_.SetDateOrder(web.dateOrder);
+  collectPanel_->SetSettings(std::move(web.collect));
   // Said once the window stands, so that the box has a window to stand on.
   if (!web.ignoredMessage.empty()) {
     QTimer::singleShot(0, this, [this, message = std::move(web.ignoredMessage)] {
@@ -203,8 +207,13 @@ void TForm1::BuildTopRow() {
 void TForm1::BuildPeriodRow() {
   periodBar_ = new PeriodBar(page_);
   periodBar_->setObjectName(QStringLiteral("PeriodBar"));
-  periodBar_->setGeometry(8, kEditorTop - 30, 553, 26);
+  periodBar_->setGeometry(8, kEditorTop - 30, 553 - kCollectWidth - kGap, 26);
   layout_.Add(periodBar_, {0, 0, 0.5, 0});
+  // At the end of the period row, under the steps: pages from the web.
+  layout_.Add(AddButton("CollectPagesButton", "Collect Pages\u2026",
+                        QRect(561 - kCollectWidth, kEditorTop - 30, kCollectWidth, 25),
+                        [this] { collectPanel_->Open(); }),
+              {0.5, 0, 0, 0});
   // The window keeps every post with its date: the period, the activity and
   // the threads panels read them.
   logic_.SetKeepPosts(true);
@@ -322,6 +331,8 @@ void TForm1::BuildPanels() {
   timePanel_ = AddTimePanel(logic_, desktop_, *central_, *covers_, *allDataPanel_);
   threadsPanel_ = new ThreadsPanel(logic_, desktop_, central_);
   covers_->Add(*threadsPanel_);
+  collectPanel_ = new CollectPanel(editor_, desktop_, central_, BrowserEngineCanStart());
+  covers_->Add(*collectPanel_);
   timePanel_->SetThreadsOpener([this] { threadsPanel_->Open(); });
   AddMenuItem(allDataPanel_->GridPopup(), "Threads1", "Threads and who answers whom",
               [this] { threadsPanel_->Open(); });

@@ -17,6 +17,7 @@ class QPushButton;
 namespace quorvex {
 
 class AllDataPanel;
+class CollectPanel;
 class CoveringPanels;
 class FindField;
 class GaugeBar;
@@ -49,6 +50,7 @@ class TForm1 : public QMainWindow {
   // with the window painting and the progress bar moving meanwhile.
   static constexpr std::size_t kBackgroundParseLines = 20000;
   TestBrowserWidget& TestBrowser() { return *browserPanel_; }
+  CollectPanel& Collect() { return *collectPanel_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -125,6 +127,7 @@ class TForm1 : public QMainWindow {
   AllDataPanel* allDataPanel_ = nullptr;
   TimePanel* timePanel_ = nullptr;
   ThreadsPanel* threadsPanel_ = nullptr;
+  CollectPanel* collectPanel_ = nullptr;
   PictureWindow* pictureWindow_ = nullptr;
   CoveringPanels* covers_ = nullptr;
   QWidget* postListFindBar_ = nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/all_data_panel.h"
+#include "ui/collect_panel.h"
 #include "ui/covering_panels.h"
 #include "ui/find_field.h"
 #include "ui/help_panel_widget.h"
@@ -65,7 +66,8 @@ void TForm1::BuildKeyboard() {
   help.append(QStringLiteral("  ") + KeysText(FindKey()) +
               QStringLiteral(": find a poster in the post list or the all-data grid"));
   help.append(QStringLiteral(
-      "  Esc: close the help, a browser, the threads or activity panel or the all-data screen"));
+      "  Esc: close the help, a browser, the collecting, threads or activity panel or the "
+      "all-data screen"));
   help.append(QStringLiteral("  Tab, Shift+Tab: the next or the previous control"));
   help.append(QStringLiteral("  Ctrl+C, Ctrl+A: copy, select all in the editor, a pane or a list"));
   helpPanel_->AppendText(help.join(QLatin1Char('\n')));
@@ -82,6 +84,7 @@ void TForm1::SetTabOrder() {
                                           "PeriodCombo",
                                           "PeriodFrom",
                                           "PeriodTo",
+                                          "CollectPagesButton",
                                           "Memo1",
                                           "Memo2",
                                           "PostList",
@@ -106,6 +109,7 @@ void TForm1::CloseTopPanel() {
   MainWindowLogic& window = logic_.MainWindow();
   if (logic_.Controls().HelpPanel.Visible()) return window.CloseHelpButtonClick();
   if (logic_.TestBrowser().Visible()) return window.CloseBrowserButtonClick();
+  if (collectPanel_->isVisible()) return collectPanel_->hide();
   if (threadsPanel_->isVisible()) return threadsPanel_->hide();
   if (timePanel_->isVisible()) return timePanel_->hide();
   if (!logic_.AllData().Controls().AllDataPanel.Visible()) return;

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QFont>
 #include <QLabel>
 #include <QLocale>
 #include <QSignalBlocker>
@@ -63,6 +64,11 @@ PeriodBar::PeriodBar(QWidget* parent)
   Describe(*choices_, "Period", "The days Make List counts");
   pasteDates_->setObjectName(QStringLiteral("PasteDatesLabel"));
   pasteDates_->setToolTip(QStringLiteral("The first and the last date of the pages"));
+  // Two short lines where one does not fit beside the date fields.
+  pasteDates_->setWordWrap(true);
+  QFont small = pasteDates_->font();
+  small.setPixelSize(10);
+  pasteDates_->setFont(small);
   choices_->setToolTip(QStringLiteral("The days Make List counts"));
   row->addWidget(choices_);
   row->addWidget(from_);

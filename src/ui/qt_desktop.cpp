@@ -61,19 +61,31 @@ std::string MessageForScreen(const std::string& text, const QWidget* parent) {
 // A file dialog that shows its files with their size, type and date, every
 // column wide enough for what it holds. (A desktop's own dialog, where the
 // platform gives one, lays itself out.)
-std::optional<std::string> ChooseFile(QFileDialog::AcceptMode mode, const QString& folder) {
+std::vector<std::string> ChooseFiles(QFileDialog::AcceptMode mode, QFileDialog::FileMode files,
+                                     const QString& folder) {
   QFileDialog dialog(DialogParent(), QString(), folder);
   dialog.setAcceptMode(mode);
-  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                     : QFileDialog::AnyFile);
+  dialog.setFileMode(files);
   dialog.setViewMode(QFileDialog::Detail);
   dialog.resize(kFileDialogSize);
-  if (auto* files = dialog.findChild<QTreeView*>()) {
-    files->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    files->header()->setStretchLastSection(false);
+  if (auto* view = dialog.findChild<QTreeView*>()) {
+    view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->header()->setStretchLastSection(false);
   }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return ChosenPath(dialog.selectedFiles().constFirst());
+  std::vector<std::string> chosen;
+  if (dialog.exec() != QDialog::Accepted) return chosen;
+  for (const QString& file : dialog.selectedFiles()) {
+    if (auto path = ChosenPath(file)) chosen.push_back(std::move(*path));
+  }
+  return chosen;
+}
+
+std::optional<std::string> ChooseFile(QFileDialog::AcceptMode mode, const QString& folder) {
+  std::vector<std::string> chosen = ChooseFiles(
+      mode, mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile,
+      folder);
+  if (chosen.empty()) return std::nullopt;
+  return std::move(chosen.front());
 }
 
 }  // namespace
@@ -141,6 +153,10 @@ std::optional<std::string> QtDesktop::InputQuery(const std::string& caption,
 
 std::optional<std::string> QtDesktop::OpenFileDialog(const std::string& folder) {
   return ChooseFile(QFileDialog::AcceptOpen, ToQString(folder));
+}
+
+std::vector<std::string> QtDesktop::OpenPagesDialog(const std::string& folder) {
+  return ChooseFiles(QFileDialog::AcceptOpen, QFileDialog::ExistingFiles, ToQString(folder));
 }
 
 std::optional<std::string> QtDesktop::SaveFileDialog(const std::string& folder) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "controls/desktop.h"
 
@@ -27,6 +28,7 @@ class QtDesktop : public Desktop {
                                         const std::string& initial) override;
   std::optional<std::string> OpenFileDialog(const std::string& folder) override;
   std::optional<std::string> SaveFileDialog(const std::string& folder) override;
+  std::vector<std::string> OpenPagesDialog(const std::string& folder) override;
   bool ExecuteChoiceDialog(ChoiceDialog& dialog) override;
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& text) override;

@@ -1,4 +1,5 @@
-// quorvex_screenshot PAGES_FILE MAIN_PNG [ALL_DATA_PNG [REPORTS_PNG [ACTIVITY_PNG [THREADS_PNG]]]]
+// quorvex_screenshot PAGES_FILE MAIN_PNG [ALL_DATA_PNG [REPORTS_PNG [ACTIVITY_PNG [THREADS_PNG
+//                    [COLLECT_PNG]]]]]
 //
 // Draws the main window after Make List on a file of pasted pages, without a
 // screen, and saves the picture; with a second file, also the all-data screen
@@ -6,11 +7,18 @@
 // screen's output pane expanded, after the table and the summary of the
 // posters in rows 2 and 3; with a fourth, the activity panel with a line for
 // the grid's current poster and the marked ones; with a fifth, the threads
-// panel, its threads ordered by views. Messages go to standard error; no dialog opens,
+// panel, its threads ordered by views; with a sixth, the Collect Pages panel after
+// adding the first two of the saved index pages in sample-pages-html/ beside
+// PAGES_FILE, served from the loopback address. Messages go to standard error; no dialog opens,
 // and the "Sort Order" dialog is confirmed as it stands.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QWebEngineView>
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
@@ -19,7 +27,9 @@
 #include <string>
 
 #include "controls/null_desktop.h"
+#include "ui/collect_panel.h"
 #include "ui/figure_table_model.h"
+#include "ui/local_page_server.h"
 #include "ui/main_form.h"
 #include "ui/threads_panel.h"
 #include "ui/time_panel.h"
@@ -41,16 +51,49 @@ bool Save(QWidget& window, const char* file) {
   return false;
 }
 
+// Serves the saved pages of `folder` on the loopback address, opens the first
+// in the Collect Pages panel and adds it and the next one.
+bool CollectTwoPages(quorvex::TForm1& form, const QDir& folder) {
+  static quorvex::LocalPageServer server;
+  for (const QFileInfo& page : folder.entryInfoList({QStringLiteral("*.html")}, QDir::Files)) {
+    QFile file(page.filePath());
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    server.Serve(QLatin1Char('/') + page.fileName(), file.readAll());
+  }
+  quorvex::CollectPanel& panel = form.Collect();
+  form.Logic().Editor().Clear();
+  panel.SetPauseMilliseconds(0);
+  panel.Open();
+  QEventLoop loop;
+  QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+  QObject::connect(&panel, &quorvex::CollectPanel::collectingEnded, &loop, &QEventLoop::quit);
+  panel.OpenAddress(server.Address(QStringLiteral("/page1.html")));
+  if (panel.WebView() == nullptr) return false;
+  QObject::connect(panel.WebView(), &QWebEngineView::loadFinished, &loop,
+                   [&panel](bool ok) {
+                     if (ok && !panel.Collecting()) panel.AddThisAndNext(1);
+                   });
+  loop.exec();
+  if (panel.Collecting()) {
+    std::cerr << "the pages were not collected in time\n";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 7) {
+  if (argc < 3 || argc > 8) {
     std::cerr << "usage: quorvex_screenshot PAGES_FILE MAIN_PNG [ALL_DATA_PNG [REPORTS_PNG "
-                 "[ACTIVITY_PNG [THREADS_PNG]]]]\n";
+                 "[ACTIVITY_PNG [THREADS_PNG [COLLECT_PNG]]]]]\n";
     return 2;
   }
   const std::string pagesFile = argv[1];
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // A picture-taking tool, not the program: it may run as root on a build
+  // machine, where the web engine starts only with its sandbox off.
+  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
   QApplication app(argc, argv);
@@ -90,12 +133,19 @@ int main(int argc, char** argv) {
     if (!Save(form, argv[5])) return 1;
     panel->hide();
   }
-  if (argc == 7) {
+  if (argc >= 7) {
     auto* threads = form.findChild<quorvex::ThreadsPanel*>();
     if (threads == nullptr) return 1;
     threads->Open();
     threads->ThreadRows().SortBy(5);
     if (!Save(form, argv[6])) return 1;
+    threads->hide();
+  }
+  if (argc == 8) {
+    const QDir saved = QFileInfo(QString::fromLocal8Bit(argv[1])).dir().filePath(
+        QStringLiteral("sample-pages-html"));
+    if (!CollectTwoPages(form, saved)) return 1;
+    if (!Save(form, argv[7])) return 1;
   }
   return 0;
 }

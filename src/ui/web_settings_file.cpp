@@ -38,6 +38,13 @@ LoadedWebSettings LoadWebSettings() {
       ignored.push_back({key, value, std::move(*reason)});
     }
   }
+  for (const std::string& key : CollectSettingKeys()) {
+    const std::string value = RawValue(file, QString::fromStdString(key));
+    if (value.empty()) continue;
+    if (auto reason = SetCollectSetting(loaded.collect, key, value)) {
+      ignored.push_back({key, value, std::move(*reason)});
+    }
+  }
   const std::string order = RawValue(file, QStringLiteral("Dates/Order"));
   if (!order.empty()) {
     if (const auto choice = ReadDateOrderChoice(order)) {

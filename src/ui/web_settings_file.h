@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/post_log.h"
+#include "web/page_collection.h"
 #include "web/web_settings.h"
 
 namespace quorvex {
@@ -18,6 +19,8 @@ struct LoadedWebSettings {
   WebSettings settings;
   // [Dates] Order: how the poster lines write their dates.
   DateOrderChoice dateOrder = DateOrderChoice::Detect;
+  // [Collect]: the words of a next-page link and the pause between pages.
+  CollectSettings collect;
   // Names each value that is not an address the program opens, and why;
   // empty when every value was taken.
   std::string ignoredMessage;
@@ -35,6 +38,9 @@ struct LoadedWebSettings {
 //   StartAddress1=https://www.google.com/   (up to StartAddress6)
 //   [Dates]
 //   Order=day-first                      (month-first, or auto: found from the dates)
+//   [Collect]
+//   NextPageWords=Next Page              (the words a next-page link's text holds)
+//   PauseSeconds=1                       (the pause before each next page, 0 to 60)
 LoadedWebSettings LoadWebSettings();
 
 }  // namespace quorvex

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QString>
+#include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QtGlobal>
@@ -17,8 +18,12 @@ bool BrowserEngineCanStart() {
   return qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox");
 }
 
-QWebEngineView* MakeWebView(QWidget* parent, const char* name) {
+QWebEngineView* MakeWebView(QWidget* parent, const char* name, QWebEnginePage* page) {
   auto* view = new QWebEngineView(parent);
+  if (page != nullptr) {
+    page->setParent(view);
+    view->setPage(page);
+  }
   view->setObjectName(QString::fromLatin1(name));
   Describe(*view, "Web page", "The page the address names");
   QWebEngineSettings& settings = *view->settings();

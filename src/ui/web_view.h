@@ -1,5 +1,6 @@
 #pragma once
 
+class QWebEnginePage;
 class QWebEngineView;
 class QWidget;
 
@@ -12,6 +13,7 @@ bool BrowserEngineCanStart();
 // A web view for the program's browser panels, named `name`. Its pages reach
 // nothing of the program: no web channel, no local files from remote pages,
 // no remote pages from local files, no windows opened by scripts.
-QWebEngineView* MakeWebView(QWidget* parent, const char* name);
+// With `page`, the view shows that page (made with the view as its parent).
+QWebEngineView* MakeWebView(QWidget* parent, const char* name, QWebEnginePage* page = nullptr);
 
 }  // namespace quorvex

@@ -12,6 +12,8 @@ const std::vector<WindowKey>& WindowKeys() {
       {QKeySequence(QStringLiteral("Ctrl+Shift+V")), "PasteForumPagesButton",
        "paste forum pages at the end of the editor"},
       {QKeySequence(QStringLiteral("Ctrl+O")), "LoadListButton", "load a file of pages"},
+      {QKeySequence(QStringLiteral("Ctrl+Shift+O")), "CollectPagesButton",
+       "collect pages from the web"},
       {QKeySequence(QStringLiteral("Ctrl+Return")), "MakeListButton", "make the list"},
       {QKeySequence(QStringLiteral("Ctrl+D")), "SeeAllDataButton", "see all data"},
       {QKeySequence(QStringLiteral("Ctrl+T")), "MakeHtmlButton", "make the HTML table"},

@@ -54,6 +54,41 @@ TEST_F(PageEditorTest, PasteAddsALineBreakAndTheTextAtTheEnd) {
   }
 }
 
+TEST_F(PageEditorTest, AnAddedPageStartsOnALineOfItsOwnAndUndoTakesItBack) {
+  struct Case {
+    const char* before;
+    const char* added;
+    const char* after;
+  };
+  const std::vector<Case> cases = {
+      {"", "page one", "page one"},
+      {"page one", "page two", "page one\npage two"},
+      {"page one\n", "page two", "page one\npage two"},
+      {"page one\r\n", "page two", "page one\npage two"},
+      {"page one", "", "page one\n"},
+  };
+  for (const Case& c : cases) {
+    editor.SetText(c.before);
+    editor.Select(0, 1);
+    editor.AddPage(c.added);
+    EXPECT_EQ(editor.Text(), c.after) << "before: " << c.before;
+    EXPECT_EQ(editor.Caret(), editor.Lines().Text().size());
+    EXPECT_FALSE(editor.HasSelection());
+    editor.Undo();
+    EXPECT_EQ(editor.Lines().Text(), c.before);
+  }
+}
+
+TEST_F(PageEditorTest, ReplacingTheWholeTextIsCountedButAddingIsNot) {
+  const std::uint64_t start = editor.Replacements();
+  editor.AddPage("a");
+  editor.PasteAtEnd("b");
+  EXPECT_EQ(editor.Replacements(), start);
+  editor.SetText("c");
+  editor.Clear();
+  EXPECT_EQ(editor.Replacements(), start + 2);
+}
+
 TEST_F(PageEditorTest, PasteNeverReplacesASelection) {
   editor.SetText("keep all of this");
   editor.Select(0, 4);

@@ -121,6 +121,50 @@ TEST_F(MainWindowTest, LoadReplacesTheEditorAndFailureKeepsIt) {
   std::filesystem::remove(path);
 }
 
+// Saved web pages come in as the text a browser shows of them, each added at
+// the end as a page of its own, in the order chosen; a text file among them too.
+TEST_F(MainWindowTest, LoadAddsSavedWebPagesInTheOrderChosenEachOneStepToUndo) {
+  const std::string first = TempPath("first.html");
+  const std::string second = TempPath("second.HTM");
+  const std::string notes = TempPath("notes.txt");
+  WriteBytes(first,
+             "<!DOCTYPE html><html><head><title>Forum</title><script>var x = 1;</script></head>"
+             "<body><ul><li><a href=\"m1.html\">Title A</a> (views: 5)<br>\n"
+             "alice - 05/10/2004 10:00</li></ul></body></html>");
+  WriteBytes(second, "<p>Title B &amp; more (views: 7)<br>bob - 05/09/2004 09:00</p>");
+  WriteBytes(notes, "a note\n");
+  editor.SetText("pasted");
+  desktop.openPagesAnswers.push_back({second, first, notes});
+  logic.MainWindow().LoadListButtonClick();
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(editor.Text(),
+            "pasted\nTitle B & more (views: 7)\nbob - 05/09/2004 09:00\n"
+            "Title A (views: 5)\nalice - 05/10/2004 10:00\na note\n");
+  editor.Undo();
+  editor.Undo();
+  EXPECT_EQ(editor.Text(), "pasted\nTitle B & more (views: 7)\nbob - 05/09/2004 09:00");
+
+  // One saved page is added too; a file that cannot be read stops the rest.
+  editor.SetText("");
+  desktop.openPagesAnswers.push_back({first});
+  logic.MainWindow().Loadadatafile1Click();
+  EXPECT_EQ(editor.Text(), "Title A (views: 5)\nalice - 05/10/2004 10:00");
+  desktop.openPagesAnswers.push_back({second, "/no/such/page.html", first});
+  logic.MainWindow().Loadadatafile1Click();
+  EXPECT_EQ(desktop.messages, Lines{"Could not load file /no/such/page.html"});
+  EXPECT_EQ(editor.Text(),
+            "Title A (views: 5)\nalice - 05/10/2004 10:00\n"
+            "Title B & more (views: 7)\nbob - 05/09/2004 09:00");
+  ASSERT_TRUE(logic.MakeListButtonClick());
+  EXPECT_EQ(PostList().Lines(), (Lines{"    1;bob;7;50;58.33", "    1;alice;5;50;41.67"}));
+
+  // A cancelled dialog changes nothing.
+  desktop.openPagesAnswers.push_back({});
+  logic.MainWindow().Loadadatafile1Click();
+  EXPECT_EQ(desktop.messages.size(), 1u);
+  for (const std::string& path : {first, second, notes}) std::filesystem::remove(path);
+}
+
 TEST_F(MainWindowTest, LoadingAndSavingShowBusyUntilDoneEvenWhenTheyFail) {
   const std::string path = TempPath("busy.txt");
   WriteBytes(path, "a\nb\nc\n");

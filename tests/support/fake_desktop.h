@@ -26,6 +26,14 @@ class FakeDesktop : public Desktop {
     dialogFolders.push_back(folder);
     return Next(openAnswers);
   }
+  // Answers from `openPagesAnswers` while it holds any, else as the one-file dialog.
+  std::vector<std::string> OpenPagesDialog(const std::string& folder) override {
+    if (openPagesAnswers.empty()) return Desktop::OpenPagesDialog(folder);
+    dialogFolders.push_back(folder);
+    std::vector<std::string> answer = std::move(openPagesAnswers.front());
+    openPagesAnswers.pop_front();
+    return answer;
+  }
   std::optional<std::string> SaveFileDialog(const std::string& folder) override {
     dialogFolders.push_back(folder);
     return Next(saveAnswers);
@@ -54,6 +62,7 @@ class FakeDesktop : public Desktop {
   std::vector<Query> queries;
   std::vector<std::string> dialogFolders;
   std::deque<std::optional<std::string>> inputAnswers, openAnswers, saveAnswers;
+  std::deque<std::vector<std::string>> openPagesAnswers;
   std::vector<ChoiceDialog> dialogs;
   std::deque<std::optional<std::vector<int>>> choiceAnswers;
   std::string clipboard;

@@ -229,6 +229,22 @@ TEST_F(SettingsFileTest, TheDatesOrderIsTakenOrIgnoredWithAWord) {
   }
 }
 
+TEST_F(SettingsFileTest, TheCollectingWordsAndPauseAreTakenOrIgnoredWithAWord) {
+  Write("[Collect]\nNextPageWords=Page suivante\nPauseSeconds=2.5\n");
+  LoadedWebSettings loaded = LoadWebSettings();
+  EXPECT_EQ(loaded.collect.nextPageWords, (std::vector<std::string>{"Page", "suivante"}));
+  EXPECT_EQ(loaded.collect.pauseMilliseconds, 2500);
+  EXPECT_TRUE(loaded.ignoredMessage.empty()) << loaded.ignoredMessage;
+
+  Write("[Collect]\nPauseSeconds=forever\n");
+  loaded = LoadWebSettings();
+  EXPECT_EQ(loaded.collect.pauseMilliseconds, CollectSettings().pauseMilliseconds);
+  EXPECT_NE(loaded.ignoredMessage.find(
+                "Collect/PauseSeconds=forever : it is no number of seconds from 0 to 60"),
+            std::string::npos)
+      << loaded.ignoredMessage;
+}
+
 TEST_F(SettingsFileTest, AMissingOrEmptyValueKeepsTheDefault) {
   Write("[Search]\nForumSite1=\nEngineAddress=   \n");
   const WebSettings settings = LoadWebSettings().settings;

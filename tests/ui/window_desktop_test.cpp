@@ -48,12 +48,13 @@ class WindowDesktopTest : public MainFormTest {
 TEST_F(WindowDesktopTest, TabGoesThroughTheWindowInOrderAndTheKeyboardMakesTheList) {
   Find<QPushButton>("PasteForumPagesButton").setFocus();
   QStringList order{FocusName()};
-  for (int i = 0; i < 11; ++i) {
+  for (int i = 0; i < 12; ++i) {
     Key(Qt::Key_Tab);
     order << FocusName();
   }
   EXPECT_EQ(order, (QStringList{"PasteForumPagesButton", "LoadListButton", "MakeListButton",
-                                "SeeAllDataButton", "PeriodCombo", "Memo1", "Memo2", "PostList",
+                                "SeeAllDataButton", "PeriodCombo", "CollectPagesButton", "Memo1",
+                                "Memo2", "PostList",
                                 "ActivityButton", "HelpButton", "MakeHtmlButton",
                                 "CopyCodeButton"}));
 
@@ -72,6 +73,16 @@ TEST_F(WindowDesktopTest, TabGoesThroughTheWindowInOrderAndTheKeyboardMakesTheLi
   Key(Qt::Key_Space);
   EXPECT_EQ(Column("PostList", 1), (QStringList{"Alice", "Carol", "bob", "Dora"}));
   EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(WindowDesktopTest, CtrlShiftOOpensTheCollectPanelAndEscBringsTheFocusBack) {
+  Find<QWidget>("Memo1").setFocus();
+  Key(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(Find<QWidget>("CollectPanel").isVisible());
+  EXPECT_EQ(FocusName(), "CollectAddress");
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(Find<QWidget>("CollectPanel").isVisible());
+  EXPECT_EQ(FocusName(), "Memo1");
 }
 
 TEST_F(WindowDesktopTest, F1ShowsTheHelpWithTheKeysAndEscClosesWhatIsOnTop) {

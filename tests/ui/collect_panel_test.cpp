@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QWebEngineView>
+#include <string>
+#include <vector>
+
+#include "main_form_fixture.h"
+#include "ui/local_page_server.h"
+#include "page_generator.h"
+#include "ui/collect_panel.h"
+#include "web/html_text.h"
+
+namespace quorvex::testing {
+namespace {
+
+// Generous: the first page also starts the browser engine.
+constexpr int kTimeoutMs = 60000;
+// Three index pages of 160 posts each, the last without a next-page link.
+constexpr std::size_t kPosts = 480;
+constexpr std::size_t kPosters = 40;
+constexpr std::uint32_t kSeed = 7;
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) {
+    if (!joined.empty()) joined += '\n';
+    joined += text;
+  }
+  return joined;
+}
+
+class CollectPanelTest : public MainFormTest {
+ protected:
+  CollectPanelTest() {
+    pages = bench::GeneratePagesHtml(kPosts, kPosters, kSeed, "/page");
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      server.Serve(Path(i), QByteArray::fromStdString(pages[i]));
+      texts.push_back(HtmlPageText(pages[i]));
+    }
+    panel().SetPauseMilliseconds(0);
+    Click("CollectPagesButton");
+  }
+
+  static QString Path(std::size_t page) { return QStringLiteral("/page%1.html").arg(page + 1); }
+  CollectPanel& panel() { return form.Collect(); }
+  std::string EditorText() { return form.Logic().Editor().Text(); }
+  std::string Status() { return panel().Status().text().toStdString(); }
+
+  // Opens page `page` (from 0) as the address box and Go do, and waits until it shows.
+  void OpenPage(std::size_t page) {
+    auto& address = Find<QLineEdit>("CollectAddress");
+    address.setText(server.Address(Path(page)));
+    Click("CollectGo");
+    QWebEngineView* view = panel().WebView();
+    ASSERT_NE(view, nullptr);
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    ASSERT_TRUE(loaded.wait(kTimeoutMs));
+    ASSERT_TRUE(loaded.takeFirst().at(0).toBool());
+  }
+
+  void WaitForTheEnd(QSignalSpy& ended) {
+    ASSERT_TRUE(ended.count() > 0 || ended.wait(kTimeoutMs)) << Status();
+  }
+
+  LocalPageServer server;
+  std::vector<std::string> pages;
+  std::vector<std::string> texts;
+};
+
+TEST_F(CollectPanelTest, FollowingNextPageAddsTheChainInOrderAndStopsAtItsEnd) {
+  ASSERT_TRUE(server.Listening());
+  ASSERT_EQ(pages.size(), 3u);
+  ASSERT_TRUE(panel().isVisible());
+  OpenPage(0);
+  Find<QSpinBox>("NextPagesBox").setValue(5);
+  EXPECT_EQ(Find<QPushButton>("AddNextPagesButton").text(),
+            QStringLiteral("Add This and the Next 5 Pages"));
+  QSignalSpy ended(&panel(), &CollectPanel::collectingEnded);
+  Click("AddNextPagesButton");
+  WaitForTheEnd(ended);
+
+  EXPECT_EQ(EditorText(), Joined(texts));
+  EXPECT_EQ(Status(), "Done: the last page, it has no next-page link. 3 pages added (" +
+                          std::to_string(CountPage(Joined(texts)).lines) + " lines, 480 posts).");
+  EXPECT_EQ(panel().Progress().value(), 3);
+  for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(server.Requests(Path(i)), 1) << i;
+
+  // The list of the collected pages is the list of the same pages pasted as text.
+  Click("MakeListButton");
+  const QStringList collected = Column("PostList", 1) + Column("PostList", 0);
+  form.Logic().Editor().SetText(bench::GeneratePages(kPosts, kPosters, kSeed));
+  Click("MakeListButton");
+  EXPECT_EQ(collected, Column("PostList", 1) + Column("PostList", 0));
+  EXPECT_GT(Column("PostList", 1).size(), 30);
+}
+
+TEST_F(CollectPanelTest, UndoInTheEditorTakesBackOneAddedPage) {
+  form.Logic().Editor().SetText("pasted by hand");
+  OpenPage(0);
+  QSignalSpy ended(&panel(), &CollectPanel::collectingEnded);
+  Click("AddNextPagesButton");
+  WaitForTheEnd(ended);
+  ASSERT_EQ(EditorText(), "pasted by hand\n" + Joined(texts));
+  form.Logic().Editor().Undo();
+  EXPECT_EQ(EditorText(), "pasted by hand\n" + texts[0] + '\n' + texts[1]);
+}
+
+TEST_F(CollectPanelTest, StopAfterTheFirstPageKeepsItAndEndsTheRun) {
+  panel().SetPauseMilliseconds(kTimeoutMs);
+  OpenPage(0);
+  QSignalSpy ended(&panel(), &CollectPanel::collectingEnded);
+  Click("AddNextPagesButton");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Status().starts_with("Page 1 of up to 11"); },
+                              kTimeoutMs))
+      << Status();
+  EXPECT_TRUE(Find<QPushButton>("StopCollectingButton").isEnabled());
+  EXPECT_FALSE(Find<QPushButton>("AddThisPageButton").isEnabled());
+  Click("StopCollectingButton");
+  ASSERT_EQ(ended.count(), 1);
+  EXPECT_EQ(EditorText(), texts[0]);
+  EXPECT_EQ(Status(), "Stopped. 1 page added (" + std::to_string(CountPage(texts[0]).lines) +
+                          " lines, 160 posts).");
+  EXPECT_EQ(server.Requests(Path(1)), 0);
+  EXPECT_TRUE(Find<QPushButton>("AddThisPageButton").isEnabled());
+  EXPECT_FALSE(Find<QPushButton>("StopCollectingButton").isEnabled());
+}
+
+TEST_F(CollectPanelTest, APageAddedBeforeIsSkippedAndTheRunGoesOnToTheNext) {
+  OpenPage(1);
+  QSignalSpy ended(&panel(), &CollectPanel::collectingEnded);
+  Click("AddThisPageButton");
+  WaitForTheEnd(ended);
+  const PageCount second = CountPage(texts[1]);
+  EXPECT_EQ(Status(), "Added " + std::to_string(second.lines) + " lines, 160 posts from " +
+                          server.Address(Path(1)).toStdString() + ".");
+  ended.clear();
+  Click("AddThisPageButton");
+  WaitForTheEnd(ended);
+  EXPECT_EQ(Status(), "Not added: " + server.Address(Path(1)).toStdString() + " was added before.");
+
+  OpenPage(0);
+  ended.clear();
+  Click("AddNextPagesButton");
+  WaitForTheEnd(ended);
+  EXPECT_EQ(EditorText(), texts[1] + '\n' + texts[0] + '\n' + texts[2]);
+  EXPECT_NE(Status().find("2 pages added"), std::string::npos) << Status();
+  EXPECT_NE(Status().find(", 1 skipped as added before."), std::string::npos) << Status();
+}
+
+TEST_F(CollectPanelTest, OnlyWebAddressesOpen) {
+  for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "ftp://host/x"}) {
+    Find<QLineEdit>("CollectAddress").setText(QString::fromLatin1(address));
+    Click("CollectGo");
+    EXPECT_EQ(Status(), std::string("Only http and https addresses open here: ") + address);
+  }
+  EXPECT_EQ(panel().WebView(), nullptr);
+  Click("AddThisPageButton");
+  EXPECT_EQ(Status(), "Open a forum's index page first: its address, then Go.");
+  EXPECT_EQ(EditorText(), "");
+}
+
+TEST(CollectableAddressTest, TakesHttpAndHttpsWithAHostOnly) {
+  struct Case {
+    const char* address;
+    bool taken;
+  };
+  for (const Case& c : std::vector<Case>{{"http://forum.test/index.html", true},
+                                         {"https://forum.test/", true},
+                                         {"HTTPS://forum.test/", true},
+                                         {"http:///nohost", false},
+                                         {"file:///etc/passwd", false},
+                                         {"data:text/html,<p>x</p>", false},
+                                         {"javascript:alert(1)", false},
+                                         {"about:blank", false}}) {
+    EXPECT_EQ(IsCollectableAddress(QUrl(QString::fromLatin1(c.address))), c.taken) << c.address;
+  }
+}
+
+TEST_F(MainFormTest, WithoutTheWebEngineThePanelSaysSoAndHowSavedPagesComeIn) {
+  CollectPanel panel(form.Logic().Editor(), desktop, &form, false);
+  panel.Open();
+  const auto* note = panel.findChild<QPlainTextEdit*>(QStringLiteral("NoBrowserEngineNote"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->toPlainText().startsWith(
+      QStringLiteral("The web engine does not run as root with its sandbox on")));
+  EXPECT_TRUE(note->toPlainText().contains(QStringLiteral("(1. Or Load)")));
+  for (const char* name : {"AddThisPageButton", "AddNextPagesButton", "CollectGo"}) {
+    EXPECT_FALSE(panel.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled()) << name;
+  }
+  panel.OpenAddress(QStringLiteral("http://forum.test/"));
+  EXPECT_EQ(panel.WebView(), nullptr);
+}
+
+}  // namespace
+}  // namespace quorvex::testing
