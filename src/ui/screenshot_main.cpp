@@ -8,15 +8,14 @@
 // posters in rows 2 and 3; with a fourth, the activity panel with a line for
 // the grid's current poster and the marked ones; with a fifth, the threads
 // panel, its threads ordered by views; with a sixth, the Collect Pages panel after
-// adding the first two of the saved index pages in sample-pages-html/ beside
-// PAGES_FILE, served from the loopback address. Messages go to standard error; no dialog opens,
+// adding the sample forum's first two index pages (saved as web pages among the
+// tests' data), served from the loopback address. Messages go to standard error; no dialog opens,
 // and the "Sort Order" dialog is confirmed as it stands.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 #include <QWebEngineView>
 #include <QPixmap>
@@ -25,6 +24,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "controls/null_desktop.h"
 #include "ui/collect_panel.h"
@@ -51,14 +51,21 @@ bool Save(QWidget& window, const char* file) {
   return false;
 }
 
-// Serves the saved pages of `folder` on the loopback address, opens the first
-// in the Collect Pages panel and adds it and the next one.
-bool CollectTwoPages(quorvex::TForm1& form, const QDir& folder) {
+// Serves the sample forum's first two index pages, saved as web pages, on the
+// loopback address, opens the first in the Collect Pages panel and adds it
+// and the next one.
+bool CollectTwoPages(quorvex::TForm1& form) {
   static quorvex::LocalPageServer server;
-  for (const QFileInfo& page : folder.entryInfoList({QStringLiteral("*.html")}, QDir::Files)) {
-    QFile file(page.filePath());
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    server.Serve(QLatin1Char('/') + page.fileName(), file.readAll());
+  const QDir saved(QStringLiteral(QUORVEX_SAMPLE_HTML_DIR));
+  const std::pair<const char*, const char*> pages[] = {{"sample-page1.html", "/index.html"},
+                                                       {"sample-page2.html", "/index2.html"}};
+  for (const auto& [name, path] : pages) {
+    QFile file(saved.filePath(QString::fromLatin1(name)));
+    if (!file.open(QIODevice::ReadOnly)) {
+      std::cerr << "cannot read " << file.fileName().toStdString() << '\n';
+      return false;
+    }
+    server.Serve(QString::fromLatin1(path), file.readAll());
   }
   quorvex::CollectPanel& panel = form.Collect();
   form.Logic().Editor().Clear();
@@ -67,7 +74,7 @@ bool CollectTwoPages(quorvex::TForm1& form, const QDir& folder) {
   QEventLoop loop;
   QTimer::singleShot(60000, &loop, &QEventLoop::quit);
   QObject::connect(&panel, &quorvex::CollectPanel::collectingEnded, &loop, &QEventLoop::quit);
-  panel.OpenAddress(server.Address(QStringLiteral("/page1.html")));
+  panel.OpenAddress(server.Address(QStringLiteral("/index.html")));
   if (panel.WebView() == nullptr) return false;
   QObject::connect(panel.WebView(), &QWebEngineView::loadFinished, &loop,
                    [&panel](bool ok) {
@@ -142,9 +149,7 @@ int main(int argc, char** argv) {
     threads->hide();
   }
   if (argc == 8) {
-    const QDir saved = QFileInfo(QString::fromLocal8Bit(argv[1])).dir().filePath(
-        QStringLiteral("sample-pages-html"));
-    if (!CollectTwoPages(form, saved)) return 1;
+    if (!CollectTwoPages(form)) return 1;
     if (!Save(form, argv[7])) return 1;
   }
   return 0;
