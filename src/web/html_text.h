@@ -11,7 +11,8 @@ namespace quorvex {
 // page's plain text: what the page shows, its blocks and line breaks as line
 // breaks, runs of blanks as one, table cells apart by a tab, nothing of the
 // head, scripts or styles, entities as their characters. `html` is UTF-8; the
-// text is UTF-8 with LF line ends, without a line break at its end.
+// text is UTF-8 with LF line ends. Blocks leave no line break at either end;
+// a <br> there does, as in the browser's own text.
 std::string HtmlPageText(std::string_view html);
 
 // The address (the href as the page writes it, entities decoded) of the first
