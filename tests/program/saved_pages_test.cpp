@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -70,6 +72,32 @@ TEST(SavedPages, GiveTheSamePostListAsTheirText) {
     EXPECT_FALSE(fromText.empty());
     EXPECT_EQ(PostListOf(PagesText(html)), fromText);
   }
+}
+
+// Through "(1. Or Load)": the saved pages chosen at once, in their order.
+TEST(SavedPages, LoadedAtOnceGiveTheSamePostListAsTheirText) {
+  const Generated g{1000, 60, 7};
+  const std::vector<std::string> html =
+      bench::GeneratePagesHtml(g.posts, g.posters, g.seed, "page");
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "quorvex-saved-pages";
+  std::filesystem::create_directories(folder);
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < html.size(); ++i) {
+    files.push_back((folder / ("page" + std::to_string(i + 1) + ".html")).string());
+    std::ofstream(files.back(), std::ios::binary) << html[i];
+  }
+  PageEditor editor;
+  testing::FakeDesktop desktop;
+  Program logic(editor, desktop, "/nonexistent-program-dir/");
+  logic.FormCreate();
+  desktop.openPagesAnswers.push_back(files);
+  logic.MainWindow().LoadListButtonClick();
+  EXPECT_TRUE(desktop.messages.empty());
+  ASSERT_TRUE(logic.MakeListButtonClick());
+  EXPECT_EQ(logic.Controls().PostList.Lines(),
+            PostListOf(bench::GeneratePages(g.posts, g.posters, g.seed)));
+  std::filesystem::remove_all(folder);
 }
 
 TEST(SavedPages, ShowEveryHeaderAndNameLineOfTheTextInItsOrder) {
