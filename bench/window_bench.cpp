@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <QAbstractItemModel>
+#include <QLabel>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -47,6 +48,8 @@
 #include "ui/activity_chart.h"
 #include "ui/figure_table_model.h"
 #include "ui/hour_map_view.h"
+#include "ui/collect_panel.h"
+#include "ui/local_page_server.h"
 #include "ui/main_form.h"
 #include "ui/test_browser_widget.h"
 #include "ui/threads_panel.h"
@@ -383,6 +386,45 @@ void TimeThePeriodAndActivity(const char* pagesFile) {
   Report("  slowest sort of the threads (11 columns)", slowestSort);
 }
 
+// Collecting from the web: the generator's pages of 16,000 posts (100 index
+// pages) served on the loopback address, all added by one run of "Add This
+// and the Next N Pages" without a pause, then after a pasted big file.
+void TimeCollecting(const char* pagesFile) {
+  constexpr std::size_t kPosts = 16000;
+  quorvex::LocalPageServer server;
+  const std::vector<std::string> pages =
+      quorvex::bench::GeneratePagesHtml(kPosts, 5000, 42, "page");
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    server.Serve(QStringLiteral("/page%1.html").arg(i + 1), QByteArray::fromStdString(pages[i]));
+  }
+  std::printf("Collecting %zu pages of %zu posts from the loopback address:\n", pages.size(),
+              kPosts);
+  for (const bool afterFile : {false, true}) {
+    CountingDesktop desktop;
+    QTemporaryDir folder;
+    quorvex::TForm1 form(desktop, folder.path().toStdString() + "/");
+    form.show();
+    if (afterFile && !form.Logic().MainWindow().LoadFile(pagesFile)) return;
+    quorvex::CollectPanel& panel = form.Collect();
+    panel.SetPauseMilliseconds(0);
+    panel.Open();
+    QEventLoop loop;
+    QObject::connect(&panel, &quorvex::CollectPanel::collectingEnded, &loop, &QEventLoop::quit);
+    panel.OpenAddress(server.Address(QStringLiteral("/page1.html")));
+    QObject::connect(panel.WebView(), &QWebEngineView::loadFinished, &loop, &QEventLoop::quit);
+    loop.exec();  // the first page has loaded
+    QObject::disconnect(panel.WebView(), &QWebEngineView::loadFinished, &loop, nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    panel.AddThisAndNext(static_cast<int>(pages.size()));
+    loop.exec();
+    const double ms = Millis(timer);
+    Report(afterFile ? "  every page, after the pages file in the editor" : "  every page, into an empty editor", ms);
+    Report("  a page on average", ms / static_cast<double>(pages.size()));
+    std::printf("  %s\n", panel.Status().text().toStdString().c_str());
+  }
+}
+
 // The steps a run may be limited to, as `window_bench PAGES_FILE STEP`.
 bool Wanted(int argc, char** argv, const char* step) {
   return argc == 2 || std::strcmp(argv[2], step) == 0;
@@ -395,7 +437,7 @@ int main(int argc, char** argv) {
     return quorvex::bench::RunWindowUntilExit(argv[0], argv[2]);
   }
   if (argc != 2 && argc != 3) {
-    std::fputs("usage: window_bench PAGES_FILE [long-name|headers|plain-table|exit|time|pages]\n",
+    std::fputs("usage: window_bench PAGES_FILE [long-name|headers|plain-table|exit|time|collect|pages]\n",
                stderr);
     return 2;
   }
@@ -414,5 +456,6 @@ int main(int argc, char** argv) {
   if (Wanted(argc, argv, "headers")) TimeBusyPosterHeaders(folder);
   if (Wanted(argc, argv, "exit")) quorvex::bench::TimeExit(argv[0], argv[1], kRuns);
   if (Wanted(argc, argv, "time")) TimeThePeriodAndActivity(argv[1]);
+  if (Wanted(argc, argv, "collect")) TimeCollecting(argv[1]);
   return !Wanted(argc, argv, "pages") || TimeThePagesFile(argv[1]) ? 0 : 1;
 }
