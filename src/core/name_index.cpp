@@ -84,8 +84,10 @@ void NameIndex::Grow() {
 
 std::uint64_t NameIndex::Hash(std::string_view name) {
   // Names are short: the first and last eight bytes (overlapping when the name
-  // is shorter than sixteen) and every sixteen bytes between, each pair folded
-  // by one wide multiplication.
+  // is shorter than sixteen), then what lies between in sixteen-byte steps,
+  // the last step ending where the last eight bytes begin, so that every byte
+  // counts ("poster 2004 x" and "poster 2005 x" must not meet); each pair is
+  // folded by one wide multiplication.
   const char* p = name.data();
   const std::size_t n = name.size();
   std::uint64_t a = 0;
@@ -106,14 +108,31 @@ std::uint64_t NameIndex::Hash(std::string_view name) {
         static_cast<unsigned char>(p[n - 1]);
   }
   std::uint64_t h = Fold(a ^ kSeedA, b ^ kSeedB ^ n);
-  for (std::size_t i = 8; i + 16 <= n; i += 16) {
-    std::uint64_t x = 0;
-    std::uint64_t y = 0;
-    std::memcpy(&x, p + i, 8);
-    std::memcpy(&y, p + i + 8, 8);
-    h = Fold(x ^ h, y ^ kSeedB);
+  if (n > 16) {
+    for (std::size_t i = 8; i < n - 8; i += 16) {
+      std::uint64_t x = 0;
+      std::uint64_t y = 0;
+      std::memcpy(&x, p + std::min(i, n - 16), 8);
+      std::memcpy(&y, p + std::min(i + 8, n - 16), 8);
+      h = Fold(x ^ h, y ^ kSeedB);
+    }
   }
   return h;
+}
+
+NameIndex::ProbeLengths NameIndex::Probes() const {
+  ProbeLengths probes;
+  if (names_.empty()) return probes;
+  std::size_t total = 0;
+  for (std::size_t at = 0; at < entries_.size(); ++at) {
+    if (entries_[at].slot < 0) continue;
+    const std::uint64_t hash = names_[static_cast<std::size_t>(entries_[at].slot)].hash;
+    const std::size_t length = ((at - Home(hash)) & mask_) + 1;
+    total += length;
+    probes.longest = std::max(probes.longest, length);
+  }
+  probes.mean = static_cast<double>(total) / static_cast<double>(names_.size());
+  return probes;
 }
 
 }  // namespace quorvex

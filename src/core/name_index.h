@@ -31,6 +31,14 @@ class NameIndex {
   void Add(std::string_view name, int slot);
   int Count() const { return static_cast<int>(names_.size()); }
 
+  // How far the names lie from where their hash points: the mean and the
+  // longest number of entries a lookup of a known name reads.
+  struct ProbeLengths {
+    double mean = 0;
+    std::size_t longest = 0;
+  };
+  ProbeLengths Probes() const;
+
  private:
   struct Entry {
     std::uint32_t hash = 0;

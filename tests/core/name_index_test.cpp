@@ -46,5 +46,60 @@ TEST(NameIndexTest, FindsEachNameExactlyWhateverItsLength) {
   EXPECT_EQ(index.Count(), 0);
 }
 
+std::string Numbered(const char* before, std::size_t n, const char* after) {
+  std::string number = std::to_string(n);
+  if (number.size() < 6) number.insert(0, 6 - number.size(), '0');
+  return before + number + after;
+}
+
+// A lookup of a known name reads few entries whatever the names are like: a
+// forum's numbered names, names that differ only at their end, or only in
+// their middle at every length, each family 100,000 posters strong.
+TEST(NameIndexTest, ProbeChainsStayShortForEveryKindOfName) {
+  struct Family {
+    const char* name;
+    std::string (*make)(std::size_t);
+  };
+  const std::vector<Family> families = {
+      {"numbered like the page generator's",
+       [](std::size_t i) { return Numbered("poster", i, ""); }},
+      {"multi-word with a number",
+       [](std::size_t i) { return "Quiet Heron " + std::to_string(i); }},
+      {"a long shared start, differing at the end",
+       [](std::size_t i) {
+         return Numbered("The Honourable Member for the Northern Lakes District ", i, "");
+       }},
+      {"differing only in the middle, 17 bytes",
+       [](std::size_t i) { return Numbered("abcdefgh", i, "xyz"); }},
+      {"differing only in the middle, 20 bytes",
+       [](std::size_t i) { return Numbered("abcdefgh", i, "uvwxyz"); }},
+      {"differing only in the middle, 35 bytes",
+       [](std::size_t i) { return Numbered("a shared start of it", i, " a shared end"); }},
+      {"differing only in the middle, 300 bytes",
+       [](std::size_t i) { return Numbered(std::string(150, 's').c_str(), i,
+                                           std::string(144, 'e').c_str()); }},
+  };
+  constexpr std::size_t kPosters = 100000;
+  for (const Family& family : families) {
+    std::vector<std::string> names;
+    names.reserve(kPosters);
+    for (std::size_t i = 0; i < kPosters; ++i) names.push_back(family.make(i));
+    const auto nameOf = [&names](int slot) -> std::string_view {
+      return names[static_cast<std::size_t>(slot)];
+    };
+    NameIndex index;
+    for (const std::string& name : names) {
+      ASSERT_EQ(index.Find(name, nameOf), -1) << family.name << ": " << name;
+      index.Add(name, index.Count());
+    }
+    const NameIndex::ProbeLengths probes = index.Probes();
+    // At most a third full: a good hash gives about 1.25 on average.
+    EXPECT_LT(probes.mean, 1.5) << family.name;
+    EXPECT_LE(probes.longest, 40u) << family.name;
+    EXPECT_EQ(index.Find(names[kPosters / 2], nameOf), static_cast<int>(kPosters / 2))
+        << family.name;
+  }
+}
+
 }  // namespace
 }  // namespace quorvex
