@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "alldata/grid_csv.h"
+#include "app/mapped_file_guard.h"
 #include "app/text_command.h"
 #include "app/version.h"
 #include "controls/null_desktop.h"
@@ -423,6 +424,11 @@ int LoadMakeAndPrint(const Invocation& invocation, Program& logic, StreamDesktop
                      std::istream& in, std::ostream& out, std::string& doing) {
   doing = "read " + invocation.file;
   if (invocation.maxInput > 0) logic.MainWindow().SetInputLimit(invocation.maxInput);
+  // The file is only read: mapped, it needs no copy and no fresh memory.
+  if (invocation.file != "-") {
+    ExitCleanlyIfCutShort(invocation.file);
+    logic.MainWindow().SetFileAccess(FileAccess::Map);
+  }
   const bool loaded = invocation.file == "-" ? logic.MainWindow().LoadStream(in, invocation.file)
                                              : logic.MainWindow().LoadFile(invocation.file);
   if (!loaded) return 1;

@@ -1,6 +1,7 @@
 #include "big_memory.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <utility>
@@ -50,31 +51,63 @@ ByteBlock::ByteBlock(std::size_t size) : size_(MappedSize(size)) {
                                      : static_cast<char*>(AllocateBig(size_));
 }
 
+ByteBlock ByteBlock::MapFile(int fd, std::size_t size) {
+  ByteBlock block;
+  if (size == 0 || size > SIZE_MAX - kHugePage) return block;
+  // A run of address space one huge page longer than the file, so that an
+  // aligned start fits; the file goes over it there, and the rest goes back.
+  void* room = ::mmap(nullptr, size + kHugePage, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (room == MAP_FAILED) return block;
+  const auto start = reinterpret_cast<std::uintptr_t>(room);
+  const std::uintptr_t aligned = RoundUp(start, kHugePage);
+  void* file = ::mmap(reinterpret_cast<void*>(aligned), size, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_FIXED, fd, 0);
+  if (file == MAP_FAILED) {
+    ::munmap(room, size + kHugePage);
+    return block;
+  }
+  if (aligned > start) ::munmap(room, aligned - start);
+  const std::uintptr_t end = start + size + kHugePage;
+  const std::uintptr_t fileEnd = RoundUp(aligned + size, static_cast<std::size_t>(::getpagesize()));
+  if (end > fileEnd) ::munmap(reinterpret_cast<void*>(fileEnd), end - fileEnd);
+  ::madvise(file, size, MADV_SEQUENTIAL);
+  block.data_ = static_cast<char*>(file);
+  block.size_ = size;
+  block.fileMapped_ = true;
+  return block;
+}
+
 ByteBlock::~ByteBlock() {
   Release();
 }
 
 ByteBlock::ByteBlock(ByteBlock&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      fileMapped_(std::exchange(other.fileMapped_, false)) {}
 
 ByteBlock& ByteBlock::operator=(ByteBlock&& other) noexcept {
   if (this != &other) {
     Release();
     data_ = std::exchange(other.data_, nullptr);
     size_ = std::exchange(other.size_, 0);
+    fileMapped_ = std::exchange(other.fileMapped_, false);
   }
   return *this;
 }
 
 void ByteBlock::Release() {
   if (data_ == nullptr) return;
-  if (size_ < kBigBlockThreshold) {
+  if (fileMapped_) {
+    ::munmap(data_, size_);
+  } else if (size_ < kBigBlockThreshold) {
     std::allocator<char>().deallocate(data_, size_);
   } else {
     FreeBig(data_, size_);
   }
   data_ = nullptr;
   size_ = 0;
+  fileMapped_ = false;
 }
 
 }  // namespace quorvex

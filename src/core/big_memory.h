@@ -27,6 +27,10 @@ class ByteBlock {
   ByteBlock() = default;
   // At least `size` bytes; size() tells how many there are.
   explicit ByteBlock(std::size_t size);
+  // The first `size` bytes of an open file, mapped where a huge page begins
+  // (the kernel then maps the file's cached pages in big runs), private: a
+  // write changes this copy only. Empty when the file cannot be mapped.
+  static ByteBlock MapFile(int fd, std::size_t size);
   ~ByteBlock();
   ByteBlock(ByteBlock&& other) noexcept;
   ByteBlock& operator=(ByteBlock&& other) noexcept;
@@ -41,6 +45,7 @@ class ByteBlock {
 
   char* data_ = nullptr;
   std::size_t size_ = 0;
+  bool fileMapped_ = false;
 };
 
 // A standard allocator that serves big requests as AllocateBig does, for the

@@ -26,6 +26,14 @@ ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
   return *this;
 }
 
+ByteBuffer ByteBuffer::Adopt(ByteBlock block, std::size_t size) {
+  ByteBuffer buffer;
+  buffer.capacity_ = block.size();
+  buffer.size_ = std::min(size, buffer.capacity_);
+  buffer.storage_ = std::move(block);
+  return buffer;
+}
+
 void ByteBuffer::Reserve(std::size_t total) {
   if (total <= capacity_) return;
   // Grow by half again at least, so that appending in pieces stays linear.

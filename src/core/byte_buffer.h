@@ -23,6 +23,8 @@ class ByteBuffer {
   ~ByteBuffer() = default;
 
   ByteBuffer Copy() const { return ByteBuffer(View()); }
+  // The first `size` bytes of `block` (a mapped file) as the text, without a copy.
+  static ByteBuffer Adopt(ByteBlock block, std::size_t size);
 
   std::string_view View() const { return {data(), size_}; }
   const char* data() const { return storage_.data() != nullptr ? storage_.data() + begin_ : ""; }

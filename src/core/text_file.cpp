@@ -149,7 +149,7 @@ std::string DescribeSize(std::uint64_t bytes) {
   return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
 }
 
-ReadResult ReadFileBytes(const std::string& path, std::uint64_t limit) {
+ReadResult ReadFileBytes(const std::string& path, std::uint64_t limit, FileAccess access) {
   const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return ReadResult::Failed(ReadFailure::Unreadable);
   struct stat info {};
@@ -162,6 +162,10 @@ ReadResult ReadFileBytes(const std::string& path, std::uint64_t limit) {
       return ReadResult::Failed(ReadFailure::TooLarge);
     }
     hint = static_cast<std::size_t>(info.st_size);
+    if (access == FileAccess::Map && hint >= kBigBlockThreshold) {
+      ByteBlock mapped = ByteBlock::MapFile(fd.get(), hint);
+      if (mapped.data() != nullptr) return ByteBuffer::Adopt(std::move(mapped), hint);
+    }
   }
   ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
   ByteBuffer bytes;
@@ -170,8 +174,8 @@ ReadResult ReadFileBytes(const std::string& path, std::uint64_t limit) {
   return bytes;
 }
 
-ReadResult ReadTextFile(const std::string& path, std::uint64_t limit) {
-  return Decoded(ReadFileBytes(path, limit));
+ReadResult ReadTextFile(const std::string& path, std::uint64_t limit, FileAccess access) {
+  return Decoded(ReadFileBytes(path, limit, access));
 }
 
 ReadResult ReadTextStream(std::istream& in, std::uint64_t limit) {

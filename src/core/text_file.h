@@ -47,13 +47,23 @@ std::uint64_t DefaultInputLimit();
 // of them, otherwise "1000 bytes".
 std::string DescribeSize(std::uint64_t bytes);
 
+// How a file comes in: read into a buffer of its own (the page editor, which
+// changes it), or mapped where it is a regular file of a megabyte or more
+// (the command line, which only reads it): no copy, and no fresh memory of
+// the file's size for the kernel to clear. A mapped file that another program
+// cuts short while it is read ends the process (SIGBUS) unless the caller
+// catches that signal.
+enum class FileAccess { Read, Map };
+
 // The bytes of a file, read whole into one buffer: also a pipe, or a file that
 // grows while it is read. Fails as Unreadable when it cannot be read (missing,
 // a folder), as TooLarge past `limit` bytes.
-ReadResult ReadFileBytes(const std::string& path, std::uint64_t limit = DefaultInputLimit());
+ReadResult ReadFileBytes(const std::string& path, std::uint64_t limit = DefaultInputLimit(),
+                         FileAccess access = FileAccess::Read);
 
 // Reads a text file as program text (see DecodeFileText).
-ReadResult ReadTextFile(const std::string& path, std::uint64_t limit = DefaultInputLimit());
+ReadResult ReadTextFile(const std::string& path, std::uint64_t limit = DefaultInputLimit(),
+                        FileAccess access = FileAccess::Read);
 
 // Reads a whole stream (standard input) as program text.
 ReadResult ReadTextStream(std::istream& in, std::uint64_t limit = DefaultInputLimit());

@@ -84,7 +84,7 @@ void MainWindowLogic::AddFiles(const std::vector<std::string>& paths) {
 
 bool MainWindowLogic::LoadFile(const std::string& path) {
   const BusyScope busy(desktop_);
-  return ShowLoaded(ReadTextFile(path, inputLimit_), path);
+  return ShowLoaded(ReadTextFile(path, inputLimit_, fileAccess_), path);
 }
 
 bool MainWindowLogic::LoadStream(std::istream& in, const std::string& name) {

@@ -47,6 +47,8 @@ class MainWindowLogic {
 
   // The most bytes a load reads (DefaultInputLimit unless the command line sets it).
   void SetInputLimit(std::uint64_t bytes) { inputLimit_ = bytes; }
+  // How LoadFile takes a file in: the command line maps it, the window reads it.
+  void SetFileAccess(FileAccess access) { fileAccess_ = access; }
 
   // Loads a file into the editor without a dialog (the window's FILE argument).
   bool LoadFile(const std::string& path);
@@ -68,6 +70,7 @@ class MainWindowLogic {
   MainControls& controls_;
   BrowserPanel& testBrowser_;
   std::uint64_t inputLimit_ = DefaultInputLimit();
+  FileAccess fileAccess_ = FileAccess::Read;
 };
 
 // The help panel's text, line by line.

@@ -21,7 +21,13 @@ class LocalPageServer : public QObject {
     server_.listen(QHostAddress::LocalHost);
   }
 
-  void Serve(const QString& path, const QByteArray& html) { pages_[path] = html; }
+  void Serve(const QString& path, const QByteArray& html) {
+    Serve(path, html, "text/html; charset=utf-8");
+  }
+  void Serve(const QString& path, const QByteArray& body, const QByteArray& contentType) {
+    pages_[path] = body;
+    types_[path] = contentType;
+  }
   QString Address(const QString& path) const {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
   }
@@ -48,7 +54,8 @@ class LocalPageServer : public QObject {
     const bool found = pages_.contains(path);
     const QByteArray body = found ? pages_.value(path) : QByteArray("<p>Not found</p>");
     QByteArray reply = found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n";
-    reply += "Content-Type: text/html; charset=utf-8\r\nContent-Length: " +
+    reply += "Content-Type: " + types_.value(path, "text/html; charset=utf-8") +
+             "\r\nContent-Length: " +
              QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     socket.write(reply);
     socket.disconnectFromHost();
@@ -56,6 +63,7 @@ class LocalPageServer : public QObject {
 
   QTcpServer server_;
   QMap<QString, QByteArray> pages_;
+  QMap<QString, QByteArray> types_;
   QMap<QString, int> requests_;
   QMap<QTcpSocket*, QByteArray> received_;
 };

@@ -20,6 +20,7 @@
 #include <QWebEngineView>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QString>
 #include <cstdlib>
 #include <iostream>
@@ -67,9 +68,18 @@ bool CollectTwoPages(quorvex::TForm1& form) {
     }
     server.Serve(QString::fromLatin1(path), file.readAll());
   }
+  // The forum's logo, as its pages show it.
+  QFile logo(QStringLiteral(QUORVEX_ICON_64));
+  if (logo.open(QIODevice::ReadOnly)) {
+    server.Serve(QStringLiteral("/images/cedar-lake.gif"), logo.readAll(), "image/png");
+  }
   quorvex::CollectPanel& panel = form.Collect();
   form.Logic().Editor().Clear();
   panel.SetPauseMilliseconds(0);
+  // As a user asks for it: the page and the one after it.
+  if (auto* following = panel.findChild<QSpinBox*>(QStringLiteral("NextPagesBox"))) {
+    following->setValue(1);
+  }
   panel.Open();
   QEventLoop loop;
   QTimer::singleShot(60000, &loop, &QEventLoop::quit);
@@ -85,6 +95,10 @@ bool CollectTwoPages(quorvex::TForm1& form) {
     std::cerr << "the pages were not collected in time\n";
     return false;
   }
+  // The page's picture comes a moment after its text.
+  QEventLoop settle;
+  QTimer::singleShot(1000, &settle, &QEventLoop::quit);
+  settle.exec();
   return true;
 }
 

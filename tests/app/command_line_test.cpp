@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+
+#include "app/mapped_file_guard.h"
+#include "core/text_file.h"
 
 #include "alldata/grid_csv.h"
 #include "lists/html_export.h"
@@ -494,6 +500,25 @@ TEST(CommandLine, ThreadsAndPairsPrintTheirCsv) {
   EXPECT_EQ(RunArgs({"pairs", "--from", "2004-03-04", "-"}, kTwoThreads).out,
             "replier,replied_to,replies\nbob,cid,1\n");
   EXPECT_EQ(ParseInvocation({"pairs", "--by-poster", "f"}).mode, Invocation::Mode::UsageError);
+}
+
+// A mapped file that another program cuts short while it is read ends the
+// command with a message and status 1, not a crash.
+TEST(MappedFileGuardDeathTest, AFileCutShortWhileReadEndsWithAMessage) {
+  const std::string path = ::testing::TempDir() + "quorvex-cut-short.txt";
+  std::ofstream(path, std::ios::binary) << std::string(4 * 1024 * 1024, 'x');
+  const auto readAfterCut = [&path] {
+    ExitCleanlyIfCutShort(path);
+    ReadResult mapped = ReadFileBytes(path, DefaultInputLimit(), FileAccess::Map);
+    if (!mapped) std::_Exit(2);
+    std::filesystem::resize_file(path, 0);
+    unsigned sum = 0;
+    for (const char c : mapped->View()) sum += static_cast<unsigned char>(c);
+    std::_Exit(sum == 0 ? 3 : 4);
+  };
+  EXPECT_EXIT(readAfterCut(), ::testing::ExitedWithCode(1),
+              "quorvex: " + path + " was cut short while it was read");
+  std::filesystem::remove(path);
 }
 
 }  // namespace

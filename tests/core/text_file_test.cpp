@@ -220,5 +220,41 @@ TEST(TextFileLimitTest, SizesAndMessagesReadAsPeopleWriteThem) {
   EXPECT_EQ(LoadFailedMessage("gone.txt", ReadFailure::Unreadable, 5), "Could not load file gone.txt");
 }
 
+// A mapped file gives the same text as a read one: UTF-8 as it is (a
+// byte-order mark dropped), Windows-1252 turned into UTF-8; a change to the
+// text changes the program's copy, never the file.
+TEST_F(TextFileTest, AMappedFileGivesTheTextAReadOneGives) {
+  std::string body;
+  for (int i = 0; body.size() < 3 * 1024 * 1024; ++i) {
+    body += "Title " + std::to_string(i) + " (views: 5)\nposter - 05/10/2004\n";
+  }
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"utf8.txt", body + "Zo\xC3\xAB\n"},
+      {"bom.txt", "\xEF\xBB\xBF" + body},
+      {"cp1252.txt", body + "Caf\xE9\n"},
+      {"small.txt", "a small file, read whatever is asked\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = PathOf(c.name);
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    ReadResult read = ReadTextFile(path, DefaultInputLimit(), FileAccess::Read);
+    ReadResult mapped = ReadTextFile(path, DefaultInputLimit(), FileAccess::Map);
+    ASSERT_TRUE(read && mapped) << c.name;
+    EXPECT_TRUE(mapped->View() == read->View()) << c.name;
+    mapped->Replace(0, 5, "Heading");
+    mapped->Append("more\n");
+    EXPECT_TRUE(mapped->View().starts_with("Heading")) << c.name;
+    std::ifstream file(path, std::ios::binary);
+    const std::string onDisk((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(onDisk == c.bytes) << c.name;
+  }
+  // Past the limit a mapped file is refused as a read one is.
+  EXPECT_EQ(ReadFileBytes(PathOf("utf8.txt"), 1024, FileAccess::Map).Failure(),
+            ReadFailure::TooLarge);
+}
+
 }  // namespace
 }  // namespace quorvex
