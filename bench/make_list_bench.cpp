@@ -15,6 +15,7 @@
 #include "controls/page_editor.h"
 #include "core/page_parser.h"
 #include "core/text_file.h"
+#include "core/simd_level.h"
 #include "core/text_lines.h"
 #include "program/program.h"
 #include "page_generator.h"
@@ -81,6 +82,27 @@ void BM_Parse(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(quorvex::FillArrayButtonClick(lines, table, nullptr, nullptr));
   }
+  SetPosts(state);
+}
+
+// The line index and the parse with the searches at one vector level
+// (third argument: 0 SSE2, 1 AVX2), to see what the wider one gives.
+void BM_IndexAndParseBySimd(benchmark::State& state) {
+  const auto asked = state.range(2) == 0 ? quorvex::SimdLevel::Sse2 : quorvex::SimdLevel::Avx2;
+  const quorvex::SimdLevel before = quorvex::CurrentSimdLevel();
+  if (quorvex::UseSimdLevel(asked) != asked) {
+    quorvex::UseSimdLevel(before);
+    state.SkipWithError("the processor lacks AVX2");
+    return;
+  }
+  const std::string& text = Pages(state);
+  quorvex::TPosterTable table;
+  for (auto _ : state) {
+    const quorvex::TextLines lines{std::string_view(text)};
+    benchmark::DoNotOptimize(quorvex::FillArrayButtonClick(lines, table, nullptr, nullptr));
+  }
+  quorvex::UseSimdLevel(before);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
   SetPosts(state);
 }
 
@@ -154,6 +176,7 @@ void PostsAndPosters(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_ReadAndIndexFile)->Apply(PostsAndPosters);
 BENCHMARK(BM_IndexLines)->Apply(PostsAndPosters);
 BENCHMARK(BM_Parse)->Apply(PostsAndPosters);
+BENCHMARK(BM_IndexAndParseBySimd)->Args({2000000, 5000, 0})->Args({2000000, 5000, 1});
 BENCHMARK(BM_MakeList)->Apply(PostsAndPosters);
 BENCHMARK(BM_ViewsOrderAndHtml)->Apply(PostsAndPosters);
 BENCHMARK(BM_OpenAllData)->Apply(PostsAndPosters);

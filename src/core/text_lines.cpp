@@ -4,8 +4,10 @@
 #include <cstring>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
+
+#include "simd_level.h"
 
 namespace quorvex {
 namespace {
@@ -26,10 +28,38 @@ inline void OnBreak(const char* text, std::size_t b, LineStarts& starts) {
   }
 }
 
+void ScanBreaksTail(const char* data, std::size_t i, std::size_t to, LineStarts& starts) {
+  for (; i < to; ++i) {
+    if (data[i] == '\n' || data[i] == '\r') OnBreak(data, i, starts);
+  }
+}
+
+#if defined(__x86_64__)
+// Thirty-two bytes a step, for processors that have AVX2.
+__attribute__((target("avx2"))) void ScanBreaksAvx2(const char* data, std::size_t i,
+                                                     std::size_t to, LineStarts& starts) {
+  const __m256i lf = _mm256_set1_epi8('\n');
+  const __m256i cr = _mm256_set1_epi8('\r');
+  for (; i + 32 <= to; i += 32) {
+    const __m256i chunk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
+    auto mask = static_cast<unsigned>(_mm256_movemask_epi8(
+        _mm256_or_si256(_mm256_cmpeq_epi8(chunk, lf), _mm256_cmpeq_epi8(chunk, cr))));
+    while (mask != 0) {
+      OnBreak(data, i + static_cast<std::size_t>(__builtin_ctz(mask)), starts);
+      mask &= mask - 1;
+    }
+  }
+  ScanBreaksTail(data, i, to, starts);
+}
+#endif
+
 // Appends the start after every line break in text[from, to).
 void ScanBreaks(std::string_view text, std::size_t from, std::size_t to, LineStarts& starts) {
   const char* data = text.data();
   std::size_t i = from;
+#if defined(__x86_64__)
+  if (CurrentSimdLevel() == SimdLevel::Avx2) return ScanBreaksAvx2(data, i, to, starts);
+#endif
 #if defined(__SSE2__)
   const __m128i lf = _mm_set1_epi8('\n');
   const __m128i cr = _mm_set1_epi8('\r');
@@ -43,9 +73,7 @@ void ScanBreaks(std::string_view text, std::size_t from, std::size_t to, LineSta
     }
   }
 #endif
-  for (; i < to; ++i) {
-    if (data[i] == '\n' || data[i] == '\r') OnBreak(data, i, starts);
-  }
+  ScanBreaksTail(data, i, to, starts);
 }
 
 // The starts of the lines from `from` (a line start) to the end of the text,

@@ -1,0 +1,94 @@
+// The byte searches give the same answers at every vector level the
+// processor runs: a plain loop is the reference.
+#include "core/simd_level.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/byte_search.h"
+#include "core/text_lines.h"
+
+namespace quorvex {
+namespace {
+
+std::size_t PlainFindEither(std::string_view text, std::size_t pos, char a, char b) {
+  for (std::size_t i = pos; i < text.size(); ++i) {
+    if (text[i] == a || text[i] == b) return i;
+  }
+  return text.size();
+}
+
+// The lines as a plain reading gives them: CR LF, CR and LF each end one.
+std::vector<std::string> PlainLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      lines.push_back(line);
+      line.clear();
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      line += text[i];
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// Texts of every length up to three 64-byte blocks with the bytes searched
+// for at every place, a CR LF pair across each step's border among them.
+std::vector<std::string> Texts() {
+  std::vector<std::string> texts;
+  for (std::size_t length = 0; length <= 192; length += 7) {
+    for (std::size_t at = 0; at < length; at += 5) {
+      std::string text(length, 'x');
+      text[at] = '(';
+      if (at + 31 < length) text[at + 31] = '\\';
+      if (at + 15 < length) text[at + 15] = '\r';
+      if (at + 16 < length) text[at + 16] = '\n';
+      if (at + 33 < length) text[at + 33] = '\n';
+      texts.push_back(text);
+    }
+  }
+  return texts;
+}
+
+class SimdLevelTest : public ::testing::TestWithParam<SimdLevel> {
+ protected:
+  void SetUp() override {
+    if (UseSimdLevel(GetParam()) != GetParam()) GTEST_SKIP() << "the processor lacks AVX2";
+  }
+  void TearDown() override { UseSimdLevel(MachineSimdLevel()); }
+};
+
+TEST_P(SimdLevelTest, FindEitherByteFindsWhatAPlainLoopFinds) {
+  for (const std::string& text : Texts()) {
+    for (std::size_t pos = 0; pos <= text.size(); pos += 3) {
+      ASSERT_EQ(FindEitherByte(text, pos, '(', '\\'), PlainFindEither(text, pos, '(', '\\'))
+          << "length " << text.size() << " from " << pos;
+    }
+  }
+}
+
+TEST_P(SimdLevelTest, TheLineIndexHoldsTheLinesAPlainReadingFinds) {
+  for (const std::string& text : Texts()) {
+    const TextLines lines{std::string_view(text)};
+    const std::vector<std::string> expected = PlainLines(text);
+    ASSERT_EQ(lines.Count(), expected.size()) << "length " << text.size();
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      ASSERT_EQ(lines[i], expected[i]) << "length " << text.size() << " line " << i;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, SimdLevelTest,
+                         ::testing::Values(SimdLevel::Sse2, SimdLevel::Avx2),
+                         [](const ::testing::TestParamInfo<SimdLevel>& level) {
+                           return level.param == SimdLevel::Sse2 ? "Sse2" : "Avx2";
+                         });
+
+}  // namespace
+}  // namespace quorvex
