@@ -40,7 +40,7 @@ void PageEditor::SetText(std::string_view text) {
 void PageEditor::SetText(ByteBuffer text) {
   const std::size_t oldSize = lines_.Text().size();
   lines_.Assign(std::move(text));
-  widest_ = lines_.LongestLine();
+  widest_.reset();
   Reset();
   ++replacements_;
   NotifyText({0, oldSize, lines_.Text().size(), {}});
@@ -237,9 +237,11 @@ void PageEditor::Apply(std::size_t pos, std::size_t count, std::string_view with
 }
 
 void PageEditor::Widen(std::size_t pos, std::size_t length) {
+  // Not found yet: the first question finds it from the whole text.
+  if (!widest_) return;
   const std::size_t last = std::min(lines_.LineAt(pos + length), lines_.Count());
   for (std::size_t line = lines_.LineAt(pos); line < last + 1 && line < lines_.Count(); ++line) {
-    widest_ = std::max(widest_, lines_.LineStart(line + 1) - lines_.LineStart(line));
+    widest_ = std::max(*widest_, lines_.LineStart(line + 1) - lines_.LineStart(line));
   }
 }
 

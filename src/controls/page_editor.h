@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,8 +69,12 @@ class PageEditor {
     return lines_.LineStart(line < lines_.Count() ? line : lines_.Count());
   }
   std::size_t DisplayLineOf(std::size_t offset) const { return lines_.LineAt(offset); }
-  // The longest line in bytes when the text was last set, widened by edits since.
-  std::size_t WidestLine() const { return widest_; }
+  // The longest line in bytes when the text was last set, widened by edits
+  // since. Found when first asked for: the command line never asks.
+  std::size_t WidestLine() const {
+    if (!widest_) widest_ = lines_.LongestLine();
+    return *widest_;
+  }
 
   std::size_t Caret() const { return caret_; }
   std::size_t Anchor() const { return anchor_; }
@@ -143,7 +148,7 @@ class PageEditor {
   TextLines lines_;
   std::size_t caret_ = 0;
   std::size_t anchor_ = 0;
-  std::size_t widest_ = 0;
+  mutable std::optional<std::size_t> widest_;
   // Whether the next typed character may join the last step to undo.
   bool editsJoin_ = false;
   std::vector<Edit> undo_;
