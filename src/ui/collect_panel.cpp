@@ -157,10 +157,6 @@ void CollectPanel::BuildNoEngineNote() {
   noEngine_->setReadOnly(true);
   noEngine_->setPlainText(NoEngineText());
   viewArea_->layout()->addWidget(noEngine_);
-  for (QWidget* control : std::initializer_list<QWidget*>{address_, go_, back_, forward_, addThis_,
-                                                          addNext_, following_}) {
-    control->setEnabled(false);
-  }
 }
 
 void CollectPanel::UpdateNextCaption() {
@@ -303,11 +299,15 @@ void CollectPanel::StopCollecting() {
   Show(collector_.Stop(betweenPages));
 }
 
+// Without the engine, nothing but Close is of use.
 void CollectPanel::ShowRunning(bool running) {
   const bool usable = engineCanStart_ && !running;
-  addThis_->setEnabled(usable);
-  addNext_->setEnabled(usable);
-  following_->setEnabled(usable);
+  // While a run goes from page to page, nothing else moves the browser.
+  for (QWidget* control : std::initializer_list<QWidget*>{address_, go_, back_, forward_, addThis_,
+                                                          addNext_, following_}) {
+    control->setEnabled(usable);
+  }
+  if (webView_ != nullptr) webView_->setEnabled(!running);
   stop_->setEnabled(running);
   progress_->setVisible(running || collector_.PagesDone() > 0);
   if (running) {

@@ -122,7 +122,12 @@ TEST_F(CollectPanelTest, StopAfterTheFirstPageKeepsItAndEndsTheRun) {
                               kTimeoutMs))
       << Status();
   EXPECT_TRUE(Find<QPushButton>("StopCollectingButton").isEnabled());
-  EXPECT_FALSE(Find<QPushButton>("AddThisPageButton").isEnabled());
+  // Nothing but Stop moves the browser while a run goes on.
+  for (const char* name : {"AddThisPageButton", "AddNextPagesButton", "CollectGo",
+                           "CollectAddress", "CollectBack", "CollectForward"}) {
+    EXPECT_FALSE(Find<QWidget>(name).isEnabled()) << name;
+  }
+  EXPECT_FALSE(panel().WebView()->isEnabled());
   Click("StopCollectingButton");
   ASSERT_EQ(ended.count(), 1);
   EXPECT_EQ(EditorText(), texts[0]);
@@ -130,6 +135,8 @@ TEST_F(CollectPanelTest, StopAfterTheFirstPageKeepsItAndEndsTheRun) {
                           " lines, 160 posts).");
   EXPECT_EQ(server.Requests(Path(1)), 0);
   EXPECT_TRUE(Find<QPushButton>("AddThisPageButton").isEnabled());
+  EXPECT_TRUE(Find<QWidget>("CollectAddress").isEnabled());
+  EXPECT_TRUE(panel().WebView()->isEnabled());
   EXPECT_FALSE(Find<QPushButton>("StopCollectingButton").isEnabled());
 }
 
