@@ -55,9 +55,10 @@ std::string DescribeSize(std::uint64_t bytes);
 // catches that signal.
 enum class FileAccess { Read, Map };
 
-// The bytes of a file, read whole into one buffer: also a pipe, or a file that
-// grows while it is read. Fails as Unreadable when it cannot be read (missing,
-// a folder), as TooLarge past `limit` bytes.
+// The bytes of a file, whole in one buffer: also a pipe, or (read, not mapped)
+// a file that grows while it is read; a mapped file is taken at the size it
+// has when opened. Fails as Unreadable when it cannot be read (missing, a
+// folder), as TooLarge past `limit` bytes.
 ReadResult ReadFileBytes(const std::string& path, std::uint64_t limit = DefaultInputLimit(),
                          FileAccess access = FileAccess::Read);
 
