@@ -7,8 +7,9 @@
 
 namespace quorvex {
 
-// `quorvex text`: the text of each saved HTML page as the browser shows it,
-// each followed by a line end, in the order of `files` ("-" is standard
+// `quorvex text`: the text of each saved HTML page as a browser's copy of it
+// gives it (no-break spaces as spaces), each followed by a line end, in the
+// order of `files` ("-" is standard
 // input): the pages one after the other, as a paste of them stands in the page
 // editor. Each file is read as pasted-pages files are (UTF-8, or Windows-1252
 // where it is not), at most `maxInput` bytes of it (0: the default limit).

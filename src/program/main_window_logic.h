@@ -59,7 +59,7 @@ class MainWindowLogic {
   // Puts loaded text into the editor, or says that `name` could not be loaded.
   bool ShowLoaded(ReadResult text, const std::string& name);
   // Adds each file at the end of the editor as a page of its own, a saved web
-  // page (.html, .htm) as the text a browser shows of it; stops at a file
+  // page (.html, .htm) as the text a browser's copy of it gives; stops at a file
   // that cannot be read, with its message.
   void AddFiles(const std::vector<std::string>& paths);
 

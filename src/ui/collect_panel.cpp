@@ -245,7 +245,7 @@ void CollectPanel::TakePage() {
 }
 
 void CollectPanel::PageTaken(const QUrl& address, const QString& text, const QString& html) {
-  Show(collector_.PageArrived(address.toString().toStdString(), text.toStdString(),
+  Show(collector_.PageArrived(address.toString().toStdString(), CopiedText(text.toStdString()),
                               NextOf(address, html)));
 }
 

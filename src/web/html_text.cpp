@@ -78,4 +78,20 @@ std::optional<std::string> NextPageLink(std::string_view html,
   return std::nullopt;
 }
 
+std::string CopiedText(std::string_view text) {
+  // In UTF-8 the two bytes C2 A0 can only be U+00A0: C2 never continues a character.
+  constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+  std::string copied;
+  copied.reserve(text.size());
+  std::size_t from = 0;
+  for (std::size_t at = text.find(kNoBreakSpace); at != std::string_view::npos;
+       at = text.find(kNoBreakSpace, from)) {
+    copied.append(text.substr(from, at - from));
+    copied.push_back(' ');
+    from = at + kNoBreakSpace.size();
+  }
+  copied.append(text.substr(from));
+  return copied;
+}
+
 }  // namespace quorvex

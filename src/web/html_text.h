@@ -15,6 +15,11 @@ namespace quorvex {
 // a <br> there does, as in the browser's own text.
 std::string HtmlPageText(std::string_view html);
 
+// A page's text as a browser's copy hands it over, which is what a paste of
+// the page holds: each no-break space (U+00A0, "&nbsp;") a plain space, so
+// that collected or saved pages read as the same pages pasted. `text` is UTF-8.
+std::string CopiedText(std::string_view text);
+
 // The address (the href as the page writes it, entities decoded) of the first
 // link of the page whose shown text holds every one of `words` (letter case
 // ignored), such as "[ Next Page > ]" for the words "Next" and "Page";

@@ -43,7 +43,8 @@ class CollectPanelTest : public MainFormTest {
     pages = bench::GeneratePagesHtml(kPosts, kPosters, kSeed, "/page");
     for (std::size_t i = 0; i < pages.size(); ++i) {
       server.Serve(Path(i), QByteArray::fromStdString(pages[i]));
-      texts.push_back(HtmlPageText(pages[i]));
+      // As a copy gives it: the pages' "&nbsp;" as plain spaces.
+      texts.push_back(CopiedText(HtmlPageText(pages[i])));
     }
     panel().SetPauseMilliseconds(0);
     Click("CollectPagesButton");
@@ -78,6 +79,7 @@ class CollectPanelTest : public MainFormTest {
 TEST_F(CollectPanelTest, FollowingNextPageAddsTheChainInOrderAndStopsAtItsEnd) {
   ASSERT_TRUE(server.Listening());
   ASSERT_EQ(pages.size(), 3u);
+  ASSERT_NE(HtmlPageText(pages[0]).find("\xC2\xA0"), std::string::npos);
   ASSERT_TRUE(panel().isVisible());
   OpenPage(0);
   Find<QSpinBox>("NextPagesBox").setValue(5);

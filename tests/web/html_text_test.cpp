@@ -258,5 +258,22 @@ TEST(NextPageLink, FindsNothingInHostileInput) {
   EXPECT_EQ(NextPageLink(std::string("\0\xff<a href", 9), {"Next"}), std::nullopt);
 }
 
+// A copy hands no-break spaces over as plain spaces, and nothing else changes:
+// "à" (C3 A0) ends in the same byte as a no-break space.
+TEST(CopiedTextTest, NoBreakSpacesBecomePlainSpacesAndNothingElseChanges) {
+  const struct {
+    const char* text;
+    const char* copied;
+  } cases[] = {
+      {"", ""},
+      {"\xC2\xA0", " "},
+      {"Page 1 of 12\xC2\xA0\xC2\xA0 [ Next Page > ]", "Page 1 of 12   [ Next Page > ]"},
+      {"\xC2\xA0\xC2\xA0indented", "  indented"},
+      {"voil\xC3\xA0 \xE2\x82\xA0 \xC2\xA9", "voil\xC3\xA0 \xE2\x82\xA0 \xC2\xA9"},
+      {"line\nnext\xC2\xA0", "line\nnext "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CopiedText(c.text), c.copied) << c.text;
+}
+
 }  // namespace
 }  // namespace quorvex
