@@ -23,7 +23,7 @@ int PrintPagesText(const std::vector<std::string>& files, std::uint64_t maxInput
         err.flush();
         return 1;
       }
-      texts += CopiedText(HtmlPageText(page->View()));
+      texts += SavedPageText(page->View());
       texts += '\n';
     }
     out.write(texts.data(), static_cast<std::streamsize>(texts.size()));

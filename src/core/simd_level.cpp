@@ -13,17 +13,21 @@ SimdLevel Detect() {
   return SimdLevel::Sse2;
 }
 
-std::atomic<int>& Chosen() {
-  static std::atomic<int> level{static_cast<int>(Detect())};
-  return level;
-}
-
 }  // namespace
 
 SimdLevel MachineSimdLevel() {
   static const SimdLevel machine = Detect();
   return machine;
 }
+
+namespace {
+
+std::atomic<int>& Chosen() {
+  static std::atomic<int> level{static_cast<int>(MachineSimdLevel())};
+  return level;
+}
+
+}  // namespace
 
 SimdLevel CurrentSimdLevel() {
   return static_cast<SimdLevel>(Chosen().load(std::memory_order_relaxed));

@@ -75,7 +75,7 @@ void MainWindowLogic::AddFiles(const std::vector<std::string>& paths) {
     }
     const std::string_view bytes = text->View();
     if (IsWebPageFile(path)) {
-      editor_.AddPage(CopiedText(HtmlPageText(bytes)));
+      editor_.AddPage(SavedPageText(bytes));
     } else {
       editor_.AddPage(bytes);
     }

@@ -205,14 +205,10 @@ QWebEngineView& CollectPanel::EnsureWebView() {
 }
 
 void CollectPanel::AddThisPage() {
-  Collect(0);
+  AddThisAndNext(0);
 }
 
 void CollectPanel::AddThisAndNext(int following) {
-  Collect(following);
-}
-
-void CollectPanel::Collect(int following) {
   if (collector_.Running()) return;
   if (webView_ == nullptr || !IsCollectableAddress(webView_->url())) {
     ShowStatus(QStringLiteral("Open a forum's index page first: its address, then Go."));

@@ -44,7 +44,8 @@ class CollectPanel : public FullPanel {
   // Opens an address as the address box and "Go" do: an http or https
   // address, written as a browser's address bar takes it.
   void OpenAddress(const QString& text);
-  // "Add This Page", and "Add This and the Next N Pages".
+  // "Add This Page", and "Add This and the Next N Pages" (N = `following`;
+  // 0 is the page alone).
   void AddThisPage();
   void AddThisAndNext(int following);
   void StopCollecting();
@@ -69,7 +70,6 @@ class CollectPanel : public FullPanel {
   QWidget* BuildCollectRow();
   void BuildNoEngineNote();
   QWebEngineView& EnsureWebView();
-  void Collect(int following);
   void TakePage();
   void PageTaken(const QUrl& address, const QString& text, const QString& html);
   NextLink NextOf(const QUrl& address, const QString& html) const;

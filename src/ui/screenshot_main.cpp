@@ -55,8 +55,7 @@ bool Save(QWidget& window, const char* file) {
 // Serves the sample forum's first two index pages, saved as web pages, on the
 // loopback address, opens the first in the Collect Pages panel and adds it
 // and the next one.
-bool CollectTwoPages(quorvex::TForm1& form) {
-  static quorvex::LocalPageServer server;
+bool CollectTwoPages(quorvex::TForm1& form, quorvex::LocalPageServer& server) {
   const QDir saved(QStringLiteral(QUORVEX_SAMPLE_HTML_DIR));
   const std::pair<const char*, const char*> pages[] = {{"sample-page1.html", "/index.html"},
                                                        {"sample-page2.html", "/index2.html"}};
@@ -163,7 +162,9 @@ int main(int argc, char** argv) {
     threads->hide();
   }
   if (argc == 8) {
-    if (!CollectTwoPages(form)) return 1;
+    // Served until the picture is taken, and gone before the application.
+    quorvex::LocalPageServer server;
+    if (!CollectTwoPages(form, server)) return 1;
     if (!Save(form, argv[7])) return 1;
   }
   return 0;

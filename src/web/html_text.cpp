@@ -94,4 +94,8 @@ std::string CopiedText(std::string_view text) {
   return copied;
 }
 
+std::string SavedPageText(std::string_view html) {
+  return CopiedText(HtmlPageText(html));
+}
+
 }  // namespace quorvex

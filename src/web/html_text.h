@@ -20,6 +20,9 @@ std::string HtmlPageText(std::string_view html);
 // that collected or saved pages read as the same pages pasted. `text` is UTF-8.
 std::string CopiedText(std::string_view text);
 
+// What a copy of the whole of a saved page gives: its HtmlPageText, copied.
+std::string SavedPageText(std::string_view html);
+
 // The address (the href as the page writes it, entities decoded) of the first
 // link of the page whose shown text holds every one of `words` (letter case
 // ignored), such as "[ Next Page > ]" for the words "Next" and "Page";

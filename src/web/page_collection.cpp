@@ -4,6 +4,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/page_parser.h"
+#include "core/poster_table.h"
+#include "core/text_lines.h"
+
 namespace quorvex {
 namespace {
 
@@ -11,27 +15,6 @@ constexpr int kMostPauseSeconds = 60;
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Whether a line holds a view count: "(views:", blanks, a whole number, ")".
-bool HoldsViewCount(std::string_view line) {
-  constexpr std::string_view kMarker = "(views:";
-  for (std::size_t at = line.find(kMarker); at != std::string_view::npos;
-       at = line.find(kMarker, at + 1)) {
-    std::size_t i = at + kMarker.size();
-    while (i < line.size() && IsBlank(line[i])) ++i;
-    if (i < line.size() && line[i] == '-') ++i;
-    const std::size_t digits = i;
-    while (i < line.size() && IsDigit(line[i])) ++i;
-    if (i == digits) continue;
-    while (i < line.size() && IsBlank(line[i])) ++i;
-    if (i < line.size() && line[i] == ')') return true;
-  }
-  return false;
 }
 
 std::vector<std::string> SplitWords(std::string_view text) {
@@ -84,19 +67,13 @@ std::optional<std::string> SetCollectSetting(CollectSettings& settings, std::str
 
 PageCount CountPage(std::string_view text) {
   PageCount count;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
-    ++count.lines;
-    if (HoldsViewCount(text.substr(start, end - start))) ++count.posts;
-    // CR LF, CR and LF each end a line.
-    start = end;
-    if (start < text.size()) {
-      const bool crlf = text[start] == '\r' && start + 1 < text.size() && text[start + 1] == '\n';
-      start += crlf ? 2 : 1;
-    }
-  }
+  if (text.empty()) return count;
+  const TextLines lines{text};
+  count.lines = lines.Count();
+  // The posts are what Make List will count: the parser's own reading.
+  TPosterTable table;
+  FillArrayButtonClick(lines, table, nullptr, nullptr);
+  for (const TPostrecord& poster : table) count.posts += static_cast<std::size_t>(poster.Posts);
   return count;
 }
 

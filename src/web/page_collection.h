@@ -29,8 +29,8 @@ const std::vector<std::string>& CollectSettingKeys();
 std::optional<std::string> SetCollectSetting(CollectSettings& settings, std::string_view key,
                                              std::string_view value);
 
-// The lines of a page's text, and the posts among them: lines that hold a
-// view count "(views: N)".
+// The lines of a page's text, and its posts: the header lines with a view
+// count "(views: N)" that Make List counts.
 struct PageCount {
   std::size_t lines = 0;
   std::size_t posts = 0;

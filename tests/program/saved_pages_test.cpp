@@ -37,7 +37,7 @@ std::vector<std::string> PostListOf(const std::string& pages) {
 // The pages' text, one after the other, as `quorvex text` prints them.
 std::string PagesText(const std::vector<std::string>& pages) {
   std::string text;
-  for (const std::string& page : pages) text += CopiedText(HtmlPageText(page)) + "\n";
+  for (const std::string& page : pages) text += SavedPageText(page) + "\n";
   return text;
 }
 

@@ -44,7 +44,7 @@ class CollectPanelTest : public MainFormTest {
     for (std::size_t i = 0; i < pages.size(); ++i) {
       server.Serve(Path(i), QByteArray::fromStdString(pages[i]));
       // As a copy gives it: the pages' "&nbsp;" as plain spaces.
-      texts.push_back(CopiedText(HtmlPageText(pages[i])));
+      texts.push_back(SavedPageText(pages[i]));
     }
     panel().SetPauseMilliseconds(0);
     Click("CollectPagesButton");

@@ -8,7 +8,8 @@
 namespace quorvex {
 namespace {
 
-TEST(CountPageTest, CountsLinesAndTheLinesWithAViewCount) {
+// The posts are those Make List will count in the page, read by the parser.
+TEST(CountPageTest, CountsLinesAndThePostsMakeListCounts) {
   struct Case {
     const char* name;
     const char* text;
@@ -19,13 +20,13 @@ TEST(CountPageTest, CountsLinesAndTheLinesWithAViewCount) {
       {"empty", "", 0, 0},
       {"one post", "Title (views: 15)\nalice - 03/12/2004", 2, 1},
       {"final line break ends the last line", "Title (views: 15)\nalice\n", 2, 1},
-      {"CR LF and lone CR end lines", "a (views: 1)\r\nb\rc (views:2)\r\n", 3, 2},
+      {"CR LF and lone CR end lines", "a (views: 1)\r\nb\rc (views: 2)\r\nd\r\n", 4, 2},
       {"blank lines count", "\n\n", 2, 0},
-      {"blanks around the number", "t (views:  7 )", 1, 1},
-      {"a negative count", "t (views: -3)", 1, 1},
-      {"no number", "t (views: many)", 1, 0},
-      {"no closing bracket", "t (views: 12", 1, 0},
-      {"a second marker counts once", "(views: x) then (views: 4)", 1, 1},
+      {"indented reply", "    Re: x (views: 7)\nbob - 03/12/2004", 2, 1},
+      {"a negative count", "t (views: -3)\nann", 2, 1},
+      {"no number: refused, as Make List refuses it", "t (views: many)\nann", 2, 0},
+      {"no blank after the colon: no view count", "t (views:2)\nann", 2, 0},
+      {"furniture only", "Page 1 of 12   [ Next Page > ]", 1, 0},
   };
   for (const Case& c : cases) {
     const PageCount count = CountPage(c.text);
