@@ -85,6 +85,26 @@ void BM_Parse(benchmark::State& state) {
   SetPosts(state);
 }
 
+// The parse straight over the bytes, with no line index, as the command line
+// reads a file (third argument: 0 SSE2, 1 AVX2).
+void BM_ParseBytes(benchmark::State& state) {
+  const auto asked = state.range(2) == 0 ? quorvex::SimdLevel::Sse2 : quorvex::SimdLevel::Avx2;
+  const quorvex::SimdLevel before = quorvex::CurrentSimdLevel();
+  if (quorvex::UseSimdLevel(asked) != asked) {
+    quorvex::UseSimdLevel(before);
+    state.SkipWithError("the processor lacks AVX2");
+    return;
+  }
+  const std::string& text = Pages(state);
+  quorvex::TPosterTable table;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(quorvex::FillArrayFromText(text, table, nullptr, nullptr));
+  }
+  quorvex::UseSimdLevel(before);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+  SetPosts(state);
+}
+
 // The line index and the parse with the searches at one vector level
 // (third argument: 0 SSE2, 1 AVX2), to see what the wider one gives.
 void BM_IndexAndParseBySimd(benchmark::State& state) {
@@ -177,6 +197,12 @@ BENCHMARK(BM_ReadAndIndexFile)->Apply(PostsAndPosters);
 BENCHMARK(BM_IndexLines)->Apply(PostsAndPosters);
 BENCHMARK(BM_Parse)->Apply(PostsAndPosters);
 BENCHMARK(BM_IndexAndParseBySimd)->Args({2000000, 5000, 0})->Args({2000000, 5000, 1});
+BENCHMARK(BM_ParseBytes)
+    ->Args({200000, 5000, 1})
+    ->Args({2000000, 50, 1})
+    ->Args({2000000, 5000, 0})
+    ->Args({2000000, 5000, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MakeList)->Apply(PostsAndPosters);
 BENCHMARK(BM_ViewsOrderAndHtml)->Apply(PostsAndPosters);
 BENCHMARK(BM_OpenAllData)->Apply(PostsAndPosters);

@@ -424,6 +424,8 @@ int LoadMakeAndPrint(const Invocation& invocation, Program& logic, StreamDesktop
                      std::istream& in, std::ostream& out, std::string& doing) {
   doing = "read " + invocation.file;
   if (invocation.maxInput > 0) logic.MainWindow().SetInputLimit(invocation.maxInput);
+  // The lines are indexed only if the command reads them: the list needs no index.
+  logic.MainWindow().SetLineIndex(LineIndex::WhenAsked);
   // The file is only read: mapped, it needs no copy and no fresh memory.
   if (invocation.file != "-") {
     ExitCleanlyIfCutShort(invocation.file);

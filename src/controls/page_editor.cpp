@@ -37,9 +37,9 @@ void PageEditor::SetText(std::string_view text) {
   SetText(ByteBuffer(text));
 }
 
-void PageEditor::SetText(ByteBuffer text) {
+void PageEditor::SetText(ByteBuffer text, LineIndex when) {
   const std::size_t oldSize = lines_.Text().size();
-  lines_.Assign(std::move(text));
+  lines_.Assign(std::move(text), when);
   widest_.reset();
   Reset();
   ++replacements_;

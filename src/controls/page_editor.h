@@ -46,8 +46,9 @@ class PageEditor {
   std::string Text() const;
   // Replaces the whole text; the caret goes to the start and undo is forgotten.
   void SetText(std::string_view text);
-  // The same, taking a loaded buffer as it is (its line breaks are not rewritten).
-  void SetText(ByteBuffer text);
+  // The same, taking a loaded buffer as it is (its line breaks are not
+  // rewritten). Its line index may be left until something asks for the lines.
+  void SetText(ByteBuffer text, LineIndex when = LineIndex::Now);
   void Clear() { SetText(ByteBuffer()); }
   // Cancels any selection, adds one line break at the end, puts the caret at
   // the end and inserts the text there; undo takes it back.

@@ -30,10 +30,11 @@ bool SameEnds(const char* a, const char* b, std::size_t n) {
 
 }  // namespace
 
-// Whether two runs of `n` bytes are equal; names are short, so up to sixteen
-// bytes are compared as two overlapping words without a call.
+// Whether two runs of `n` bytes are equal; names are short, so up to
+// twenty-four bytes are compared as overlapping words without a call.
 bool NameIndex::SameBytes(const char* a, const char* b, std::size_t n) {
-  if (n > 16) return std::memcmp(a, b, n) == 0;
+  if (n > 24) return std::memcmp(a, b, n) == 0;
+  if (n > 16) return SameEnds<std::uint64_t>(a, b, 16) && SameEnds<std::uint64_t>(a, b, n);
   if (n >= 8) return SameEnds<std::uint64_t>(a, b, n);
   if (n >= 4) return SameEnds<std::uint32_t>(a, b, n);
   for (std::size_t i = 0; i < n; ++i) {
@@ -59,7 +60,12 @@ void NameIndex::Clear() {
 void NameIndex::Add(std::string_view name, int slot) {
   if ((names_.size() + 1) * 3 > entries_.size()) Grow();
   const std::uint64_t hash = Hash(name);
-  Place(hash, slot);
+  Entry entry{static_cast<std::uint32_t>(hash), slot, kLongName, {}};
+  if (name.size() <= kInlineNameBytes) {
+    entry.length = static_cast<std::uint32_t>(name.size());
+    std::memcpy(entry.bytes, name.data(), name.size());
+  }
+  Place(hash, entry);
   const auto index = static_cast<std::size_t>(slot);
   if (names_.size() <= index) names_.resize(index + 1);
   Name& known = names_[index];
@@ -67,18 +73,19 @@ void NameIndex::Add(std::string_view name, int slot) {
   if (known.copied) text_ += name;
 }
 
-void NameIndex::Place(std::uint64_t hash, int slot) {
+void NameIndex::Place(std::uint64_t hash, const Entry& entry) {
   std::size_t at = Home(hash);
   while (entries_[at].slot >= 0) at = (at + 1) & mask_;
-  entries_[at] = {static_cast<std::uint32_t>(hash), slot};
+  entries_[at] = entry;
 }
 
-// Twice the room; every name is placed again from its kept hash.
+// Twice the room; every entry is placed again by its name's kept hash.
 void NameIndex::Grow() {
-  entries_.assign(entries_.size() * 2, Entry{});
+  std::vector<Entry> old(entries_.size() * 2);
+  old.swap(entries_);
   mask_ = entries_.size() - 1;
-  for (std::size_t slot = 0; slot < names_.size(); ++slot) {
-    Place(names_[slot].hash, static_cast<int>(slot));
+  for (const Entry& entry : old) {
+    if (entry.slot >= 0) Place(names_[static_cast<std::size_t>(entry.slot)].hash, entry);
   }
 }
 

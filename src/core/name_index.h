@@ -8,15 +8,17 @@
 namespace quorvex {
 
 // Finds a poster's slot by name in constant time: an open-addressing hash
-// table of slot numbers, with its own compact copy of the names, so that a
-// lookup touches a few small arrays that stay in the cache rather than the
-// poster records themselves. A name longer than kCopiedNameBytes is not
+// table of slot numbers. A name of up to kInlineNameBytes is held in its entry
+// itself, so that looking it up reads one small entry, most often one cache
+// line, while a long paste streams through the cache. Longer names have a
+// compact copy of their own; a name longer than kCopiedNameBytes is not
 // copied (a name may be as long as a page): Find asks its owner for it.
 // Slots are numbered from 0 in the order names are added; the table grows
 // when it is a third full.
 class NameIndex {
  public:
   static constexpr std::size_t kCopiedNameBytes = 256;
+  static constexpr std::size_t kInlineNameBytes = 20;
 
   NameIndex() : NameIndex(16) {}
   // Room for `capacity` names before it first grows.
@@ -40,10 +42,15 @@ class NameIndex {
   ProbeLengths Probes() const;
 
  private:
-  struct Entry {
+  // An entry's length of a name longer than kInlineNameBytes.
+  static constexpr std::uint32_t kLongName = 0xFFFFFFFFU;
+  struct alignas(32) Entry {
     std::uint32_t hash = 0;
     std::int32_t slot = -1;
+    std::uint32_t length = 0;              // or kLongName
+    char bytes[kInlineNameBytes] = {};     // the name, when it fits
   };
+  static_assert(sizeof(Entry) == 32);
   // Where a slot's name lies in text_, or its length alone when it was not copied.
   struct Name {
     std::uint64_t hash = 0;
@@ -54,7 +61,7 @@ class NameIndex {
 
   static std::uint64_t Hash(std::string_view name);
   static bool SameBytes(const char* a, const char* b, std::size_t n);
-  void Place(std::uint64_t hash, int slot);
+  void Place(std::uint64_t hash, const Entry& entry);
   void Grow();
   std::size_t Home(std::uint64_t hash) const {
     return static_cast<std::size_t>(hash >> 40) & mask_;
@@ -69,10 +76,17 @@ class NameIndex {
 template <typename NameOf>
 int NameIndex::Find(std::string_view name, const NameOf& nameOf) const {
   const std::uint64_t hash = Hash(name);
+  const auto hash32 = static_cast<std::uint32_t>(hash);
+  const bool inlined = name.size() <= kInlineNameBytes;
+  const auto length = inlined ? static_cast<std::uint32_t>(name.size()) : kLongName;
   for (std::size_t at = Home(hash);; at = (at + 1) & mask_) {
     const Entry& entry = entries_[at];
     if (entry.slot < 0) return -1;
-    if (entry.hash != static_cast<std::uint32_t>(hash)) continue;
+    if (entry.hash != hash32 || entry.length != length) continue;
+    if (inlined) {
+      if (SameBytes(entry.bytes, name.data(), name.size())) return entry.slot;
+      continue;
+    }
     const Name& known = names_[static_cast<std::size_t>(entry.slot)];
     if (known.length != name.size()) continue;
     if (known.copied) {

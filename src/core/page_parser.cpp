@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -99,6 +100,25 @@ ShowMessageFn Collect(std::vector<std::string>& messages) {
   return [&messages](const std::string& message) { messages.push_back(message); };
 }
 
+// Adds a part's posters to the table in the order the part first named them,
+// and its posts to the log with their slots in the table.
+void JoinTallies(PartCounter& part, TPosterTable& table, PostLog* log) {
+  std::vector<int> tableSlots;
+  if (log != nullptr) tableSlots.reserve(part.Tallies().size());
+  for (PartCounter::Tally& tally : part.Tallies()) {
+    const int slot = table.AddPosts(tally.name, tally.posts, tally.views);
+    if (log != nullptr) tableSlots.push_back(slot);
+    // A long name is held once: the tally's copy goes as the table takes it.
+    std::string().swap(tally.name);
+  }
+  if (log == nullptr) return;
+  log->posts.reserve(log->posts.size() + part.Posts().size());
+  for (PostEntry post : part.Posts()) {
+    post.slot = tableSlots[static_cast<std::size_t>(post.slot)];
+    log->posts.push_back(post);
+  }
+}
+
 void SayAll(const std::vector<std::string>& messages, const ShowMessageFn& showMessage) {
   if (!showMessage) return;
   for (const std::string& message : messages) showMessage(message);
@@ -132,69 +152,115 @@ HighestPost FillArrayButtonClick(const TextLines& lines, TPosterTable& table,
   return InTable(ReadPosts(lines, 0, n, counter, showMessage, {&tracker}), table);
 }
 
-HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
-                                const ShowMessageFn& showMessage, const ProgressFn& progress,
-                                std::size_t splitAt, PostLog* log) {
-  table.clearArray();
-  if (log != nullptr) {
-    *log = PostLog();
-    log->posts.reserve(lines.Count() / 2);
-  }
-  const std::size_t n = lines.Count();
-  splitAt = std::min(splitAt, n);
+namespace {
+
+// How one part of a paste is read: counted into `counter`, its messages said
+// to `say`, how far it has come told through `progress`.
+using ReadPart =
+    std::function<RunHighest(PostCounter& counter, const ShowMessageFn& say, const RunProgress&)>;
+
+// Reads the first part here and the second on a thread of its own, then joins
+// the two in the order of the text: the second part's posters follow the
+// first part's, its messages and its most-viewed post come after theirs.
+// Progress is reported from this thread, counting what both parts have read
+// of the `positions` (lines or bytes) there are.
+HighestPost ReadTwoParts(TPosterTable& table, PostLog* log, std::size_t secondPostsGuess,
+                         const ShowMessageFn& showMessage, ProgressTracker& tracker,
+                         std::size_t positions, const ReadPart& readFirst,
+                         const ReadPart& readSecond) {
   std::vector<std::string> firstMessages;
   std::vector<std::string> secondMessages;
-  TableCounter counter(table, log);
+  // With a log, the first part counts straight into the table and the log.
+  // Without one, it keeps a compact tally as the second does: the table's
+  // records are far bigger than a tally, and each post would touch one.
+  TableCounter toTable(table, log);
+  PartCounter first(false);
+  PostCounter& firstCounter = log != nullptr ? static_cast<PostCounter&>(toTable) : first;
   PartCounter second(log != nullptr);
-  if (log != nullptr) second.Posts().reserve((n - splitAt) / 2);
+  if (log != nullptr) second.Posts().reserve(secondPostsGuess);
   std::atomic<std::size_t> secondDone{0};
   RunHighest secondHighest;
   std::exception_ptr secondFailure;
 
-  // The second part on a thread of its own; the first here, where progress is
-  // reported, counting the lines both parts have read.
   std::thread worker([&] {
     try {
-      secondHighest = ReadPosts(lines, splitAt, n, second, Collect(secondMessages),
-                                {nullptr, nullptr, &secondDone});
+      secondHighest = readSecond(second, Collect(secondMessages), {nullptr, nullptr, &secondDone});
     } catch (...) {
       secondFailure = std::current_exception();
     }
   });
-  ProgressTracker tracker(n, progress, showMessage);
   RunHighest highest;
   try {
-    highest = ReadPosts(lines, 0, splitAt, counter, Collect(firstMessages),
-                        {&tracker, &secondDone, nullptr});
+    highest = readFirst(firstCounter, Collect(firstMessages), {&tracker, &secondDone, nullptr});
   } catch (...) {
     worker.join();
     throw;
   }
   worker.join();
   if (secondFailure) std::rethrow_exception(secondFailure);
-  if (n > 0) tracker.BeforeLine(n - 1);
+  if (positions > 0) tracker.BeforeLine(positions - 1);
 
-  // Joined in the order of the lines: the second part's posters follow the
-  // first part's, its messages and its most-viewed post come after theirs.
   SayAll(firstMessages, showMessage);
   SayAll(secondMessages, showMessage);
-  std::vector<int> tableSlots;
-  if (log != nullptr) tableSlots.reserve(second.Tallies().size());
-  for (PartCounter::Tally& tally : second.Tallies()) {
-    const int slot = table.AddPosts(tally.name, tally.posts, tally.views);
-    if (log != nullptr) tableSlots.push_back(slot);
-    // A long name is held once: the tally's copy goes as the table takes it.
-    std::string().swap(tally.name);
-  }
-  if (log != nullptr) {
-    log->posts.reserve(log->posts.size() + second.Posts().size());
-    for (PostEntry post : second.Posts()) {
-      post.slot = tableSlots[static_cast<std::size_t>(post.slot)];
-      log->posts.push_back(post);
-    }
-  }
+  JoinTallies(first, table, nullptr);
+  JoinTallies(second, table, log);
   if (secondHighest.views > highest.views) highest = std::move(secondHighest);
   return InTable(highest, table);
+}
+
+}  // namespace
+
+HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
+                                const ShowMessageFn& showMessage, const ProgressFn& progress,
+                                std::size_t splitAt, PostLog* log) {
+  table.clearArray();
+  const std::size_t n = lines.Count();
+  if (log != nullptr) {
+    *log = PostLog();
+    log->posts.reserve(n / 2);
+  }
+  splitAt = std::min(splitAt, n);
+  ProgressTracker tracker(n, progress, showMessage);
+  return ReadTwoParts(
+      table, log, (n - splitAt) / 2, showMessage, tracker, n,
+      [&](PostCounter& counter, const ShowMessageFn& say, const RunProgress& run) {
+        return ReadPosts(lines, 0, splitAt, counter, say, run);
+      },
+      [&](PostCounter& counter, const ShowMessageFn& say, const RunProgress& run) {
+        return ReadPosts(lines, splitAt, n, counter, say, run);
+      });
+}
+
+HighestPost FillArrayFromText(std::string_view text, TPosterTable& table,
+                              const ShowMessageFn& showMessage, const ProgressFn& progress) {
+  if (text.size() >= kParseInPartsBytes) {
+    // The first line start after the middle.
+    return FillTextInTwoParts(text, table, showMessage, progress,
+                              NextLineStart(text, text.size() / 2));
+  }
+  table.clearArray();
+  TableCounter counter(table, nullptr);
+  ProgressTracker tracker(text.size(), progress, showMessage);
+  RunHighest highest = ReadPostsInText(text, 0, text.size(), counter, showMessage, {&tracker});
+  if (!text.empty()) tracker.BeforeLine(text.size() - 1);
+  return InTable(highest, table);
+}
+
+HighestPost FillTextInTwoParts(std::string_view text, TPosterTable& table,
+                               const ShowMessageFn& showMessage, const ProgressFn& progress,
+                               std::size_t splitAt) {
+  table.clearArray();
+  const std::size_t size = text.size();
+  splitAt = std::min(splitAt, size);
+  ProgressTracker tracker(size, progress, showMessage);
+  return ReadTwoParts(
+      table, nullptr, 0, showMessage, tracker, size,
+      [&](PostCounter& counter, const ShowMessageFn& say, const RunProgress& run) {
+        return ReadPostsInText(text, 0, splitAt, counter, say, run);
+      },
+      [&](PostCounter& counter, const ShowMessageFn& say, const RunProgress& run) {
+        return ReadPostsInText(text, splitAt, size, counter, say, run);
+      });
 }
 
 std::string PostHeader(std::string_view line) {

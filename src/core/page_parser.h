@@ -37,6 +37,22 @@ HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
                                 const ShowMessageFn& showMessage, const ProgressFn& progress,
                                 std::size_t splitAt, PostLog* log = nullptr);
 
+// The same parse straight over a text that has no line index, for a caller
+// that keeps no post log: the same table, messages and most-viewed post. The
+// progress position follows the bytes read instead of the lines. A text of
+// kParseInPartsBytes or more is read in two halves at once, split at the
+// first line start after its middle.
+HighestPost FillArrayFromText(std::string_view text, TPosterTable& table,
+                              const ShowMessageFn& showMessage, const ProgressFn& progress);
+
+inline constexpr std::size_t kParseInPartsBytes = std::size_t{1} << 20;
+
+// Reads text[0, splitAt) here and text[splitAt, end) on a second thread;
+// `splitAt` is a line start (or the end).
+HighestPost FillTextInTwoParts(std::string_view text, TPosterTable& table,
+                               const ShowMessageFn& showMessage, const ProgressFn& progress,
+                               std::size_t splitAt);
+
 // The header line of the post whose view count stands on `line`, as the most
 // viewed post keeps it: trimmed, its first RTF mark removed.
 std::string PostHeader(std::string_view line);

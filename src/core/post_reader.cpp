@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "byte_map.h"
 #include "byte_search.h"
 #include "number_format.h"
 #include "utf8.h"
@@ -18,6 +19,8 @@ namespace {
 // (a power of two).
 constexpr std::size_t kPublishEvery = 4096;
 static_assert((kPublishEvery & (kPublishEvery - 1)) == 0);
+// The same for a run that walks bytes, not lines.
+constexpr std::size_t kPublishBytesEvery = std::size_t{1} << 18;
 
 constexpr std::string_view kViewsMarker = "(views: ";
 constexpr std::string_view kParMark = "\\par";
@@ -124,17 +127,22 @@ struct LineMarks {
 class MarkScanner {
  public:
   // Starts at `from`, the start of the first line to be read.
-  MarkScanner(std::string_view text, std::size_t from) : text_(text), next_(Next(from)) {}
+  MarkScanner(std::string_view text, std::size_t from) : map_(text), next_(map_.NextMark(from)) {}
 
   // Whether the next mark lies before `offset`.
   bool Before(std::size_t offset) const { return next_ < offset; }
+  // Where the next mark lies (the end of the text when there is none).
+  std::size_t Next() const { return next_; }
+  // The line breaks, found in the same blocks of bytes as the marks.
+  ByteMap& Map() { return map_; }
 
   // The marks of `line`, which ends (with its line break) at `lineEnd`.
   LineMarks Take(std::string_view line, std::size_t lineEnd) {
     LineMarks marks;
-    const auto lineStart = static_cast<std::size_t>(line.data() - text_.data());
-    for (; next_ < lineEnd; next_ = Next(next_ + 1)) {
-      if (text_[next_] == '\\') {
+    const std::string_view text = map_.Text();
+    const auto lineStart = static_cast<std::size_t>(line.data() - text.data());
+    for (; next_ < lineEnd; next_ = map_.NextMark(next_ + 1)) {
+      if (text[next_] == '\\') {
         marks.backslash = true;
       } else if (marks.views == std::string_view::npos &&
                  IsViewsMarkerAt(line, next_ - lineStart)) {
@@ -145,9 +153,7 @@ class MarkScanner {
   }
 
  private:
-  std::size_t Next(std::size_t from) const { return FindEitherByte(text_, from, '(', '\\'); }
-
-  std::string_view text_;
+  ByteMap map_;
   std::size_t next_;
 };
 
@@ -194,6 +200,68 @@ void ProgressTracker::Report(std::size_t i) {
   nextChange_ = ((position + 1) * m_ + 99) / 100;
 }
 
+namespace {
+
+// A view-count line found by either reader, with the line below it.
+struct PostLines {
+  std::string_view line;        // the whole line, without its line break
+  LineMarks marks;              // what it holds of '(' and '\\'
+  std::string_view nameSource;  // the line below; empty when there is none
+  bool nameMayHaveMark = false; // whether a backslash stands in the line below
+  std::size_t number = 0;       // the line's number, when the reader counts them
+};
+
+// Reads one line that holds a '(' or a backslash: when it is a view-count
+// line, counts its post and keeps it when it is the most viewed so far.
+void ReadPost(const PostLines& post, bool keepPosts, PostCounter& counter,
+              const ShowMessageFn& showMessage, RunHighest& highest) {
+  const std::string_view trimmed = Trim(post.line);
+  // A line with an RTF mark is cleaned (a copy) before it is read; any
+  // other line is read where it lies.
+  const ParFree header(trimmed, post.marks.backslash);
+  const std::size_t marker = post.marks.backslash
+                                 ? FindText(header.view(), kViewsMarker)
+                                 : ViewsMarkerIn(post.line, trimmed, post.marks.views);
+  if (marker == std::string_view::npos) return;
+
+  const std::string_view viewsText = ViewsText(header.view(), marker);
+  const ParFree nameLine(post.nameSource, post.nameMayHaveMark);
+  const std::string_view name = PosterName(nameLine.view());
+
+  // The post is counted with the trimmed reading; the most-viewed post is
+  // found with a second reading that does not trim.
+  const WrittenDate date = keepPosts ? ReadPosterLineDate(nameLine.view()) : WrittenDate{};
+  std::optional<std::int32_t> views = ReadPlainDigits(viewsText);
+  if (views) {
+    counter.Count(name, *views, post.number, date);
+  } else {
+    counter.CountText(name, viewsText, showMessage, post.number, date);
+    views = ParseInt32(viewsText, true);
+  }
+  if (!views) {
+    if (showMessage) showMessage("error in val in : FillArrayButtonClick ");
+  } else if (*views > highest.views) {
+    highest.views = *views;
+    highest.header = std::string(header.view());
+    highest.cleaned = nameLine.Copied();
+    highest.poster = highest.cleaned ? std::string_view() : name;
+    highest.cleanedPoster = highest.cleaned ? std::string(name) : std::string();
+  }
+}
+
+// Tells the tracker, or publishes, how far a run has come (lines or bytes).
+void Advance(const RunProgress& progress, std::size_t from, std::size_t at, bool publish) {
+  if (progress.tracker != nullptr) {
+    const std::size_t others =
+        progress.othersDone != nullptr ? progress.othersDone->load(std::memory_order_relaxed) : 0;
+    progress.tracker->BeforeLine(at + others);
+  } else if (progress.done != nullptr && publish) {
+    progress.done->store(at - from, std::memory_order_relaxed);
+  }
+}
+
+}  // namespace
+
 RunHighest ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
                      PostCounter& counter, const ShowMessageFn& showMessage,
                      const RunProgress& progress) {
@@ -202,48 +270,51 @@ RunHighest ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
   MarkScanner marks(lines.Text(), lines.LineStart(from));
   const bool keepPosts = counter.KeepsPosts();
   for (std::size_t i = from; i < to; ++i) {
-    if (progress.tracker != nullptr) {
-      const std::size_t others =
-          progress.othersDone != nullptr ? progress.othersDone->load(std::memory_order_relaxed) : 0;
-      progress.tracker->BeforeLine(i + others);
-    } else if (progress.done != nullptr && ((i - from) & (kPublishEvery - 1)) == 0) {
-      progress.done->store(i - from, std::memory_order_relaxed);
-    }
+    Advance(progress, from, i, ((i - from) & (kPublishEvery - 1)) == 0);
     if (!marks.Before(lines.LineStart(i + 1))) continue;
-    const std::string_view line = lines[i];
-    const LineMarks found = marks.Take(line, lines.LineStart(i + 1));
-    const std::string_view trimmed = Trim(line);
-    // A line with an RTF mark is cleaned (a copy) before it is read; any
-    // other line is read where it lies.
-    const ParFree header(trimmed, found.backslash);
-    const std::size_t marker = found.backslash ? FindText(header.view(), kViewsMarker)
-                                               : ViewsMarkerIn(line, trimmed, found.views);
-    if (marker == std::string_view::npos) continue;
-
-    const std::string_view viewsText = ViewsText(header.view(), marker);
-    const std::string_view nameSource = i + 1 < n ? lines[i + 1] : std::string_view();
-    const ParFree nameLine(nameSource, marks.Before(lines.LineStart(std::min(i + 2, n))));
-    const std::string_view name = PosterName(nameLine.view());
-
-    // The post is counted with the trimmed reading; the most-viewed post is
-    // found with a second reading that does not trim.
-    const WrittenDate date = keepPosts ? ReadPosterLineDate(nameLine.view()) : WrittenDate{};
-    std::optional<std::int32_t> views = ReadPlainDigits(viewsText);
-    if (views) {
-      counter.Count(name, *views, i, date);
-    } else {
-      counter.CountText(name, viewsText, showMessage, i, date);
-      views = ParseInt32(viewsText, true);
+    PostLines post;
+    post.line = lines[i];
+    post.marks = marks.Take(post.line, lines.LineStart(i + 1));
+    post.number = i;
+    if (i + 1 < n) {
+      post.nameSource = lines[i + 1];
+      post.nameMayHaveMark = marks.Before(lines.LineStart(std::min(i + 2, n)));
     }
-    if (!views) {
-      if (showMessage) showMessage("error in val in : FillArrayButtonClick ");
-    } else if (*views > highest.views) {
-      highest.views = *views;
-      highest.header = std::string(header.view());
-      highest.cleaned = nameLine.Copied();
-      highest.poster = highest.cleaned ? std::string_view() : name;
-      highest.cleanedPoster = highest.cleaned ? std::string(name) : std::string();
+    ReadPost(post, keepPosts, counter, showMessage, highest);
+  }
+  if (progress.done != nullptr) progress.done->store(to - from, std::memory_order_relaxed);
+  return highest;
+}
+
+RunHighest ReadPostsInText(std::string_view text, std::size_t from, std::size_t to,
+                           PostCounter& counter, const ShowMessageFn& showMessage,
+                           const RunProgress& progress) {
+  RunHighest highest;
+  MarkScanner marks(text, from);
+  // A line start at or before every mark still to come.
+  std::size_t floor = from;
+  std::size_t published = from;
+  Advance(progress, from, from, true);
+  ByteMap& map = marks.Map();
+  while (marks.Before(to)) {
+    const std::size_t at = marks.Next();
+    PostLines post;
+    const std::size_t lastBreak = map.LastBreakBefore(floor, at);
+    const std::size_t start = lastBreak == std::string_view::npos ? floor : lastBreak + 1;
+    const std::size_t end = map.NextBreak(at);
+    const std::size_t next = AfterLineBreak(text, end);
+    const bool publish = start - published >= kPublishBytesEvery;
+    if (publish) published = start;
+    Advance(progress, from, start, publish);
+    post.line = text.substr(start, end - start);
+    post.marks = marks.Take(post.line, end);
+    if (next < text.size()) {
+      const std::size_t nameEnd = map.NextBreak(next);
+      post.nameSource = text.substr(next, nameEnd - next);
+      post.nameMayHaveMark = marks.Before(nameEnd);
     }
+    ReadPost(post, false, counter, showMessage, highest);
+    floor = next;
   }
   if (progress.done != nullptr) progress.done->store(to - from, std::memory_order_relaxed);
   return highest;

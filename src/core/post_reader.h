@@ -87,4 +87,13 @@ RunHighest ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
                       PostCounter& counter, const ShowMessageFn& showMessage,
                       const RunProgress& progress);
 
+// The same for the lines that start in text[from, to), walking the bytes with
+// no line index: `from` is a line start and `to` a line start or the end.
+// It finds the marks and then the lines around them, so most lines are never
+// looked at one by one. Lines are not counted: a post's line is given as 0,
+// for a counter that keeps no posts. Progress is told in bytes, not lines.
+RunHighest ReadPostsInText(std::string_view text, std::size_t from, std::size_t to,
+                           PostCounter& counter, const ShowMessageFn& showMessage,
+                           const RunProgress& progress);
+
 }  // namespace quorvex

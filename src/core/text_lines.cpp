@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string.h>  // memrchr
 
 #if defined(__SSE2__)
 #include <immintrin.h>
 #endif
 
+#include "byte_search.h"
 #include "simd_level.h"
 
 namespace quorvex {
@@ -101,12 +103,18 @@ inline std::size_t ContentEnd(const char* data, std::size_t start, std::size_t n
 
 TextLines::TextLines() : starts_{0} {}
 
-TextLines::TextLines(ByteBuffer text) {
-  Assign(std::move(text));
+TextLines::TextLines(ByteBuffer text, LineIndex when) {
+  Assign(std::move(text), when);
 }
 
-void TextLines::Assign(ByteBuffer text) {
+void TextLines::Assign(ByteBuffer text, LineIndex when) {
   text_ = std::move(text);
+  // The memory of an index left for later goes now, not when it is built.
+  Index().swap(starts_);
+  if (when == LineIndex::Now) BuildIndex();
+}
+
+void TextLines::BuildIndex() const {
   starts_.clear();
   starts_.reserve(text_.size() / kBytesPerLineGuess + 2);
   if (text_.empty()) {
@@ -116,19 +124,34 @@ void TextLines::Assign(ByteBuffer text) {
   IndexFrom(text_.View(), 0, starts_);
 }
 
+bool TextLines::HasLines(std::size_t lines) const {
+  if (Indexed()) return Count() >= lines;
+  const std::string_view text = text_.View();
+  std::size_t found = 0;
+  std::size_t start = 0;
+  // Each line starts before the end: an empty line after the last break does not count.
+  while (found < lines && start < text.size()) {
+    ++found;
+    start = NextLineStart(text, start);
+  }
+  return found >= lines;
+}
+
 std::string_view TextLines::operator[](std::size_t i) const {
   const char* data = text_.data();
-  const std::size_t start = starts_[i];
-  return {data + start, ContentEnd(data, start, starts_[i + 1]) - start};
+  const Index& starts = Starts();
+  const std::size_t start = starts[i];
+  return {data + start, ContentEnd(data, start, starts[i + 1]) - start};
 }
 
 std::size_t TextLines::LineAt(std::size_t offset) const {
-  const auto realStarts = starts_.end() - 1;
-  const auto after = std::upper_bound(starts_.begin(), realStarts, offset);
-  if (after == starts_.begin()) return 0;
-  const auto line = static_cast<std::size_t>(after - starts_.begin()) - 1;
+  const Index& starts = Starts();
+  const auto realStarts = starts.end() - 1;
+  const auto after = std::upper_bound(starts.begin(), realStarts, offset);
+  if (after == starts.begin()) return 0;
+  const auto line = static_cast<std::size_t>(after - starts.begin()) - 1;
   // The end of a text that ends in a line break is on the uncounted last line.
-  if (line + 1 == Count() && offset >= starts_.back() && offset > 0) {
+  if (line + 1 == Count() && offset >= starts.back() && offset > 0) {
     const char last = text_.View().back();
     if (last == '\n' || last == '\r') return Count();
   }
@@ -136,9 +159,10 @@ std::size_t TextLines::LineAt(std::size_t offset) const {
 }
 
 std::size_t TextLines::LongestLine() const {
+  const Index& starts = Starts();
   std::size_t longest = 0;
-  for (std::size_t i = 0; i + 1 < starts_.size(); ++i) {
-    longest = std::max(longest, starts_[i + 1] - starts_[i]);
+  for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+    longest = std::max(longest, starts[i + 1] - starts[i]);
   }
   return longest;
 }
@@ -146,6 +170,7 @@ std::size_t TextLines::LongestLine() const {
 void TextLines::Replace(std::size_t pos, std::size_t count, std::string_view with) {
   pos = std::min(pos, text_.size());
   count = std::min(count, text_.size() - pos);
+  Starts();
   const std::size_t lines = Count();
   const auto realEnd = starts_.begin() + static_cast<std::ptrdiff_t>(lines);
   // A line start depends only on the bytes just before and at it, so every
@@ -228,6 +253,33 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
     out += "\r\n";
   }
   return out;
+}
+
+std::size_t LineBreakAt(std::string_view text, std::size_t from) {
+  return FindEitherByte(text, from, '\n', '\r');
+}
+
+std::size_t AfterLineBreak(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return text.size();
+  if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') return at + 2;
+  return at + 1;
+}
+
+std::size_t NextLineStart(std::string_view text, std::size_t from) {
+  return AfterLineBreak(text, LineBreakAt(text, from));
+}
+
+std::size_t LineStartBefore(std::string_view text, std::size_t floor, std::size_t at) {
+  // The last LF first: lines are short, so this stops soon. A CR after it can
+  // only be a lone one.
+  std::size_t start = floor;
+  if (const auto* lf = static_cast<const char*>(::memrchr(text.data() + floor, '\n', at - floor))) {
+    start = static_cast<std::size_t>(lf - text.data()) + 1;
+  }
+  if (const auto* cr = static_cast<const char*>(::memrchr(text.data() + start, '\r', at - start))) {
+    start = static_cast<std::size_t>(cr - text.data()) + 1;
+  }
+  return start;
 }
 
 std::string CrLfText(const TextLines& lines) {

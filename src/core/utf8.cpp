@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -215,9 +216,10 @@ std::size_t SkipAscii(std::string_view bytes, std::size_t i) {
   return i;
 }
 
-}  // namespace
+// A text this big is checked in two halves at once.
+constexpr std::size_t kCheckInPartsBytes = std::size_t{4} << 20;
 
-bool IsValidUtf8(std::string_view bytes) {
+bool IsValidUtf8Run(std::string_view bytes) {
   constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
   const std::size_t size = bytes.size();
   std::size_t i = 0;
@@ -242,6 +244,23 @@ bool IsValidUtf8(std::string_view bytes) {
     i += length;
   }
   return true;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+  if (bytes.size() < kCheckInPartsBytes) return IsValidUtf8Run(bytes);
+  // Split where a character starts: a character of valid text cannot cross
+  // there, and an invalid one fails in one half or the other. The second half
+  // is read on its own thread (the first touch of a mapped file's pages is
+  // shared out too).
+  std::size_t split = bytes.size() / 2;
+  while (split < bytes.size() && IsContinuationByte(bytes[split])) ++split;
+  bool secondValid = true;
+  std::thread second([&] { secondValid = IsValidUtf8Run(bytes.substr(split)); });
+  const bool firstValid = IsValidUtf8Run(bytes.substr(0, split));
+  second.join();
+  return firstValid && secondValid;
 }
 
 ByteBuffer Windows1252ToUtf8(std::string_view bytes) {

@@ -99,7 +99,7 @@ bool MainWindowLogic::ShowLoaded(ReadResult text, const std::string& name) {
   }
   // The loaded bytes become the editor's text as they are: CR LF, LF and CR
   // all end its lines.
-  editor_.SetText(std::move(*text));
+  editor_.SetText(std::move(*text), lineIndex_);
   return true;
 }
 

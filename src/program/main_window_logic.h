@@ -49,6 +49,9 @@ class MainWindowLogic {
   void SetInputLimit(std::uint64_t bytes) { inputLimit_ = bytes; }
   // How LoadFile takes a file in: the command line maps it, the window reads it.
   void SetFileAccess(FileAccess access) { fileAccess_ = access; }
+  // When a loaded text's line index is built: the command line, which may
+  // never need it, leaves it until asked.
+  void SetLineIndex(LineIndex when) { lineIndex_ = when; }
 
   // Loads a file into the editor without a dialog (the window's FILE argument).
   bool LoadFile(const std::string& path);
@@ -71,6 +74,7 @@ class MainWindowLogic {
   BrowserPanel& testBrowser_;
   std::uint64_t inputLimit_ = DefaultInputLimit();
   FileAccess fileAccess_ = FileAccess::Read;
+  LineIndex lineIndex_ = LineIndex::Now;
 };
 
 // The help panel's text, line by line.

@@ -70,7 +70,7 @@ bool Program::MakeListButtonClick() {
 }
 
 bool Program::BeginMakeList() {
-  if (editor_.Lines().Count() < kMinimumEditorLines) {
+  if (!editor_.Lines().HasLines(kMinimumEditorLines)) {
     desktop_.ShowMessage("First you must paste in some forum pages!");
     return false;
   }
@@ -83,8 +83,15 @@ bool Program::BeginMakeList() {
 void Program::ParsePages(const ShowMessageFn& showMessage, const ProgressFn& progress) {
   auto paste = std::make_shared<PosterStats>();
   auto posts = std::make_shared<PostLog>();
-  paste->Highest = FillArrayButtonClick(editor_.Lines(), paste->PosterTable, showMessage, progress,
-                                        keepPosts_ ? posts.get() : nullptr);
+  const TextLines& lines = editor_.Lines();
+  // Without a post log, a text whose lines were never asked for is read
+  // straight from its bytes: building its line index would cost more.
+  if (!keepPosts_ && !lines.Indexed()) {
+    paste->Highest = FillArrayFromText(lines.Text(), paste->PosterTable, showMessage, progress);
+  } else {
+    paste->Highest = FillArrayButtonClick(lines, paste->PosterTable, showMessage, progress,
+                                          keepPosts_ ? posts.get() : nullptr);
+  }
   ResolveDays(*posts, dateOrder_);
   // Every derived value and every order, once, where the parse ran: of the
   // whole paste, or of the posts in the period.

@@ -16,6 +16,52 @@
 namespace quorvex {
 namespace {
 
+// What a parse gives: records in table order, the most-viewed post and its
+// poster, the messages and the progress positions.
+struct Outcome {
+  std::vector<std::tuple<std::string, std::int64_t, std::int64_t>> records;
+  HighestPost highest;
+  std::string highestPoster;
+  std::vector<std::string> messages;
+  std::vector<int> progress;
+
+  // The same parse, whatever way the text was walked; progress may differ.
+  bool operator==(const Outcome& other) const {
+    return records == other.records && highest.HighestPostViews == other.highest.HighestPostViews &&
+           highest.HighestPostHeader == other.highest.HighestPostHeader &&
+           highest.HighestPostSlot == other.highest.HighestPostSlot &&
+           highestPoster == other.highestPoster && messages == other.messages;
+  }
+};
+
+// How a text is parsed: `parse(table, say, progress)` returns the most-viewed post.
+template <typename ParseFn>
+Outcome OutcomeOf(const ParseFn& parse) {
+  Outcome outcome;
+  TPosterTable table;
+  const ShowMessageFn say = [&](const std::string& m) { outcome.messages.push_back(m); };
+  const ProgressFn progress = [&](int p) { outcome.progress.push_back(p); };
+  outcome.highest = parse(table, say, progress);
+  for (const TPostrecord& record : table) {
+    outcome.records.emplace_back(record.Name, record.Posts, record.Views);
+  }
+  if (outcome.highest.HighestPostSlot >= 0) {
+    outcome.highestPoster = table[outcome.highest.HighestPostSlot].Name;
+  }
+  return outcome;
+}
+
+// The parse straight over the bytes, with no line index, split at `splitAt`
+// when given.
+Outcome ByBytes(std::string_view text, std::optional<std::size_t> splitAt = std::nullopt) {
+  return OutcomeOf([&](TPosterTable& table, const ShowMessageFn& say, const ProgressFn& progress) {
+    return splitAt ? FillTextInTwoParts(text, table, say, progress, *splitAt)
+                   : FillArrayFromText(text, table, say, progress);
+  });
+}
+
+// Parses the lines of a text, and checks on the way that a parse of the bytes
+// with no line index counts, finds and says the same.
 struct Parse {
   TPosterTable table;
   HighestPost highest;
@@ -27,6 +73,20 @@ struct Parse {
     highest = FillArrayButtonClick(
         lines, table, [this](const std::string& m) { messages.push_back(m); },
         [this](int p) { progress.push_back(p); });
+    const Outcome bytes = ByBytes(text);
+    EXPECT_EQ(bytes.records.size(), static_cast<std::size_t>(table.PosterCount()));
+    if (bytes.records.size() != static_cast<std::size_t>(table.PosterCount())) return;
+    for (const TPostrecord& record : table) {
+      const auto slot = static_cast<std::size_t>(&record - &table[0]);
+      EXPECT_EQ(bytes.records[slot], std::make_tuple(record.Name, record.Posts, record.Views));
+    }
+    EXPECT_EQ(bytes.highest.HighestPostViews, highest.HighestPostViews);
+    EXPECT_EQ(bytes.highest.HighestPostHeader, highest.HighestPostHeader);
+    EXPECT_EQ(bytes.highestPoster, HighestPoster());
+    // A one-line text has no progress to show by lines; by bytes it has.
+    std::vector<std::string> parseMessages = messages;
+    std::erase(parseMessages, "Error in updateTrackBar ");
+    EXPECT_EQ(bytes.messages, parseMessages);
   }
   const TPostrecord* Find(const std::string& name) const {
     const auto found = table.IsInArray(name);
@@ -307,6 +367,12 @@ TEST(PageParser, CountsWhatALineByLineReadingCounts) {
     EXPECT_EQ(parse.highest.HighestPostHeader, expected.highest.HighestPostHeader);
     EXPECT_EQ(parse.HighestPoster(), expected.highestPoster);
     EXPECT_EQ(parse.messages, expected.messages);
+    // By bytes in two parts, split at any line start, as in one.
+    const TextLines lines(text);
+    const Outcome whole = ByBytes(text);
+    for (std::size_t line = 0; line <= lines.Count(); ++line) {
+      ASSERT_TRUE(ByBytes(text, lines.LineStart(line)) == whole) << "split at line " << line;
+    }
   }
 }
 
@@ -319,35 +385,11 @@ TEST(PageParser, AViewsMarkerWhoseBlankEndsTheLineIsNoMarker) {
 }
 
 // A parse in two parts at once must be the parse in one, wherever the split.
-struct Outcome {
-  std::vector<std::tuple<std::string, std::int64_t, std::int64_t>> records;
-  HighestPost highest;
-  std::string highestPoster;
-  std::vector<std::string> messages;
-  std::vector<int> progress;
-
-  bool operator==(const Outcome& other) const {
-    return records == other.records && highest.HighestPostViews == other.highest.HighestPostViews &&
-           highest.HighestPostHeader == other.highest.HighestPostHeader &&
-           highestPoster == other.highestPoster &&
-           messages == other.messages;
-  }
-};
-
 Outcome ParseWith(const TextLines& lines, std::optional<std::size_t> splitAt) {
-  Outcome outcome;
-  TPosterTable table;
-  const ShowMessageFn say = [&](const std::string& m) { outcome.messages.push_back(m); };
-  const ProgressFn progress = [&](int p) { outcome.progress.push_back(p); };
-  outcome.highest = splitAt ? FillArrayInTwoParts(lines, table, say, progress, *splitAt)
-                            : FillArrayButtonClick(lines, table, say, progress);
-  for (const TPostrecord& record : table) {
-    outcome.records.emplace_back(record.Name, record.Posts, record.Views);
-  }
-  if (outcome.highest.HighestPostSlot >= 0) {
-    outcome.highestPoster = table[outcome.highest.HighestPostSlot].Name;
-  }
-  return outcome;
+  return OutcomeOf([&](TPosterTable& table, const ShowMessageFn& say, const ProgressFn& progress) {
+    return splitAt ? FillArrayInTwoParts(lines, table, say, progress, *splitAt)
+                   : FillArrayButtonClick(lines, table, say, progress);
+  });
 }
 
 TEST(PageParser, TwoPartsAtOnceParseAsOneWhereverTheSplit) {
@@ -396,6 +438,27 @@ TEST(PageParser, TwoPartsKeepEveryPosterOfABigForum) {
                                   std::size_t{10001}, lines.Count() / 2, lines.Count() - 3}) {
     EXPECT_TRUE(ParseWith(lines, split) == whole) << "split at line " << split;
   }
+}
+
+// Past the size where the bytes are read in two parts of their own choosing:
+// the same as the lines, with progress that climbs to 100.
+TEST(PageParser, ABigTextByBytesParsesAsItsLines) {
+  std::string text = "Forum\r\n";
+  for (int post = 0; text.size() < kParseInPartsBytes + 4096; ++post) {
+    text += "Topic " + std::to_string(post) + (post % 97 == 0 ? " \\par" : "") + " (views: " +
+            std::to_string(post % 1000) + ")\r\n";
+    text += "poster" + std::to_string(post * 7 % 3001) + " - 03/12/2004\r\n";
+    if (post % 500 == 0) text += "Bad (views: x)\r\nnobody - x\r\n";
+  }
+  const TextLines lines(text);
+  const Outcome byLines = ParseWith(lines, std::nullopt);
+  const Outcome byBytes = ByBytes(text);
+  ASSERT_EQ(byLines.records.size(), 3001u);
+  ASSERT_FALSE(byLines.messages.empty());
+  EXPECT_TRUE(byBytes == byLines);
+  ASSERT_FALSE(byBytes.progress.empty());
+  EXPECT_EQ(byBytes.progress.back(), 100);
+  EXPECT_TRUE(std::is_sorted(byBytes.progress.begin(), byBytes.progress.end()));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/byte_map.h"
 #include "core/byte_search.h"
 #include "core/text_lines.h"
 
@@ -69,6 +70,36 @@ TEST_P(SimdLevelTest, FindEitherByteFindsWhatAPlainLoopFinds) {
     for (std::size_t pos = 0; pos <= text.size(); pos += 3) {
       ASSERT_EQ(FindEitherByte(text, pos, '(', '\\'), PlainFindEither(text, pos, '(', '\\'))
           << "length " << text.size() << " from " << pos;
+    }
+  }
+}
+
+std::size_t PlainLastEither(std::string_view text, std::size_t floor, std::size_t at, char a,
+                            char b) {
+  for (std::size_t i = at; i > floor; --i) {
+    if (text[i - 1] == a || text[i - 1] == b) return i - 1;
+  }
+  return std::string_view::npos;
+}
+
+// The byte map answers as the plain loops do, asked in the order the parser
+// asks (forward, then back) and in any other, across its kept blocks.
+TEST_P(SimdLevelTest, TheByteMapFindsWhatAPlainLoopFinds) {
+  for (const std::string& text : Texts()) {
+    ByteMap map(text);
+    for (std::size_t pos = 0; pos <= text.size(); pos += 3) {
+      ASSERT_EQ(map.NextMark(pos), PlainFindEither(text, pos, '(', '\\'))
+          << "length " << text.size() << " from " << pos;
+      ASSERT_EQ(map.NextBreak(pos), PlainFindEither(text, pos, '\n', '\r'))
+          << "length " << text.size() << " from " << pos;
+      for (std::size_t floor = 0; floor <= pos; floor += 11) {
+        ASSERT_EQ(map.LastBreakBefore(floor, pos), PlainLastEither(text, floor, pos, '\n', '\r'))
+            << "length " << text.size() << " in [" << floor << ", " << pos << ")";
+      }
+    }
+    for (std::size_t pos = text.size() + 1; pos-- > 0;) {
+      ASSERT_EQ(map.NextBreak(pos), PlainFindEither(text, pos, '\n', '\r'))
+          << "backwards, length " << text.size() << " from " << pos;
     }
   }
 }

@@ -71,5 +71,27 @@ TEST(TextLinesTest, JoinThenSplitGivesTheLinesBack) {
   EXPECT_EQ(std::vector<std::string>(split.begin(), split.end()), lines);
 }
 
+// An index left for later: asking whether there are enough lines does not
+// build it; the first reading of a line does, and gives the lines built at once.
+TEST(TextLinesTest, AnIndexLeftForLaterGivesTheSameLines) {
+  for (const std::string_view text :
+       {"", "a", "a\n", "a\r\nb", "a\rb\r\n\r\n", "\n\n\n", "x\r", "\r\n\r", "one\ntwo\nthree"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(text)));
+    const TextLines now(text);
+    const TextLines later(ByteBuffer(text), LineIndex::WhenAsked);
+    EXPECT_FALSE(later.Indexed());
+    for (std::size_t lines = 0; lines <= 5; ++lines) {
+      EXPECT_EQ(later.HasLines(lines), now.Count() >= lines) << lines << " lines";
+      EXPECT_EQ(now.HasLines(lines), now.Count() >= lines) << lines << " lines";
+    }
+    EXPECT_FALSE(later.Indexed());
+    EXPECT_EQ(later.Text(), text);
+    ASSERT_EQ(later.Count(), now.Count());
+    EXPECT_TRUE(later.Indexed());
+    for (std::size_t i = 0; i < now.Count(); ++i) EXPECT_EQ(later[i], now[i]);
+    EXPECT_EQ(later.LineStart(now.Count()), text.size());
+  }
+}
+
 }  // namespace
 }  // namespace quorvex

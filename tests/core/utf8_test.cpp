@@ -152,10 +152,25 @@ TEST(Utf8Test, IsValidUtf8AcceptsOnlyWellFormedText) {
       {"truncated", "\xE2\x82", false},
       {"latin-1 e acute", "caf\xE9", false},
   };
+  // A big text is checked in two halves: the same answer wherever the bytes
+  // fall, across the middle above all, at the start and at the end.
+  const std::string filler(std::size_t{5} << 20, 'x');
+  const std::size_t middle = filler.size() / 2;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(IsValidUtf8(c.bytes), c.valid);
+    std::vector<std::size_t> places = {0, filler.size() - c.bytes.size()};
+    for (std::size_t before = 0; before <= 4; ++before) places.push_back(middle - before);
+    places.push_back(middle + 1);
+    for (const std::size_t at : places) {
+      std::string big = filler;
+      big.replace(at, c.bytes.size(), c.bytes);
+      EXPECT_EQ(IsValidUtf8(big), c.valid) << "at " << at << ", the middle at " << middle;
+    }
   }
+  std::string tail = filler;
+  std::fill(tail.begin() + static_cast<std::ptrdiff_t>(middle - 1), tail.end(), '\x80');
+  EXPECT_FALSE(IsValidUtf8(tail));
 }
 
 TEST(Utf8Test, Windows1252ToUtf8MapsTheCodePage) {

@@ -1,0 +1,131 @@
+#include "byte_map.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
+#include "simd_level.h"
+
+namespace quorvex {
+namespace {
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+struct BlockBits {
+  std::uint64_t marks = 0;
+  std::uint64_t breaks = 0;
+};
+
+#if !defined(__SSE2__)
+BlockBits ClassifyPlain(const char* p) {
+  BlockBits bits;
+  for (std::size_t i = 0; i < 64; ++i) {
+    const char c = p[i];
+    if (c == '(' || c == '\\') bits.marks |= std::uint64_t{1} << i;
+    if (c == '\n' || c == '\r') bits.breaks |= std::uint64_t{1} << i;
+  }
+  return bits;
+}
+#endif
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) std::uint64_t EitherAvx2(__m256i lo, __m256i hi, char a, char b) {
+  const __m256i wantA = _mm256_set1_epi8(a);
+  const __m256i wantB = _mm256_set1_epi8(b);
+  const auto low = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+      _mm256_or_si256(_mm256_cmpeq_epi8(lo, wantA), _mm256_cmpeq_epi8(lo, wantB))));
+  const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+      _mm256_or_si256(_mm256_cmpeq_epi8(hi, wantA), _mm256_cmpeq_epi8(hi, wantB))));
+  return low | (std::uint64_t{high} << 32);
+}
+
+// Thirty-two bytes a step, for processors that have AVX2.
+__attribute__((target("avx2"))) BlockBits ClassifyAvx2(const char* p) {
+  const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+  return {EitherAvx2(lo, hi, '(', '\\'), EitherAvx2(lo, hi, '\n', '\r')};
+}
+#endif
+
+#if defined(__SSE2__)
+std::uint64_t EitherSse2(const char* p, char a, char b) {
+  const __m128i wantA = _mm_set1_epi8(a);
+  const __m128i wantB = _mm_set1_epi8(b);
+  std::uint64_t bits = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+    const auto found = static_cast<std::uint16_t>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, wantA), _mm_cmpeq_epi8(chunk, wantB))));
+    bits |= std::uint64_t{found} << (16 * i);
+  }
+  return bits;
+}
+#endif
+
+BlockBits Classify(const char* p) {
+#if defined(__x86_64__)
+  if (CurrentSimdLevel() == SimdLevel::Avx2) return ClassifyAvx2(p);
+#endif
+#if defined(__SSE2__)
+  return {EitherSse2(p, '(', '\\'), EitherSse2(p, '\n', '\r')};
+#else
+  return ClassifyPlain(p);
+#endif
+}
+
+}  // namespace
+
+ByteMap::ByteMap(std::string_view text) : text_(text) {
+  keptBlock_.fill(kNone);
+}
+
+const ByteMap::Masks& ByteMap::BlockMasks(std::size_t block) {
+  Masks& masks = kept_[block & (kKept - 1)];
+  std::size_t& which = keptBlock_[block & (kKept - 1)];
+  if (which == block) return masks;
+  which = block;
+  const std::size_t start = block * kBlock;
+  BlockBits bits;
+  if (start + kBlock <= text_.size()) {
+    bits = Classify(text_.data() + start);
+  } else {
+    // The last, short block, read from a copy padded with zero bytes, which
+    // are neither marks nor breaks.
+    char padded[kBlock] = {};
+    std::memcpy(padded, text_.data() + start, text_.size() - start);
+    bits = Classify(padded);
+  }
+  masks = {bits.marks, bits.breaks};
+  return masks;
+}
+
+std::size_t ByteMap::Next(std::size_t from, std::uint64_t Masks::*kind) {
+  if (from >= text_.size()) return text_.size();
+  std::size_t block = from / kBlock;
+  std::uint64_t bits = BlockMasks(block).*kind & (~std::uint64_t{0} << (from % kBlock));
+  while (bits == 0) {
+    ++block;
+    if (block * kBlock >= text_.size()) return text_.size();
+    bits = BlockMasks(block).*kind;
+  }
+  return block * kBlock + static_cast<std::size_t>(__builtin_ctzll(bits));
+}
+
+std::size_t ByteMap::LastBreakBefore(std::size_t floor, std::size_t at) {
+  if (at <= floor) return kNone;
+  std::size_t block = (at - 1) / kBlock;
+  const std::size_t within = at - block * kBlock;  // 1 to 64 bits below `at`
+  std::uint64_t bits = BlockMasks(block).breaks;
+  if (within < kBlock) bits &= (std::uint64_t{1} << within) - 1;
+  while (bits == 0) {
+    if (block * kBlock <= floor) return kNone;
+    --block;
+    bits = BlockMasks(block).breaks;
+  }
+  const std::size_t last = block * kBlock + 63 - static_cast<std::size_t>(__builtin_clzll(bits));
+  return last >= floor ? last : kNone;
+}
+
+}  // namespace quorvex

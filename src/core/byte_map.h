@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace quorvex {
+
+// Where the bytes that the parser looks for lie in a text: the marks, '(' and
+// '\\' (the only bytes that can start a view count or an RTF mark), and the
+// line breaks, CR and LF. Each block of 64 bytes is sorted once into two bit
+// masks and the last few blocks are kept, so that finding a mark, the line
+// around it and the line below it costs a few bit operations rather than a
+// search each.
+class ByteMap {
+ public:
+  explicit ByteMap(std::string_view text);
+
+  std::string_view Text() const { return text_; }
+  // The first mark at or after `from`, or the end of the text.
+  std::size_t NextMark(std::size_t from) { return Next(from, &Masks::marks); }
+  // The first CR or LF at or after `from`, or the end of the text.
+  std::size_t NextBreak(std::size_t from) { return Next(from, &Masks::breaks); }
+  // The last CR or LF in [floor, at), or npos when there is none.
+  std::size_t LastBreakBefore(std::size_t floor, std::size_t at);
+
+ private:
+  static constexpr std::size_t kBlock = 64;
+  static constexpr std::size_t kKept = 4;  // blocks kept, a power of two
+
+  struct Masks {
+    std::uint64_t marks = 0;
+    std::uint64_t breaks = 0;
+  };
+
+  std::size_t Next(std::size_t from, std::uint64_t Masks::*kind);
+  const Masks& BlockMasks(std::size_t block);
+
+  std::string_view text_;
+  std::array<std::size_t, kKept> keptBlock_;
+  std::array<Masks, kKept> kept_;
+};
+
+}  // namespace quorvex
