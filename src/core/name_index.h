@@ -28,7 +28,16 @@ class NameIndex {
   // The slot holding exactly this name, or -1. `nameOf(slot)` gives the name
   // of a slot whose name was too long to copy.
   template <typename NameOf>
-  int Find(std::string_view name, const NameOf& nameOf) const;
+  int Find(std::string_view name, const NameOf& nameOf) const {
+    return Find(name, Hash(name), nameOf);
+  }
+  // The same with the name's Hash worked out already.
+  template <typename NameOf>
+  int Find(std::string_view name, std::uint64_t hash, const NameOf& nameOf) const;
+  // Asks the processor to fetch the entry a name of this hash looks at first,
+  // so that lookups of several names can wait for memory at once.
+  void Prefetch(std::uint64_t hash) const { __builtin_prefetch(&entries_[Home(hash)]); }
+  static std::uint64_t Hash(std::string_view name);
   // Records a name that Find did not find, as the next slot.
   void Add(std::string_view name, int slot);
   int Count() const { return static_cast<int>(names_.size()); }
@@ -59,7 +68,6 @@ class NameIndex {
     bool copied = false;
   };
 
-  static std::uint64_t Hash(std::string_view name);
   static bool SameBytes(const char* a, const char* b, std::size_t n);
   void Place(std::uint64_t hash, const Entry& entry);
   void Grow();
@@ -74,8 +82,7 @@ class NameIndex {
 };
 
 template <typename NameOf>
-int NameIndex::Find(std::string_view name, const NameOf& nameOf) const {
-  const std::uint64_t hash = Hash(name);
+int NameIndex::Find(std::string_view name, std::uint64_t hash, const NameOf& nameOf) const {
   const auto hash32 = static_cast<std::uint32_t>(hash);
   const bool inlined = name.size() <= kInlineNameBytes;
   const auto length = inlined ? static_cast<std::uint32_t>(name.size()) : kLongName;

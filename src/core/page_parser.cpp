@@ -1,6 +1,7 @@
 #include "page_parser.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <exception>
@@ -51,8 +52,9 @@ class TableCounter : public PostCounter {
 };
 
 // The tally of one part of the paste: posts and views per poster, posters in
-// the order the part first names them.
-class PartCounter : public PostCounter {
+// the order the part first names them. Each part's counter is written at every
+// post by its own thread, so two never share a cache line.
+class alignas(64) PartCounter : public PostCounter {
  public:
   struct Tally {
     std::string name;
@@ -65,17 +67,8 @@ class PartCounter : public PostCounter {
   bool KeepsPosts() const override { return keepPosts_; }
   void Count(std::string_view name, std::int32_t views, std::size_t line,
              const WrittenDate& date) override {
-    int slot = index_.Find(name, [this](int s) -> std::string_view {
-      return tallies_[static_cast<std::size_t>(s)].name;
-    });
-    if (slot < 0) {
-      slot = index_.Count();
-      tallies_.push_back({std::string(name), 0, 0});
-      index_.Add(tallies_.back().name, slot);
-    }
-    Tally& tally = tallies_[static_cast<std::size_t>(slot)];
-    tally.posts += 1;
-    tally.views += views;
+    Flush();
+    const int slot = CountPost(name, NameIndex::Hash(name), views);
     // The slot is the part's own until the parts are joined.
     if (keepPosts_) posts_.push_back({line, slot, views, date});
   }
@@ -84,15 +77,72 @@ class PartCounter : public PostCounter {
                  const WrittenDate& date) override {
     if (const auto views = ReadViewsText(viewsText, showMessage)) Count(name, *views, line, date);
   }
+  void CountInText(std::string_view name, std::int32_t views) override {
+    waiting_[waitingCount_++] = {name, views};
+    if (waitingCount_ == kWaiting) Flush();
+  }
+  // The waiting posts in three sweeps: every first entry asked for, then
+  // every tally found asked for, then the counting, in the order of the posts.
+  void Flush() override {
+    const std::size_t count = waitingCount_;
+    waitingCount_ = 0;
+    std::array<std::uint64_t, kWaiting> hashes{};
+    std::array<int, kWaiting> slots{};
+    for (std::size_t i = 0; i < count; ++i) {
+      hashes[i] = NameIndex::Hash(waiting_[i].name);
+      index_.Prefetch(hashes[i]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      slots[i] = Find(waiting_[i].name, hashes[i]);
+      if (slots[i] >= 0) __builtin_prefetch(&tallies_[static_cast<std::size_t>(slots[i])]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      if (slots[i] >= 0) {
+        Add(tallies_[static_cast<std::size_t>(slots[i])], waiting_[i].views);
+      } else {
+        // New when looked up, but perhaps added by a post before it since.
+        CountPost(waiting_[i].name, hashes[i], waiting_[i].views);
+      }
+    }
+  }
 
   std::vector<Tally>& Tallies() { return tallies_; }
   std::vector<PostEntry>& Posts() { return posts_; }
 
  private:
+  static constexpr std::size_t kWaiting = 16;
+  struct Waiting {
+    std::string_view name;
+    std::int32_t views = 0;
+  };
+
+  int Find(std::string_view name, std::uint64_t hash) const {
+    return index_.Find(name, hash, [this](int s) -> std::string_view {
+      return tallies_[static_cast<std::size_t>(s)].name;
+    });
+  }
+  static void Add(Tally& tally, std::int32_t views) {
+    tally.posts += 1;
+    tally.views += views;
+  }
+  // Counts a post of the named poster, a new one if need be; returns its slot.
+  int CountPost(std::string_view name, std::uint64_t hash, std::int32_t views) {
+    int slot = Find(name, hash);
+    if (slot < 0) {
+      slot = index_.Count();
+      tallies_.push_back({std::string(name), 0, 0});
+      index_.Add(tallies_.back().name, slot);
+    }
+    Add(tallies_[static_cast<std::size_t>(slot)], views);
+    return slot;
+  }
+
   bool keepPosts_;
   NameIndex index_;
   std::vector<Tally> tallies_;
   std::vector<PostEntry> posts_;
+  std::array<Waiting, kWaiting> waiting_{};
+  std::size_t waitingCount_ = 0;
 };
 
 // The messages of a part, kept until the parts before it have spoken.

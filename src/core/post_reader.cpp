@@ -232,7 +232,9 @@ void ReadPost(const PostLines& post, bool keepPosts, PostCounter& counter,
   // found with a second reading that does not trim.
   const WrittenDate date = keepPosts ? ReadPosterLineDate(nameLine.view()) : WrittenDate{};
   std::optional<std::int32_t> views = ReadPlainDigits(viewsText);
-  if (views) {
+  if (views && !keepPosts && !nameLine.Copied()) {
+    counter.CountInText(name, *views);
+  } else if (views) {
     counter.Count(name, *views, post.number, date);
   } else {
     counter.CountText(name, viewsText, showMessage, post.number, date);
@@ -282,6 +284,7 @@ RunHighest ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
     }
     ReadPost(post, keepPosts, counter, showMessage, highest);
   }
+  counter.Flush();
   if (progress.done != nullptr) progress.done->store(to - from, std::memory_order_relaxed);
   return highest;
 }
@@ -316,6 +319,7 @@ RunHighest ReadPostsInText(std::string_view text, std::size_t from, std::size_t 
     ReadPost(post, false, counter, showMessage, highest);
     floor = next;
   }
+  counter.Flush();
   if (progress.done != nullptr) progress.done->store(to - from, std::memory_order_relaxed);
   return highest;
 }

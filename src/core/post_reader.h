@@ -26,6 +26,14 @@ class PostCounter {
   // A post whose view count has been read already.
   virtual void Count(std::string_view name, std::int32_t views, std::size_t line,
                      const WrittenDate& date) = 0;
+  // A post whose name is a view into the text being read, for a counter that
+  // keeps no posts: it may wait to be counted with the next few (so that their
+  // lookups wait for memory at once), until Flush or the next other call.
+  virtual void CountInText(std::string_view name, std::int32_t views) {
+    Count(name, views, 0, WrittenDate{});
+  }
+  // Counts every post that waits; a run of lines ends with it.
+  virtual void Flush() {}
   // A post whose views text is read the long way: trimmed, and refused with
   // the message "error in UpdateArray: viewstr=" when it is no whole number.
   virtual void CountText(std::string_view name, std::string_view viewsText,
