@@ -43,12 +43,22 @@ bool NameIndex::SameBytes(const char* a, const char* b, std::size_t n) {
   return true;
 }
 
-NameIndex::NameIndex(int capacity) {
-  // At most a third full, so that a lookup nearly always ends at its first probe.
+// At most a third full, so that a lookup nearly always ends at its first probe.
+std::size_t NameIndex::TableSize(int names) {
   std::size_t size = 16;
-  while (size < static_cast<std::size_t>(capacity) * 3) size *= 2;
+  while (size < static_cast<std::size_t>(names) * 3) size *= 2;
+  return size;
+}
+
+NameIndex::NameIndex(int capacity) {
+  const std::size_t size = TableSize(capacity);
   entries_.resize(size);
   mask_ = size - 1;
+}
+
+void NameIndex::Reserve(int names) {
+  if (const std::size_t size = TableSize(names); size > entries_.size()) Rebuild(size);
+  names_.reserve(static_cast<std::size_t>(names));
 }
 
 void NameIndex::Clear() {
@@ -79,9 +89,9 @@ void NameIndex::Place(std::uint64_t hash, const Entry& entry) {
   entries_[at] = entry;
 }
 
-// Twice the room; every entry is placed again by its name's kept hash.
-void NameIndex::Grow() {
-  std::vector<Entry> old(entries_.size() * 2);
+// Every entry is placed again by its name's kept hash.
+void NameIndex::Rebuild(std::size_t size) {
+  std::vector<Entry> old(size);
   old.swap(entries_);
   mask_ = entries_.size() - 1;
   for (const Entry& entry : old) {

@@ -25,6 +25,8 @@ class NameIndex {
   explicit NameIndex(int capacity);
 
   void Clear();
+  // Room for `names` names in all, made at once rather than by doubling.
+  void Reserve(int names);
   // The slot holding exactly this name, or -1. `nameOf(slot)` gives the name
   // of a slot whose name was too long to copy.
   template <typename NameOf>
@@ -70,7 +72,10 @@ class NameIndex {
 
   static bool SameBytes(const char* a, const char* b, std::size_t n);
   void Place(std::uint64_t hash, const Entry& entry);
-  void Grow();
+  void Grow() { Rebuild(entries_.size() * 2); }
+  // Places every entry again in a table of `size` entries (a power of two).
+  void Rebuild(std::size_t size);
+  static std::size_t TableSize(int names);
   std::size_t Home(std::uint64_t hash) const {
     return static_cast<std::size_t>(hash >> 40) & mask_;
   }

@@ -62,7 +62,9 @@ class alignas(64) PartCounter : public PostCounter {
     std::int64_t views = 0;
   };
 
-  explicit PartCounter(bool keepPosts) : keepPosts_(keepPosts) {}
+  // A part is read only from a paste of a megabyte or more: room for a big
+  // forum's posters from the start saves the index's doubling.
+  explicit PartCounter(bool keepPosts) : keepPosts_(keepPosts), index_(kPostersGuess) {}
 
   bool KeepsPosts() const override { return keepPosts_; }
   void Count(std::string_view name, std::int32_t views, std::size_t line,
@@ -111,6 +113,7 @@ class alignas(64) PartCounter : public PostCounter {
 
  private:
   static constexpr std::size_t kWaiting = 16;
+  static constexpr int kPostersGuess = 4096;
   struct Waiting {
     std::string_view name;
     std::int32_t views = 0;
@@ -252,6 +255,9 @@ HighestPost ReadTwoParts(TPosterTable& table, PostLog* log, std::size_t secondPo
 
   SayAll(firstMessages, showMessage);
   SayAll(secondMessages, showMessage);
+  // At most every poster of both parts: the table's room is taken once.
+  table.Reserve(table.PosterCount() + static_cast<int>(first.Tallies().size()) +
+                static_cast<int>(second.Tallies().size()));
   JoinTallies(first, table, nullptr);
   JoinTallies(second, table, log);
   if (secondHighest.views > highest.views) highest = std::move(secondHighest);

@@ -10,6 +10,11 @@ void TPosterTable::clearArray() {
   index_.Clear();
 }
 
+void TPosterTable::Reserve(int posters) {
+  records_.reserve(static_cast<std::size_t>(posters));
+  index_.Reserve(posters);
+}
+
 IsInArrayResult TPosterTable::IsInArray(std::string_view name) const {
   const int slot =
       index_.Find(name, [this](int s) -> std::string_view { return (*this)[s].Name; });

@@ -55,6 +55,8 @@ class TPosterTable {
 
   // No poster left; PosterCount becomes 0.
   void clearArray();
+  // Room for `posters` posters in all, taken at once.
+  void Reserve(int posters);
 
   // Exact comparison: same bytes, case significant, no trimming.
   IsInArrayResult IsInArray(std::string_view name) const;

@@ -35,6 +35,13 @@ TEST(NameIndexTest, FindsEachNameExactlyWhateverItsLength) {
   for (const std::string& name : names) {
     ASSERT_EQ(index.Find(name, nameOf), -1) << name;
     index.Add(name, index.Count());
+    // Room taken at once halfway keeps every name placed so far.
+    if (index.Count() == static_cast<int>(names.size() / 2)) {
+      index.Reserve(static_cast<int>(names.size()) * 2);
+      for (int slot = 0; slot < index.Count(); ++slot) {
+        ASSERT_EQ(index.Find(names[static_cast<std::size_t>(slot)], nameOf), slot);
+      }
+    }
   }
   ASSERT_EQ(index.Count(), static_cast<int>(names.size()));
   for (std::size_t slot = 0; slot < names.size(); ++slot) {
