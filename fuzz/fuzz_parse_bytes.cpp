@@ -1,0 +1,74 @@
+// Arbitrary bytes parsed as the window parses them (the lines, in one part and
+// in two) and as the command line does (the bytes with no line index, in one
+// part and in two): the same posters with the same counts in the same order,
+// the same most-viewed post and the same messages.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "core/page_parser.h"
+#include "core/text_lines.h"
+#include "fuzz_support.h"
+
+namespace {
+
+using quorvex::fuzz::Require;
+
+struct Outcome {
+  std::vector<std::tuple<std::string, std::int64_t, std::int64_t>> records;
+  std::int32_t views = 0;
+  std::string header;
+  int slot = -1;
+  std::vector<std::string> messages;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+template <typename ParseFn>
+Outcome OutcomeOf(const ParseFn& parse) {
+  Outcome outcome;
+  quorvex::TPosterTable table;
+  const quorvex::ShowMessageFn say = [&](const std::string& m) {
+    // How far a one-line text has come cannot be shown by lines; by bytes it can.
+    if (m != "Error in updateTrackBar ") outcome.messages.push_back(m);
+  };
+  const quorvex::HighestPost highest = parse(table, say);
+  for (const quorvex::TPostrecord& record : table) {
+    outcome.records.emplace_back(record.Name, record.Posts, record.Views);
+  }
+  outcome.views = highest.HighestPostViews;
+  outcome.header = highest.HighestPostHeader;
+  outcome.slot = highest.HighestPostSlot;
+  return outcome;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using quorvex::ShowMessageFn;
+  using quorvex::TPosterTable;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const quorvex::TextLines lines(text);
+  const std::size_t split = size == 0 ? 0 : data[0] % (lines.Count() + 1);
+
+  const Outcome byLines = OutcomeOf([&](TPosterTable& table, const ShowMessageFn& say) {
+    return quorvex::FillArrayButtonClick(lines, table, say, nullptr);
+  });
+  const Outcome byLinesInTwo = OutcomeOf([&](TPosterTable& table, const ShowMessageFn& say) {
+    return quorvex::FillArrayInTwoParts(lines, table, say, nullptr, split);
+  });
+  const Outcome byBytes = OutcomeOf([&](TPosterTable& table, const ShowMessageFn& say) {
+    return quorvex::FillArrayFromText(text, table, say, nullptr);
+  });
+  const Outcome byBytesInTwo = OutcomeOf([&](TPosterTable& table, const ShowMessageFn& say) {
+    return quorvex::FillTextInTwoParts(text, table, say, nullptr, lines.LineStart(split));
+  });
+  Require(byLinesInTwo == byLines);
+  Require(byBytes == byLines);
+  Require(byBytesInTwo == byLines);
+  return 0;
+}
