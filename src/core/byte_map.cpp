@@ -1,5 +1,6 @@
 #include "byte_map.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -12,6 +13,7 @@ namespace quorvex {
 namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+constexpr std::size_t kPrefetchAhead = 2048;
 
 struct BlockBits {
   std::uint64_t marks = 0;
@@ -81,14 +83,12 @@ ByteMap::ByteMap(std::string_view text) : text_(text) {
   keptBlock_.fill(kNone);
 }
 
-const ByteMap::Masks& ByteMap::BlockMasks(std::size_t block) {
-  Masks& masks = kept_[block & (kKept - 1)];
-  std::size_t& which = keptBlock_[block & (kKept - 1)];
-  if (which == block) return masks;
-  which = block;
+void ByteMap::Sort(std::size_t block) {
   const std::size_t start = block * kBlock;
   BlockBits bits;
   if (start + kBlock <= text_.size()) {
+    // The text is read front to back: ask for the bytes a little ahead.
+    __builtin_prefetch(text_.data() + std::min(start + kPrefetchAhead, text_.size() - 1));
     bits = Classify(text_.data() + start);
   } else {
     // The last, short block, read from a copy padded with zero bytes, which
@@ -97,20 +97,8 @@ const ByteMap::Masks& ByteMap::BlockMasks(std::size_t block) {
     std::memcpy(padded, text_.data() + start, text_.size() - start);
     bits = Classify(padded);
   }
-  masks = {bits.marks, bits.breaks};
-  return masks;
-}
-
-std::size_t ByteMap::Next(std::size_t from, std::uint64_t Masks::*kind) {
-  if (from >= text_.size()) return text_.size();
-  std::size_t block = from / kBlock;
-  std::uint64_t bits = BlockMasks(block).*kind & (~std::uint64_t{0} << (from % kBlock));
-  while (bits == 0) {
-    ++block;
-    if (block * kBlock >= text_.size()) return text_.size();
-    bits = BlockMasks(block).*kind;
-  }
-  return block * kBlock + static_cast<std::size_t>(__builtin_ctzll(bits));
+  keptBlock_[block & (kKept - 1)] = block;
+  kept_[block & (kKept - 1)] = {bits.marks, bits.breaks};
 }
 
 std::size_t ByteMap::LastBreakBefore(std::size_t floor, std::size_t at) {

@@ -34,8 +34,24 @@ class ByteMap {
     std::uint64_t breaks = 0;
   };
 
-  std::size_t Next(std::size_t from, std::uint64_t Masks::*kind);
-  const Masks& BlockMasks(std::size_t block);
+  std::size_t Next(std::size_t from, std::uint64_t Masks::*kind) {
+    if (from >= text_.size()) return text_.size();
+    std::size_t block = from / kBlock;
+    std::uint64_t bits = BlockMasks(block).*kind & (~std::uint64_t{0} << (from % kBlock));
+    while (bits == 0) {
+      ++block;
+      if (block * kBlock >= text_.size()) return text_.size();
+      bits = BlockMasks(block).*kind;
+    }
+    return block * kBlock + static_cast<std::size_t>(__builtin_ctzll(bits));
+  }
+  // The masks of a block: kept ones at once, others sorted (and kept) first.
+  const Masks& BlockMasks(std::size_t block) {
+    const std::size_t at = block & (kKept - 1);
+    if (keptBlock_[at] != block) Sort(block);
+    return kept_[at];
+  }
+  void Sort(std::size_t block);
 
   std::string_view text_;
   std::array<std::size_t, kKept> keptBlock_;

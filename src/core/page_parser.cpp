@@ -113,7 +113,7 @@ class alignas(64) PartCounter : public PostCounter {
 
  private:
   static constexpr std::size_t kWaiting = 16;
-  static constexpr int kPostersGuess = 4096;
+  static constexpr int kPostersGuess = 1024;
   struct Waiting {
     std::string_view name;
     std::int32_t views = 0;
@@ -255,9 +255,10 @@ HighestPost ReadTwoParts(TPosterTable& table, PostLog* log, std::size_t secondPo
 
   SayAll(firstMessages, showMessage);
   SayAll(secondMessages, showMessage);
-  // At most every poster of both parts: the table's room is taken once.
-  table.Reserve(table.PosterCount() + static_cast<int>(first.Tallies().size()) +
-                static_cast<int>(second.Tallies().size()));
+  // At least the posters of the bigger part: the table's room is taken at
+  // once (it grows once more at most when the parts' posters differ much).
+  table.Reserve(table.PosterCount() + static_cast<int>(std::max(first.Tallies().size(),
+                                                                 second.Tallies().size())));
   JoinTallies(first, table, nullptr);
   JoinTallies(second, table, log);
   if (secondHighest.views > highest.views) highest = std::move(secondHighest);
