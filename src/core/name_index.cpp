@@ -43,10 +43,12 @@ bool NameIndex::SameBytes(const char* a, const char* b, std::size_t n) {
   return true;
 }
 
-// At most a third full, so that a lookup nearly always ends at its first probe.
+// At most half full, so that a lookup mostly ends at its first probe (a
+// third full would double the memory a big forum's index takes, and fresh
+// memory costs more than a second probe).
 std::size_t NameIndex::TableSize(int names) {
   std::size_t size = 16;
-  while (size < static_cast<std::size_t>(names) * 3) size *= 2;
+  while (size < static_cast<std::size_t>(names) * 2) size *= 2;
   return size;
 }
 
@@ -68,7 +70,7 @@ void NameIndex::Clear() {
 }
 
 void NameIndex::Add(std::string_view name, int slot) {
-  if ((names_.size() + 1) * 3 > entries_.size()) Grow();
+  if ((names_.size() + 1) * 2 > entries_.size()) Grow();
   const std::uint64_t hash = Hash(name);
   Entry entry{static_cast<std::uint32_t>(hash), slot, kLongName, {}};
   if (name.size() <= kInlineNameBytes) {

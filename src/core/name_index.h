@@ -14,7 +14,7 @@ namespace quorvex {
 // compact copy of their own; a name longer than kCopiedNameBytes is not
 // copied (a name may be as long as a page): Find asks its owner for it.
 // Slots are numbered from 0 in the order names are added; the table grows
-// when it is a third full.
+// when it is half full.
 class NameIndex {
  public:
   static constexpr std::size_t kCopiedNameBytes = 256;

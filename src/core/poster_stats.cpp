@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 #include "list_order.h"
@@ -38,6 +39,39 @@ Number Real(double value) {
   return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
 }
 
+// The text after each poster's name in a post list's lines, and its sort key,
+// each made when first compared. An order of its own uses it, so that two
+// orders can be sorted at once.
+class RestTexts {
+ public:
+  struct Rest {
+    bool made = false;
+    std::string raw;
+    std::string key;
+  };
+
+  RestTexts(const TPosterTable& table, ListLayout layout)
+      : table_(table), layout_(layout), rests_(static_cast<std::size_t>(table.PosterCount())) {}
+
+  const Rest& Of(int slot) {
+    Rest& rest = rests_[static_cast<std::size_t>(slot)];
+    if (!rest.made) {
+      for (int field = 2; field < kPostListFields; ++field) {
+        rest.raw += kFieldDelimiter;
+        AppendPostListField(table_[slot], layout_, field, rest.raw);
+      }
+      rest.key = ListSortKey(rest.raw);
+      rest.made = true;
+    }
+    return rest;
+  }
+
+ private:
+  const TPosterTable& table_;
+  ListLayout layout_;
+  std::vector<Rest> rests_;
+};
+
 // Sorts slots by a number, then by the text that follows it in the order's
 // line: the name, and in the post list's orders the fields after it. The
 // text compares by its list sort key (letters without regard to case), then
@@ -53,25 +87,19 @@ class SlotSorter {
   // The names in ascending order: their sort keys, then their plain bytes.
   const std::vector<int>& Alphabetical() const { return alphabetical_; }
 
-  // The text after the name is the post list's fields after it in `layout`;
-  // none for the orders whose line ends with the name.
-  void SetRest(std::optional<ListLayout> layout) {
-    restLayout_ = layout;
-    rests_.assign(layout ? nameKeys_.size() : 0, Rest{});
-  }
-
-  // -1, 0 or 1: the texts of two slots, each its name and the rest of its line.
-  int CompareText(int a, int b) const {
+  // -1, 0 or 1: the texts of two slots, each its name and, with `rest`, the
+  // post list's fields after it; without, the line ends with the name.
+  int CompareText(int a, int b, RestTexts* rest = nullptr) const {
     const std::size_t i = Index(a);
     const std::size_t j = Index(b);
     // Names whose keys differ before either ends decide alone, as their
     // places in the name order tell; only names of one prefix group (one a
     // prefix of the other) go on into the rest of their lines.
-    if (!restLayout_ || group_[i] != group_[j]) {
+    if (rest == nullptr || group_[i] != group_[j]) {
       return nameRank_[i] < nameRank_[j] ? -1 : (nameRank_[i] > nameRank_[j] ? 1 : 0);
     }
-    const Rest& restA = RestOf(a);
-    const Rest& restB = RestOf(b);
+    const RestTexts::Rest& restA = rest->Of(a);
+    const RestTexts::Rest& restB = rest->Of(b);
     const int byKey = CompareJoined(nameKeys_[i], restA.key, nameKeys_[j], restB.key);
     if (byKey != 0) return byKey;
     return CompareJoined(table_[a].Name, restA.raw, table_[b].Name, restB.raw);
@@ -79,7 +107,8 @@ class SlotSorter {
 
   // Every slot with `number`, ascending by number and text, then reversed:
   // the largest first, as a sorted list read from its end.
-  std::vector<int> Descending(const std::vector<Number>& numbers) const {
+  std::vector<int> Descending(const std::vector<Number>& numbers,
+                              RestTexts* rest = nullptr) const {
     // The keys side by side, so that most comparisons read one small record.
     struct Keyed {
       Number number;
@@ -92,11 +121,10 @@ class SlotSorter {
     for (std::size_t i = 0; i < numbers.size(); ++i) {
       keyed.push_back({numbers[i], group_[i], nameRank_[i], static_cast<int>(i)});
     }
-    const bool rest = restLayout_.has_value();
     std::sort(keyed.begin(), keyed.end(), [this, rest](const Keyed& a, const Keyed& b) {
       if (a.number != b.number) return a.number < b.number;
-      if (!rest || a.group != b.group) return a.rank < b.rank;
-      return CompareText(a.slot, b.slot) < 0;
+      if (rest == nullptr || a.group != b.group) return a.rank < b.rank;
+      return CompareText(a.slot, b.slot, rest) < 0;
     });
     std::vector<int> slots;
     slots.reserve(keyed.size());
@@ -111,13 +139,6 @@ class SlotSorter {
   }
 
  private:
-  // The text after a poster's name, and its sort key.
-  struct Rest {
-    bool made = false;
-    std::string raw;
-    std::string key;
-  };
-
   static std::size_t Index(int slot) { return static_cast<std::size_t>(slot); }
 
   // The name order, each name's place in it, and its prefix group: a run of
@@ -145,26 +166,11 @@ class SlotSorter {
     }
   }
 
-  const Rest& RestOf(int slot) const {
-    Rest& rest = rests_[Index(slot)];
-    if (!rest.made) {
-      for (int field = 2; field < kPostListFields; ++field) {
-        rest.raw += kFieldDelimiter;
-        AppendPostListField(table_[slot], *restLayout_, field, rest.raw);
-      }
-      rest.key = ListSortKey(rest.raw);
-      rest.made = true;
-    }
-    return rest;
-  }
-
   const TPosterTable& table_;
   std::vector<std::string> nameKeys_;
   std::vector<int> alphabetical_;
   std::vector<int> nameRank_;
   std::vector<int> group_;
-  std::optional<ListLayout> restLayout_;
-  mutable std::vector<Rest> rests_;
 };
 
 template <typename Value>
@@ -192,7 +198,8 @@ class ShownPercents {
 // The factor list: the factors of 0 and above in the order of the other
 // lists (the largest first), then the negative ones, the one nearest 0 first
 // and equal ones in ascending order of their line.
-std::vector<int> FactorOrder(const TPosterTable& table, SlotSorter& sorter, std::size_t& positives) {
+std::vector<int> FactorOrder(const TPosterTable& table, const SlotSorter& sorter,
+                             std::size_t& positives) {
   const std::vector<Number> factors = Numbers(
       table, [](const TPostrecord& r) { return Real(RoundToSignificant(r.PostsViewsFactor, 5)); });
   std::vector<int> order = sorter.Descending(factors);
@@ -243,13 +250,25 @@ const std::string& PosterStats::HighestPostPoster() const {
   return PosterTable[slot].Name;
 }
 
-PosterOrders ComputeOrders(const TPosterTable& table) {
-  PosterOrders orders;
-  SlotSorter sorter(table);
-  const std::vector<Number> posts = Numbers(table, [](const TPostrecord& r) { return Whole(r.Posts); });
-  const std::vector<Number> views = Numbers(table, [](const TPostrecord& r) { return Whole(r.Views); });
+namespace {
 
-  // The grid's own orders compare the name after the number.
+// From this many posters on, the post list's two orders are sorted on a
+// second thread while the others are sorted here.
+constexpr int kSortInTwoPosters = 2000;
+
+// The post list's orders: its lines go on after the name.
+void PostListOrders(const TPosterTable& table, const SlotSorter& sorter,
+                    const std::vector<Number>& posts, const std::vector<Number>& views,
+                    PosterOrders& orders) {
+  RestTexts postsRest(table, ListLayout::Posts);
+  orders.Posts = sorter.Descending(posts, &postsRest);
+  RestTexts viewsRest(table, ListLayout::Views);
+  orders.Views = sorter.Descending(views, &viewsRest);
+}
+
+// The grid's own orders, which compare the name after the number.
+void GridOrders(const TPosterTable& table, const SlotSorter& sorter,
+                const std::vector<Number>& posts, PosterOrders& orders) {
   orders.Alpha = sorter.Alphabetical();
   orders.NumPosts = sorter.Descending(posts);
   ShownPercents shown;
@@ -260,12 +279,37 @@ PosterOrders ComputeOrders(const TPosterTable& table) {
   orders.ViewsPerPost = sorter.Descending(
       Numbers(table, [](const TPostrecord& r) { return Whole(RoundedViewsPerPost(r)); }));
   orders.PostsViews = FactorOrder(table, sorter, orders.PositiveFactors);
+}
 
-  // The post list's lines go on after the name.
-  sorter.SetRest(ListLayout::Posts);
-  orders.Posts = sorter.Descending(posts);
-  sorter.SetRest(ListLayout::Views);
-  orders.Views = sorter.Descending(views);
+}  // namespace
+
+PosterOrders ComputeOrders(const TPosterTable& table) {
+  PosterOrders orders;
+  const SlotSorter sorter(table);
+  const std::vector<Number> posts = Numbers(table, [](const TPostrecord& r) { return Whole(r.Posts); });
+  const std::vector<Number> views = Numbers(table, [](const TPostrecord& r) { return Whole(r.Views); });
+  if (table.PosterCount() < kSortInTwoPosters) {
+    GridOrders(table, sorter, posts, orders);
+    PostListOrders(table, sorter, posts, views, orders);
+    return orders;
+  }
+  // Each side writes only its own orders.
+  std::exception_ptr listFailure;
+  std::thread list([&] {
+    try {
+      PostListOrders(table, sorter, posts, views, orders);
+    } catch (...) {
+      listFailure = std::current_exception();
+    }
+  });
+  try {
+    GridOrders(table, sorter, posts, orders);
+  } catch (...) {
+    list.join();
+    throw;
+  }
+  list.join();
+  if (listFailure) std::rethrow_exception(listFailure);
   return orders;
 }
 

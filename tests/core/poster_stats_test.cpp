@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,56 +68,75 @@ bool PlainTexts(const TPostrecord& r) {
   return r.Posts < 100000 && r.Views < 100000000 && r.Views >= 0;
 }
 
-TEST(PosterOrders, WhereTheNumbersFitEveryOrderIsTheOrderOfItsTextLines) {
-  // Few distinct counts and names alike but for case, blanks and punctuation,
-  // so that the tie-breaks carry the orders.
+// Every order of the statistics against its text lines sorted as the lists
+// sorted them.
+void ExpectOrdersOfTheLines(const PosterStats& stats) {
+  const TPosterTable& table = stats.PosterTable;
+  const PosterOrders& orders = stats.Orders;
+  EXPECT_EQ(orders.Posts, DescendingLines(LinesOf(table, [](const TPostrecord& r) {
+              return PostListLine(r, ListLayout::Posts);
+            })));
+  EXPECT_EQ(orders.Views, DescendingLines(LinesOf(table, [](const TPostrecord& r) {
+              return PostListLine(r, ListLayout::Views);
+            })));
+  EXPECT_EQ(orders.NumPosts, DescendingLines(LinesOf(table, [](const TPostrecord& r) {
+              return leftZeropad(std::to_string(r.Posts), 8) + ";" + r.Name;
+            })));
+  std::vector<int> alpha = DescendingLines(LinesOf(table, [](const TPostrecord& r) { return r.Name; }));
+  std::reverse(alpha.begin(), alpha.end());
+  EXPECT_EQ(orders.Alpha, alpha);
+  EXPECT_EQ(orders.PostPercent, DescendingLines(LinesOf(table, [](const TPostrecord& r) {
+              return LeftDecimalPad(PercentText(r.PostPercent), 9) + ";" + r.Name;
+            })));
+  EXPECT_EQ(orders.ViewPercent, DescendingLines(LinesOf(table, [](const TPostrecord& r) {
+              return LeftDecimalPad(PercentText(r.ViewPercent), 9) + ";" + r.Name;
+            })));
+  EXPECT_EQ(orders.ViewsPerPost, DescendingLines(LinesOf(table, [](const TPostrecord& r) {
+              return RoundedViewsPerPostText(r) + ";" + r.Name;
+            })));
+}
+
+// Few distinct counts and names alike but for case, blanks and punctuation,
+// so that the tie-breaks carry the orders.
+std::vector<Poster> AlikePosters(std::mt19937& random, int tries, int longest) {
   static const Names kPieces = {"a", "A", "b", "B", " ", ".", ";", "-", "_", "\xC3\xA9", "9", "z"};
-  std::mt19937 random(17);
   std::uniform_int_distribution<std::size_t> piece(0, kPieces.size() - 1);
-  std::uniform_int_distribution<int> length(0, 4);
+  std::uniform_int_distribution<int> length(0, longest);
   std::uniform_int_distribution<int> posts(1, 4);
   std::uniform_int_distribution<int> views(0, 3);
+  std::vector<Poster> posters;
+  std::set<std::string> seen;
+  for (int i = 0; i < tries; ++i) {
+    std::string name;
+    for (int k = length(random); k > 0; --k) name += kPieces[piece(random)];
+    if (!seen.insert(name).second) continue;
+    const int p = posts(random);
+    posters.push_back({name, p, p * 10 * views(random)});
+  }
+  return posters;
+}
+
+TEST(PosterOrders, WhereTheNumbersFitEveryOrderIsTheOrderOfItsTextLines) {
+  std::mt19937 random(17);
   int checked = 0;
   for (int round = 0; round < 200; ++round) {
-    std::vector<Poster> posters;
-    Names seen;
-    for (int i = 0; i < 25; ++i) {
-      std::string name;
-      for (int k = length(random); k > 0; --k) name += kPieces[piece(random)];
-      if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
-      seen.push_back(name);
-      const int p = posts(random);
-      posters.push_back({name, p, p * 10 * views(random)});
-    }
-    const PosterStats stats = Stats(posters);
+    const PosterStats stats = Stats(AlikePosters(random, 25, 4));
     const TPosterTable& table = stats.PosterTable;
     if (!std::all_of(table.begin(), table.end(), PlainTexts)) continue;
     ++checked;
-    const PosterOrders& orders = stats.Orders;
     SCOPED_TRACE(round);
-    EXPECT_EQ(orders.Posts, DescendingLines(LinesOf(table, [](const TPostrecord& r) {
-                return PostListLine(r, ListLayout::Posts);
-              })));
-    EXPECT_EQ(orders.Views, DescendingLines(LinesOf(table, [](const TPostrecord& r) {
-                return PostListLine(r, ListLayout::Views);
-              })));
-    EXPECT_EQ(orders.NumPosts, DescendingLines(LinesOf(table, [](const TPostrecord& r) {
-                return leftZeropad(std::to_string(r.Posts), 8) + ";" + r.Name;
-              })));
-    std::vector<int> alpha = DescendingLines(LinesOf(table, [](const TPostrecord& r) { return r.Name; }));
-    std::reverse(alpha.begin(), alpha.end());
-    EXPECT_EQ(orders.Alpha, alpha);
-    EXPECT_EQ(orders.PostPercent, DescendingLines(LinesOf(table, [](const TPostrecord& r) {
-                return LeftDecimalPad(PercentText(r.PostPercent), 9) + ";" + r.Name;
-              })));
-    EXPECT_EQ(orders.ViewPercent, DescendingLines(LinesOf(table, [](const TPostrecord& r) {
-                return LeftDecimalPad(PercentText(r.ViewPercent), 9) + ";" + r.Name;
-              })));
-    EXPECT_EQ(orders.ViewsPerPost, DescendingLines(LinesOf(table, [](const TPostrecord& r) {
-                return RoundedViewsPerPostText(r) + ";" + r.Name;
-              })));
+    ExpectOrdersOfTheLines(stats);
   }
   EXPECT_GT(checked, 100);
+}
+
+// A big forum's orders are sorted two at a time: the same orders.
+TEST(PosterOrders, ABigForumsOrdersAreTheOrdersOfItsTextLines) {
+  std::mt19937 random(23);
+  const PosterStats stats = Stats(AlikePosters(random, 12000, 6));
+  ASSERT_GT(stats.PosterTable.PosterCount(), 5000);
+  ASSERT_TRUE(std::all_of(stats.PosterTable.begin(), stats.PosterTable.end(), PlainTexts));
+  ExpectOrdersOfTheLines(stats);
 }
 
 // ---------------------------------------------------------------------------
