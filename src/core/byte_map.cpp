@@ -18,6 +18,7 @@ constexpr std::size_t kPrefetchAhead = 2048;
 struct BlockBits {
   std::uint64_t marks = 0;
   std::uint64_t breaks = 0;
+  bool high = false;  // a byte of 0x80 or above
 };
 
 #if !defined(__SSE2__)
@@ -27,6 +28,7 @@ BlockBits ClassifyPlain(const char* p) {
     const char c = p[i];
     if (c == '(' || c == '\\') bits.marks |= std::uint64_t{1} << i;
     if (c == '\n' || c == '\r') bits.breaks |= std::uint64_t{1} << i;
+    if ((static_cast<unsigned char>(c) & 0x80U) != 0) bits.high = true;
   }
   return bits;
 }
@@ -47,7 +49,8 @@ __attribute__((target("avx2"))) std::uint64_t EitherAvx2(__m256i lo, __m256i hi,
 __attribute__((target("avx2"))) BlockBits ClassifyAvx2(const char* p) {
   const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
   const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
-  return {EitherAvx2(lo, hi, '(', '\\'), EitherAvx2(lo, hi, '\n', '\r')};
+  const bool high = _mm256_movemask_epi8(_mm256_or_si256(lo, hi)) != 0;
+  return {EitherAvx2(lo, hi, '(', '\\'), EitherAvx2(lo, hi, '\n', '\r'), high};
 }
 #endif
 
@@ -71,7 +74,11 @@ BlockBits Classify(const char* p) {
   if (CurrentSimdLevel() == SimdLevel::Avx2) return ClassifyAvx2(p);
 #endif
 #if defined(__SSE2__)
-  return {EitherSse2(p, '(', '\\'), EitherSse2(p, '\n', '\r')};
+  const auto* block = reinterpret_cast<const __m128i*>(p);
+  const __m128i any =
+      _mm_or_si128(_mm_or_si128(_mm_loadu_si128(block), _mm_loadu_si128(block + 1)),
+                   _mm_or_si128(_mm_loadu_si128(block + 2), _mm_loadu_si128(block + 3)));
+  return {EitherSse2(p, '(', '\\'), EitherSse2(p, '\n', '\r'), _mm_movemask_epi8(any) != 0};
 #else
   return ClassifyPlain(p);
 #endif
@@ -79,7 +86,7 @@ BlockBits Classify(const char* p) {
 
 }  // namespace
 
-ByteMap::ByteMap(std::string_view text) : text_(text) {
+ByteMap::ByteMap(std::string_view text) : text_(text), firstSorted_(kNone) {
   keptBlock_.fill(kNone);
 }
 
@@ -99,6 +106,20 @@ void ByteMap::Sort(std::size_t block) {
   }
   keptBlock_[block & (kKept - 1)] = block;
   kept_[block & (kKept - 1)] = {bits.marks, bits.breaks};
+  highBytes_ = highBytes_ || bits.high;
+  if (firstSorted_ == kNone) {
+    firstSorted_ = block;
+    sortedEnd_ = block + 1;
+  } else if (block == sortedEnd_) {
+    ++sortedEnd_;
+  }
+}
+
+bool ByteMap::MayHoldHighBytes(std::size_t from, std::size_t to) const {
+  if (from >= to) return false;
+  const bool allSorted =
+      firstSorted_ != kNone && firstSorted_ <= from / kBlock && sortedEnd_ * kBlock >= to;
+  return !allSorted || highBytes_;
 }
 
 std::size_t ByteMap::LastBreakBefore(std::size_t floor, std::size_t at) {

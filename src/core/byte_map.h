@@ -24,6 +24,11 @@ class ByteMap {
   std::size_t NextBreak(std::size_t from) { return Next(from, &Masks::breaks); }
   // The last CR or LF in [floor, at), or npos when there is none.
   std::size_t LastBreakBefore(std::size_t floor, std::size_t at);
+  // Whether a byte of 0x80 or above may lie in [from, to): false only when
+  // every block over that range has been sorted without one. Walking the
+  // marks from `from` up to `to` sorts them all, so a text of plain ASCII is
+  // known as such with no pass of its own.
+  bool MayHoldHighBytes(std::size_t from, std::size_t to) const;
 
  private:
   static constexpr std::size_t kBlock = 64;
@@ -56,6 +61,11 @@ class ByteMap {
   std::string_view text_;
   std::array<std::size_t, kKept> keptBlock_;
   std::array<Masks, kKept> kept_;
+  // The run of blocks sorted one after another from the first one sorted,
+  // and whether any byte of them (or of any other block sorted) is 0x80 or above.
+  std::size_t firstSorted_;
+  std::size_t sortedEnd_ = 0;
+  bool highBytes_ = false;
 };
 
 }  // namespace quorvex

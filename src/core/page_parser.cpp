@@ -289,35 +289,41 @@ HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
 }
 
 HighestPost FillArrayFromText(std::string_view text, TPosterTable& table,
-                              const ShowMessageFn& showMessage, const ProgressFn& progress) {
+                              const ShowMessageFn& showMessage, const ProgressFn& progress,
+                              bool* highBytes) {
   if (text.size() >= kParseInPartsBytes) {
     // The first line start after the middle.
     return FillTextInTwoParts(text, table, showMessage, progress,
-                              NextLineStart(text, text.size() / 2));
+                              NextLineStart(text, text.size() / 2), highBytes);
   }
   table.clearArray();
   TableCounter counter(table, nullptr);
   ProgressTracker tracker(text.size(), progress, showMessage);
-  RunHighest highest = ReadPostsInText(text, 0, text.size(), counter, showMessage, {&tracker});
+  RunHighest highest =
+      ReadPostsInText(text, 0, text.size(), counter, showMessage, {&tracker}, highBytes);
   if (!text.empty()) tracker.BeforeLine(text.size() - 1);
   return InTable(highest, table);
 }
 
 HighestPost FillTextInTwoParts(std::string_view text, TPosterTable& table,
                                const ShowMessageFn& showMessage, const ProgressFn& progress,
-                               std::size_t splitAt) {
+                               std::size_t splitAt, bool* highBytes) {
   table.clearArray();
   const std::size_t size = text.size();
   splitAt = std::min(splitAt, size);
   ProgressTracker tracker(size, progress, showMessage);
-  return ReadTwoParts(
+  bool firstHigh = false;
+  bool secondHigh = false;
+  HighestPost highest = ReadTwoParts(
       table, nullptr, 0, showMessage, tracker, size,
       [&](PostCounter& counter, const ShowMessageFn& say, const RunProgress& run) {
-        return ReadPostsInText(text, 0, splitAt, counter, say, run);
+        return ReadPostsInText(text, 0, splitAt, counter, say, run, &firstHigh);
       },
       [&](PostCounter& counter, const ShowMessageFn& say, const RunProgress& run) {
-        return ReadPostsInText(text, splitAt, size, counter, say, run);
+        return ReadPostsInText(text, splitAt, size, counter, say, run, &secondHigh);
       });
+  if (highBytes != nullptr) *highBytes = firstHigh || secondHigh;
+  return highest;
 }
 
 std::string PostHeader(std::string_view line) {

@@ -41,9 +41,12 @@ HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
 // that keeps no post log: the same table, messages and most-viewed post. The
 // progress position follows the bytes read instead of the lines. A text of
 // kParseInPartsBytes or more is read in two halves at once, split at the
-// first line start after its middle.
+// first line start after its middle. With `highBytes`, it also tells whether
+// a byte of 0x80 or above may be in the text: false means plain ASCII, found
+// on the way at no cost of its own.
 HighestPost FillArrayFromText(std::string_view text, TPosterTable& table,
-                              const ShowMessageFn& showMessage, const ProgressFn& progress);
+                              const ShowMessageFn& showMessage, const ProgressFn& progress,
+                              bool* highBytes = nullptr);
 
 inline constexpr std::size_t kParseInPartsBytes = std::size_t{1} << 20;
 
@@ -51,7 +54,7 @@ inline constexpr std::size_t kParseInPartsBytes = std::size_t{1} << 20;
 // `splitAt` is a line start (or the end).
 HighestPost FillTextInTwoParts(std::string_view text, TPosterTable& table,
                                const ShowMessageFn& showMessage, const ProgressFn& progress,
-                               std::size_t splitAt);
+                               std::size_t splitAt, bool* highBytes = nullptr);
 
 // The header line of the post whose view count stands on `line`, as the most
 // viewed post keeps it: trimmed, its first RTF mark removed.

@@ -291,7 +291,7 @@ RunHighest ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
 
 RunHighest ReadPostsInText(std::string_view text, std::size_t from, std::size_t to,
                            PostCounter& counter, const ShowMessageFn& showMessage,
-                           const RunProgress& progress) {
+                           const RunProgress& progress, bool* highBytes) {
   RunHighest highest;
   MarkScanner marks(text, from);
   // A line start at or before every mark still to come.
@@ -319,6 +319,7 @@ RunHighest ReadPostsInText(std::string_view text, std::size_t from, std::size_t 
     ReadPost(post, false, counter, showMessage, highest);
     floor = next;
   }
+  if (highBytes != nullptr) *highBytes = map.MayHoldHighBytes(from, to);
   counter.Flush();
   if (progress.done != nullptr) progress.done->store(to - from, std::memory_order_relaxed);
   return highest;

@@ -100,8 +100,10 @@ RunHighest ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
 // It finds the marks and then the lines around them, so most lines are never
 // looked at one by one. Lines are not counted: a post's line is given as 0,
 // for a counter that keeps no posts. Progress is told in bytes, not lines.
+// With `highBytes`, it also tells whether a byte of 0x80 or above may lie in
+// text[from, to): false means the run is plain ASCII, so valid UTF-8.
 RunHighest ReadPostsInText(std::string_view text, std::size_t from, std::size_t to,
                            PostCounter& counter, const ShowMessageFn& showMessage,
-                           const RunProgress& progress);
+                           const RunProgress& progress, bool* highBytes = nullptr);
 
 }  // namespace quorvex

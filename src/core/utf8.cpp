@@ -280,6 +280,10 @@ ByteBuffer Windows1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
+bool DecodesAsTheyAre(std::string_view bytes) {
+  return !bytes.starts_with(kByteOrderMark) && IsValidUtf8(bytes);
+}
+
 ByteBuffer DecodeFileText(ByteBuffer bytes) {
   if (!IsValidUtf8(bytes.View())) return Windows1252ToUtf8(bytes.View());
   // Most files are UTF-8 already: their buffer is kept, not copied.

@@ -57,6 +57,10 @@ bool IsValidUtf8(std::string_view bytes);
 // Windows-1252 bytes to UTF-8; the five undefined bytes map to the C1 controls.
 ByteBuffer Windows1252ToUtf8(std::string_view bytes);
 
+// Whether DecodeFileText gives these bytes back as they are: valid UTF-8
+// with no byte-order mark.
+bool DecodesAsTheyAre(std::string_view bytes);
+
 // File contents as program text: UTF-8 when valid (a leading byte-order mark
 // dropped), otherwise read as Windows-1252 so that no byte is lost. Valid
 // UTF-8 keeps its buffer: nothing is copied.

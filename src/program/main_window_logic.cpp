@@ -6,6 +6,7 @@
 
 #include "core/text_file.h"
 #include "core/text_lines.h"
+#include "core/utf8.h"
 #include "web/html_text.h"
 
 namespace quorvex {
@@ -84,7 +85,20 @@ void MainWindowLogic::AddFiles(const std::vector<std::string>& paths) {
 
 bool MainWindowLogic::LoadFile(const std::string& path) {
   const BusyScope busy(desktop_);
+  if (utf8Check_ == Utf8Check::AtMakeList) {
+    const bool loaded = ShowLoaded(ReadFileBytes(path, inputLimit_, fileAccess_), path);
+    unchecked_ = loaded;
+    return loaded;
+  }
   return ShowLoaded(ReadTextFile(path, inputLimit_, fileAccess_), path);
+}
+
+bool MainWindowLogic::CheckLoadedText(bool plainAscii) {
+  if (!unchecked_) return false;
+  unchecked_ = false;
+  if (plainAscii || DecodesAsTheyAre(editor_.Lines().Text())) return false;
+  editor_.SetText(DecodeFileText(ByteBuffer(editor_.Lines().Text())), lineIndex_);
+  return true;
 }
 
 bool MainWindowLogic::LoadStream(std::istream& in, const std::string& name) {
@@ -97,6 +111,7 @@ bool MainWindowLogic::ShowLoaded(ReadResult text, const std::string& name) {
     desktop_.ShowMessage(LoadFailedMessage(name, text.Failure(), inputLimit_));
     return false;
   }
+  unchecked_ = false;
   // The loaded bytes become the editor's text as they are: CR LF, LF and CR
   // all end its lines.
   editor_.SetText(std::move(*text), lineIndex_);
@@ -113,6 +128,7 @@ void MainWindowLogic::Savethisdataas1Click() {
 }
 
 void MainWindowLogic::ClearAllButtonClick() {
+  unchecked_ = false;
   controls_.Memo2.Clear();
   editor_.Clear();
   controls_.PostList.Clear();

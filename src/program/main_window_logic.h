@@ -18,6 +18,12 @@
 
 namespace quorvex {
 
+// When a loaded file's bytes become program text (checked as UTF-8, a
+// byte-order mark dropped, Windows-1252 converted): as they are loaded, or at
+// the first Make List, whose parse by bytes finds plain ASCII (the common
+// case) on its way, with no pass of its own.
+enum class Utf8Check { AtLoad, AtMakeList };
+
 // The main window's own commands: paste, load and save of the page editor,
 // Clear All, the help panel and closing the test browser.
 class MainWindowLogic {
@@ -52,6 +58,14 @@ class MainWindowLogic {
   // When a loaded text's line index is built: the command line, which may
   // never need it, leaves it until asked.
   void SetLineIndex(LineIndex when) { lineIndex_ = when; }
+  // When LoadFile checks a file as UTF-8: the command line leaves it to Make List.
+  void SetUtf8Check(Utf8Check when) { utf8Check_ = when; }
+  // Whether the editor holds a loaded file's bytes not checked yet.
+  bool TextUnchecked() const { return unchecked_; }
+  // Makes unchecked bytes program text, as a check at load would have; with
+  // `plainAscii` (every byte below 0x80) there is nothing to check. Returns
+  // whether the editor's text changed.
+  bool CheckLoadedText(bool plainAscii);
 
   // Loads a file into the editor without a dialog (the window's FILE argument).
   bool LoadFile(const std::string& path);
@@ -75,6 +89,8 @@ class MainWindowLogic {
   std::uint64_t inputLimit_ = DefaultInputLimit();
   FileAccess fileAccess_ = FileAccess::Read;
   LineIndex lineIndex_ = LineIndex::Now;
+  Utf8Check utf8Check_ = Utf8Check::AtLoad;
+  bool unchecked_ = false;
 };
 
 // The help panel's text, line by line.

@@ -83,14 +83,14 @@ bool Program::BeginMakeList() {
 void Program::ParsePages(const ShowMessageFn& showMessage, const ProgressFn& progress) {
   auto paste = std::make_shared<PosterStats>();
   auto posts = std::make_shared<PostLog>();
-  const TextLines& lines = editor_.Lines();
   // Without a post log, a text whose lines were never asked for is read
   // straight from its bytes: building its line index would cost more.
-  if (!keepPosts_ && !lines.Indexed()) {
-    paste->Highest = FillArrayFromText(lines.Text(), paste->PosterTable, showMessage, progress);
+  if (!keepPosts_ && !editor_.Lines().Indexed()) {
+    paste->Highest = ParseBytes(paste->PosterTable, showMessage, progress);
   } else {
-    paste->Highest = FillArrayButtonClick(lines, paste->PosterTable, showMessage, progress,
-                                          keepPosts_ ? posts.get() : nullptr);
+    mainWindow_.CheckLoadedText(false);
+    paste->Highest = FillArrayButtonClick(editor_.Lines(), paste->PosterTable, showMessage,
+                                          progress, keepPosts_ ? posts.get() : nullptr);
   }
   ResolveDays(*posts, dateOrder_);
   // Every derived value and every order, once, where the parse ran: of the
@@ -105,6 +105,29 @@ void Program::ParsePages(const ShowMessageFn& showMessage, const ProgressFn& pro
   }
   parsedPosts_ = std::move(posts);
   parsedPaste_ = std::move(paste);
+}
+
+// Bytes not checked as UTF-8 yet are checked only when the parse met a byte
+// of 0x80 or above. Where the check changes the text (a byte-order mark
+// dropped, Windows-1252 converted), it is read again, and only that reading
+// speaks; otherwise the first reading's messages are said.
+HighestPost Program::ParseBytes(TPosterTable& table, const ShowMessageFn& showMessage,
+                                const ProgressFn& progress) {
+  if (!mainWindow_.TextUnchecked()) {
+    return FillArrayFromText(editor_.Lines().Text(), table, showMessage, progress);
+  }
+  std::vector<std::string> said;
+  bool highBytes = true;
+  const HighestPost highest = FillArrayFromText(
+      editor_.Lines().Text(), table, [&said](const std::string& m) { said.push_back(m); },
+      progress, &highBytes);
+  if (mainWindow_.CheckLoadedText(!highBytes)) {
+    return FillArrayFromText(editor_.Lines().Text(), table, showMessage, progress);
+  }
+  if (showMessage) {
+    for (const std::string& message : said) showMessage(message);
+  }
+  return highest;
 }
 
 bool Program::CanRecountPeriod() const {

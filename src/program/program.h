@@ -119,6 +119,9 @@ class Program {
   // a loaded grid or Clear All.
   std::optional<std::uint64_t> postsVersion_;
   void AdoptMadeStatistics(std::shared_ptr<PosterStats> made);
+  // The paste read straight from its bytes (no post log, no line index).
+  HighestPost ParseBytes(TPosterTable& table, const ShowMessageFn& showMessage,
+                         const ProgressFn& progress);
   PeriodChoice period_;
   DateOrderChoice dateOrder_ = DateOrderChoice::Detect;
   MainControls controls_;

@@ -85,6 +85,58 @@ TEST(CommandLine, StandardInputIsReadLikeAFile) {
   EXPECT_EQ(run.out, "    1;J\xC3\xB6rg;4;100;100\n");
 }
 
+// A file's bytes are checked as UTF-8 only at Make List, where the parse
+// tells plain ASCII; standard input is checked as it is read. Whatever the
+// encoding and size (a file of a megabyte or more is mapped and read in two
+// parts), every command prints and says the same for both, each message once.
+TEST(CommandLine, AFileSaysWhatStandardInputSaysWhateverItsEncoding) {
+  // Posts with a refused count among them, some names and titles not ASCII.
+  const auto pages = [](int posts, const std::string& title, const std::string& name) {
+    std::string text;
+    for (int i = 0; i < posts; ++i) {
+      text += (i % 97 == 5 ? "Bad (views: x" : title + " (views: ") + std::to_string(i % 1000) + ")\r\n";
+      text += (i % 2 == 0 ? name : "poster") + std::to_string(i % 300) + " - 05/10/2004 23:54\r\n";
+    }
+    return text;
+  };
+  struct Case {
+    const char* label;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"plain ASCII", pages(200, "Topic", "ann")},
+      {"UTF-8", pages(200, "Caf\xC3\xA9", "Ren\xC3\xA9")},
+      {"UTF-8 with a byte-order mark before the most-viewed post",
+       std::string("\xEF\xBB\xBF") + "First (views: 5000)\nbob - x\n" + pages(200, "Topic", "ann")},
+      {"Windows-1252", pages(200, "Caf\xE9", "J\xF6rg")},
+      {"big, plain ASCII", pages(30000, "Topic", "ann")},
+      {"big, UTF-8 with a byte-order mark",
+       std::string("\xEF\xBB\xBF") + "First (views: 5000)\nbob - x\n" + pages(30000, "Caf\xC3\xA9", "Ren\xC3\xA9")},
+      {"big, Windows-1252", pages(30000, "Caf\xE9", "J\xF6rg")},
+      {"big, ASCII but for one name at the very end",
+       pages(30000, "Topic", "ann") + "Last (views: 1)\r\nJ\xF6rg - x"},
+  };
+  const testing::ScratchFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string file = folder.File("pages.txt", c.bytes);
+    for (const char* command : {"list", "csv", "report", "html"}) {
+      SCOPED_TRACE(command);
+      const CommandRun fromFile = RunArgs({command, file});
+      const CommandRun fromInput = RunArgs({command, "-"}, c.bytes);
+      EXPECT_EQ(fromFile.code, 0);
+      EXPECT_EQ(fromFile.code, fromInput.code);
+      EXPECT_EQ(fromFile.out, fromInput.out);
+      EXPECT_EQ(fromFile.err, fromInput.err);
+    }
+  }
+  // The converted names, and the most-viewed post's header without the mark.
+  const std::string file = folder.File("pages.txt", cases[3].bytes);
+  EXPECT_NE(RunArgs({"list", file}).out.find("J\xC3\xB6rg0;"), std::string::npos);
+  const CommandRun bom = RunArgs({"report", folder.File("bom.txt", cases[2].bytes)});
+  EXPECT_NE(bom.out.find("Header: First (views: 5000)\n"), std::string::npos);
+}
+
 TEST(CommandLine, GuardAndUnreadableFileExitWithOne) {
   const CommandRun guard = RunArgs({"list", "-"}, "only\ntwo lines\n");
   EXPECT_EQ(guard.code, 1);

@@ -367,11 +367,21 @@ TEST(PageParser, CountsWhatALineByLineReadingCounts) {
     EXPECT_EQ(parse.highest.HighestPostHeader, expected.highest.HighestPostHeader);
     EXPECT_EQ(parse.HighestPoster(), expected.highestPoster);
     EXPECT_EQ(parse.messages, expected.messages);
-    // By bytes in two parts, split at any line start, as in one.
+    // By bytes in two parts, split at any line start, as in one; each tells
+    // whether the text holds a byte of 0x80 or above, found on its way.
     const TextLines lines(text);
     const Outcome whole = ByBytes(text);
+    const bool hasHigh = std::any_of(text.begin(), text.end(),
+                                     [](char c) { return (static_cast<unsigned char>(c) & 0x80U) != 0; });
+    TPosterTable table;
+    bool highBytes = !hasHigh;
+    FillArrayFromText(text, table, nullptr, nullptr, &highBytes);
+    EXPECT_EQ(highBytes, hasHigh);
     for (std::size_t line = 0; line <= lines.Count(); ++line) {
       ASSERT_TRUE(ByBytes(text, lines.LineStart(line)) == whole) << "split at line " << line;
+      highBytes = !hasHigh;
+      FillTextInTwoParts(text, table, nullptr, nullptr, lines.LineStart(line), &highBytes);
+      ASSERT_EQ(highBytes, hasHigh) << "split at line " << line;
     }
   }
 }

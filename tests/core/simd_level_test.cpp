@@ -104,6 +104,32 @@ TEST_P(SimdLevelTest, TheByteMapFindsWhatAPlainLoopFinds) {
   }
 }
 
+// Asks for every mark in turn, as the parser walks a text.
+void WalkEveryMark(ByteMap& map, std::size_t size) {
+  std::size_t at = map.NextMark(0);
+  while (at < size) at = map.NextMark(at + 1);
+}
+
+// Walking every mark tells whether a byte of 0x80 or above is in the text,
+// wherever it stands; a map that has not looked cannot say there is none.
+TEST_P(SimdLevelTest, TheByteMapTellsPlainAsciiOnlyAfterSeeingEveryByte) {
+  for (const std::string& ascii : Texts()) {
+    {
+      ByteMap map(ascii);
+      EXPECT_EQ(map.MayHoldHighBytes(0, ascii.size()), !ascii.empty());
+      WalkEveryMark(map, ascii.size());
+      EXPECT_FALSE(map.MayHoldHighBytes(0, ascii.size())) << "length " << ascii.size();
+    }
+    for (std::size_t high = 0; high < ascii.size(); high += 13) {
+      std::string text = ascii;
+      text[high] = '\xE9';
+      ByteMap map(text);
+      WalkEveryMark(map, text.size());
+      EXPECT_TRUE(map.MayHoldHighBytes(0, text.size())) << "length " << text.size() << " at " << high;
+    }
+  }
+}
+
 TEST_P(SimdLevelTest, TheLineIndexHoldsTheLinesAPlainReadingFinds) {
   for (const std::string& text : Texts()) {
     const TextLines lines{std::string_view(text)};
