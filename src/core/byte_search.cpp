@@ -3,10 +3,8 @@
 #include <cstring>
 
 #if defined(__SSE2__)
-#include <immintrin.h>
+#include <emmintrin.h>
 #endif
-
-#include "simd_level.h"
 
 namespace quorvex {
 namespace {
@@ -18,31 +16,12 @@ std::size_t FindEitherByteTail(const char* data, std::size_t i, std::size_t size
   return size;
 }
 
-#if defined(__x86_64__)
-// Thirty-two bytes a step, for processors that have AVX2.
-__attribute__((target("avx2"))) std::size_t FindEitherByteAvx2(const char* data, std::size_t i,
-                                                                std::size_t size, char a, char b) {
-  const __m256i wantA = _mm256_set1_epi8(a);
-  const __m256i wantB = _mm256_set1_epi8(b);
-  for (; i + 32 <= size; i += 32) {
-    const __m256i chunk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
-    const auto mask = static_cast<unsigned>(_mm256_movemask_epi8(
-        _mm256_or_si256(_mm256_cmpeq_epi8(chunk, wantA), _mm256_cmpeq_epi8(chunk, wantB))));
-    if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(mask));
-  }
-  return FindEitherByteTail(data, i, size, a, b);
-}
-#endif
-
 }  // namespace
 
 std::size_t FindEitherByte(std::string_view text, std::size_t pos, char a, char b) {
   const char* data = text.data();
   const std::size_t size = text.size();
   std::size_t i = pos;
-#if defined(__x86_64__)
-  if (CurrentSimdLevel() == SimdLevel::Avx2) return FindEitherByteAvx2(data, i, size, a, b);
-#endif
 #if defined(__SSE2__)
   const __m128i wantA = _mm_set1_epi8(a);
   const __m128i wantB = _mm_set1_epi8(b);

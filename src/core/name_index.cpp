@@ -81,7 +81,9 @@ void NameIndex::Add(std::string_view name, int slot) {
   const auto index = static_cast<std::size_t>(slot);
   if (names_.size() <= index) names_.resize(index + 1);
   Name& known = names_[index];
-  known = {hash, text_.size(), name.size(), name.size() <= kCopiedNameBytes};
+  // A name held in its entry needs no copy here.
+  known = {hash, text_.size(), name.size(),
+           name.size() > kInlineNameBytes && name.size() <= kCopiedNameBytes};
   if (known.copied) text_ += name;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string.h>  // memrchr
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -267,19 +266,6 @@ std::size_t AfterLineBreak(std::string_view text, std::size_t at) {
 
 std::size_t NextLineStart(std::string_view text, std::size_t from) {
   return AfterLineBreak(text, LineBreakAt(text, from));
-}
-
-std::size_t LineStartBefore(std::string_view text, std::size_t floor, std::size_t at) {
-  // The last LF first: lines are short, so this stops soon. A CR after it can
-  // only be a lone one.
-  std::size_t start = floor;
-  if (const auto* lf = static_cast<const char*>(::memrchr(text.data() + floor, '\n', at - floor))) {
-    start = static_cast<std::size_t>(lf - text.data()) + 1;
-  }
-  if (const auto* cr = static_cast<const char*>(::memrchr(text.data() + start, '\r', at - start))) {
-    start = static_cast<std::size_t>(cr - text.data()) + 1;
-  }
-  return start;
 }
 
 std::string CrLfText(const TextLines& lines) {

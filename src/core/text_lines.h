@@ -78,8 +78,6 @@ std::size_t LineBreakAt(std::string_view text, std::size_t from);
 std::size_t AfterLineBreak(std::string_view text, std::size_t at);
 // Where the line after the one holding `from` starts, or the end of the text.
 std::size_t NextLineStart(std::string_view text, std::size_t from);
-// Where the line holding `at` starts, given `floor`, a line start at or before it.
-std::size_t LineStartBefore(std::string_view text, std::size_t floor, std::size_t at);
 
 // The text with every CR LF and every lone CR turned into LF.
 std::string NormalizeLineBreaks(std::string_view text);
