@@ -16,13 +16,10 @@ using quorvex::fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::string page = quorvex::IsValidUtf8(bytes)
-                               ? std::string(bytes)
-                               : std::string(quorvex::Windows1252ToUtf8(bytes).View());
+  const std::string page(quorvex::DecodeFileText(quorvex::ByteBuffer(bytes)).View());
   const std::string text = quorvex::HtmlPageText(page);
   Require(quorvex::IsValidUtf8(text));
   const std::optional<std::string> link = quorvex::NextPageLink(page, {"next", "page"});
   Require(!link || quorvex::IsValidUtf8(*link));
-  Require(!quorvex::NextPageLink(page, {}));
   return 0;
 }

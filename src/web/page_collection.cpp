@@ -67,12 +67,12 @@ std::optional<std::string> SetCollectSetting(CollectSettings& settings, std::str
 
 PageCount CountPage(std::string_view text) {
   PageCount count;
-  if (text.empty()) return count;
-  const TextLines lines{text};
-  count.lines = lines.Count();
+  for (std::size_t start = 0; start < text.size(); start = NextLineStart(text, start)) {
+    ++count.lines;
+  }
   // The posts are what Make List will count: the parser's own reading.
   TPosterTable table;
-  FillArrayButtonClick(lines, table, nullptr, nullptr);
+  FillArrayFromText(text, table, nullptr, nullptr);
   for (const TPostrecord& poster : table) count.posts += static_cast<std::size_t>(poster.Posts);
   return count;
 }
@@ -106,10 +106,12 @@ PageCollector::Step PageCollector::PageArrived(const std::string& address, std::
   ++done_;
   runAddresses_.insert(address);
   const bool addedBefore = WasAdded(address);
-  const PageCount count = CountPage(text);
+  // A page skipped as added before is not counted: nothing of it is added.
+  PageCount count;
   if (addedBefore) {
     ++pagesSkipped_;
   } else {
+    count = CountPage(text);
     if (!text.empty()) editor_.AddPage(text);
     added_.insert(address);
     ++pagesAdded_;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,9 @@ TEST(HtmlPageText, GivesValidTextForAnyBytes) {
   for (int round = 0; round < 64; ++round) {
     for (int b = 0; b < 256; ++b) bytes += static_cast<char>((b * 37 + round * 11) & 0xFF);
   }
-  bytes += Repeat("<\xff\xfe<!\x00--<a href=\xc3>", 50);
+  // The piece holds a NUL byte: its length is the array's, not found by a search.
+  constexpr char kPiece[] = "<\xff\xfe<!\x00--<a href=\xc3>";
+  bytes += Repeat(std::string(kPiece, sizeof kPiece - 1), 50);
   const std::string text = HtmlPageText(bytes);
   EXPECT_TRUE(IsValidUtf8(text));
   EXPECT_FALSE(text.empty());
@@ -136,11 +139,13 @@ TEST(HtmlPageText, KeepsEveryTextOfAPageNestedTooDeep) {
   constexpr int kDeep = 2000;
   for (int i = 0; i < kDeep; ++i) html += "<div>" + std::to_string(i) + " ";
   const std::string text = HtmlPageText(html);
-  std::size_t at = 0;
-  for (int i = 0; i < kDeep; ++i) {
-    at = text.find(std::to_string(i), at);
-    ASSERT_NE(at, std::string::npos) << i;
-  }
+  // Every number once, in order, each a word of its own (past the depth the
+  // engine nests to, the divisions no longer break the line).
+  std::istringstream words(text);
+  std::vector<std::string> found;
+  for (std::string word; words >> word;) found.push_back(word);
+  ASSERT_EQ(found.size(), static_cast<std::size_t>(kDeep));
+  for (int i = 0; i < kDeep; ++i) ASSERT_EQ(found[static_cast<std::size_t>(i)], std::to_string(i));
 }
 
 // Real pages, however sloppy, are never changed: the guard against deep
