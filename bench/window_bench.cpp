@@ -411,13 +411,25 @@ void TimeCollecting(const char* pagesFile) {
     QEventLoop loop;
     QObject::connect(&panel, &quorvex::CollectPanel::collectingEnded, &loop, &QEventLoop::quit);
     panel.OpenAddress(server.Address(QStringLiteral("/page1.html")));
+    if (panel.WebView() == nullptr) {
+      std::printf("  the web engine cannot start here\n");
+      return;
+    }
+    // A page that never loads or a run that never ends stops the bench, not hangs it.
+    constexpr int kTimeoutMs = 300000;
     QObject::connect(panel.WebView(), &QWebEngineView::loadFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kTimeoutMs, &loop, &QEventLoop::quit);
     loop.exec();  // the first page has loaded
     QObject::disconnect(panel.WebView(), &QWebEngineView::loadFinished, &loop, nullptr);
     QElapsedTimer timer;
     timer.start();
     panel.AddThisAndNext(static_cast<int>(pages.size()));
+    QTimer::singleShot(kTimeoutMs, &loop, &QEventLoop::quit);
     loop.exec();
+    if (panel.Collecting()) {
+      std::printf("  the run did not end in %d s\n", kTimeoutMs / 1000);
+      return;
+    }
     const double ms = Millis(timer);
     Report(afterFile ? "  every page, after the pages file in the editor" : "  every page, into an empty editor", ms);
     Report("  a page on average", ms / static_cast<double>(pages.size()));

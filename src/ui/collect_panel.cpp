@@ -138,25 +138,25 @@ QWidget* CollectPanel::BuildCollectRow() {
   progress_ = new QProgressBar(row);
   Name(*progress_, "CollectProgress");
   progress_->setFormat(QStringLiteral("%v of %m"));
-  close_ = AddButton(*row, desktop_, "CloseCollectButton", "Close", [this] { hide(); });
+  QPushButton* close = AddButton(*row, desktop_, "CloseCollectButton", "Close", [this] { hide(); });
   layout->addWidget(addThis_);
   layout->addWidget(addNext_);
   layout->addWidget(new QLabel(QStringLiteral("Pages after this one:"), row));
   layout->addWidget(following_);
   layout->addWidget(stop_);
   layout->addWidget(progress_, 1);
-  layout->addWidget(close_);
+  layout->addWidget(close);
   UpdateNextCaption();
   return row;
 }
 
 void CollectPanel::BuildNoEngineNote() {
-  noEngine_ = new QPlainTextEdit(viewArea_);
-  noEngine_->setObjectName(QStringLiteral("NoBrowserEngineNote"));
-  Describe(*noEngine_, "Why pages cannot be collected", "And how saved pages still come in");
-  noEngine_->setReadOnly(true);
-  noEngine_->setPlainText(NoEngineText());
-  viewArea_->layout()->addWidget(noEngine_);
+  auto* noEngine = new QPlainTextEdit(viewArea_);
+  noEngine->setObjectName(QStringLiteral("NoBrowserEngineNote"));
+  Describe(*noEngine, "Why pages cannot be collected", "And how saved pages still come in");
+  noEngine->setReadOnly(true);
+  noEngine->setPlainText(NoEngineText());
+  viewArea_->layout()->addWidget(noEngine);
 }
 
 void CollectPanel::UpdateNextCaption() {

@@ -100,11 +100,9 @@ class CollectPanel : public FullPanel {
   QSpinBox* following_ = nullptr;
   QPushButton* stop_ = nullptr;
   QProgressBar* progress_ = nullptr;
-  QPushButton* close_ = nullptr;
   QLabel* status_ = nullptr;
   QWidget* viewArea_ = nullptr;
   QWebEngineView* webView_ = nullptr;
-  QPlainTextEdit* noEngine_ = nullptr;
   QTimer* pause_ = nullptr;
 };
 

@@ -66,7 +66,7 @@ void TForm1::BuildKeyboard() {
   help.append(QStringLiteral("  ") + KeysText(FindKey()) +
               QStringLiteral(": find a poster in the post list or the all-data grid"));
   help.append(QStringLiteral(
-      "  Esc: close the help, a browser, the collecting, threads or activity panel or the "
+      "  Esc: close the help, a browser, the Collect Pages, threads or activity panel or the "
       "all-data screen"));
   help.append(QStringLiteral("  Tab, Shift+Tab: the next or the previous control"));
   help.append(QStringLiteral("  Ctrl+C, Ctrl+A: copy, select all in the editor, a pane or a list"));

@@ -82,7 +82,11 @@ bool CollectTwoPages(quorvex::TForm1& form, quorvex::LocalPageServer& server) {
   panel.Open();
   QEventLoop loop;
   QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-  QObject::connect(&panel, &quorvex::CollectPanel::collectingEnded, &loop, &QEventLoop::quit);
+  bool ended = false;
+  QObject::connect(&panel, &quorvex::CollectPanel::collectingEnded, &loop, [&loop, &ended] {
+    ended = true;
+    loop.quit();
+  });
   panel.OpenAddress(server.Address(QStringLiteral("/index.html")));
   if (panel.WebView() == nullptr) return false;
   QObject::connect(panel.WebView(), &QWebEngineView::loadFinished, &loop,
@@ -90,7 +94,7 @@ bool CollectTwoPages(quorvex::TForm1& form, quorvex::LocalPageServer& server) {
                      if (ok && !panel.Collecting()) panel.AddThisAndNext(1);
                    });
   loop.exec();
-  if (panel.Collecting()) {
+  if (!ended) {
     std::cerr << "the pages were not collected in time\n";
     return false;
   }

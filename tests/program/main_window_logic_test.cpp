@@ -159,9 +159,11 @@ TEST_F(MainWindowTest, LoadAddsSavedWebPagesInTheOrderChosenEachOneStepToUndo) {
   EXPECT_EQ(PostList().Lines(), (Lines{"    1;bob;7;50;58.33", "    1;alice;5;50;41.67"}));
 
   // A cancelled dialog changes nothing.
+  const std::string before = editor.Text();
   desktop.openPagesAnswers.push_back({});
   logic.MainWindow().Loadadatafile1Click();
   EXPECT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(editor.Text(), before);
   for (const std::string& path : {first, second, notes}) std::filesystem::remove(path);
 }
 

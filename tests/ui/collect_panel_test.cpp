@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QWebEngineView>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ std::string Joined(const std::vector<std::string>& texts) {
     joined += text;
   }
   return joined;
+}
+
+// The lines of a page's text counted plainly, apart from the counting the
+// panel reports: the page text ends its lines with LF.
+std::size_t LinesIn(const std::string& text) {
+  const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  return text.empty() || text.back() == '\n' ? breaks : breaks + 1;
 }
 
 class CollectPanelTest : public MainFormTest {
@@ -91,7 +99,7 @@ TEST_F(CollectPanelTest, FollowingNextPageAddsTheChainInOrderAndStopsAtItsEnd) {
 
   EXPECT_EQ(EditorText(), Joined(texts));
   EXPECT_EQ(Status(), "Done: the last page, it has no next-page link. 3 pages added (" +
-                          std::to_string(CountPage(Joined(texts)).lines) + " lines, 480 posts).");
+                          std::to_string(LinesIn(Joined(texts))) + " lines, 480 posts).");
   EXPECT_EQ(panel().Progress().value(), 3);
   for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(server.Requests(Path(i)), 1) << i;
 
@@ -133,7 +141,7 @@ TEST_F(CollectPanelTest, StopAfterTheFirstPageKeepsItAndEndsTheRun) {
   Click("StopCollectingButton");
   ASSERT_EQ(ended.count(), 1);
   EXPECT_EQ(EditorText(), texts[0]);
-  EXPECT_EQ(Status(), "Stopped. 1 page added (" + std::to_string(CountPage(texts[0]).lines) +
+  EXPECT_EQ(Status(), "Stopped. 1 page added (" + std::to_string(LinesIn(texts[0])) +
                           " lines, 160 posts).");
   EXPECT_EQ(server.Requests(Path(1)), 0);
   EXPECT_TRUE(Find<QPushButton>("AddThisPageButton").isEnabled());
@@ -147,8 +155,7 @@ TEST_F(CollectPanelTest, APageAddedBeforeIsSkippedAndTheRunGoesOnToTheNext) {
   QSignalSpy ended(&panel(), &CollectPanel::collectingEnded);
   Click("AddThisPageButton");
   WaitForTheEnd(ended);
-  const PageCount second = CountPage(texts[1]);
-  EXPECT_EQ(Status(), "Added " + std::to_string(second.lines) + " lines, 160 posts from " +
+  EXPECT_EQ(Status(), "Added " + std::to_string(LinesIn(texts[1])) + " lines, 160 posts from " +
                           server.Address(Path(1)).toStdString() + ".");
   ended.clear();
   Click("AddThisPageButton");
@@ -160,8 +167,9 @@ TEST_F(CollectPanelTest, APageAddedBeforeIsSkippedAndTheRunGoesOnToTheNext) {
   Click("AddNextPagesButton");
   WaitForTheEnd(ended);
   EXPECT_EQ(EditorText(), texts[1] + '\n' + texts[0] + '\n' + texts[2]);
-  EXPECT_NE(Status().find("2 pages added"), std::string::npos) << Status();
-  EXPECT_NE(Status().find(", 1 skipped as added before."), std::string::npos) << Status();
+  EXPECT_EQ(Status(), "Done: the last page, it has no next-page link. 2 pages added (" +
+                          std::to_string(LinesIn(texts[0]) + LinesIn(texts[2])) +
+                          " lines, 320 posts), 1 skipped as added before.");
 }
 
 TEST_F(CollectPanelTest, OnlyWebAddressesOpen) {
