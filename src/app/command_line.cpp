@@ -491,11 +491,11 @@ int LoadMakeAndPrint(const Invocation& invocation, Program& logic, StreamDesktop
 
 int RunCommand(const Invocation& invocation, const std::string& programDir, std::istream& in,
                std::ostream& out, std::ostream& err) {
-  if (invocation.command == "text") {
-    return PrintPagesText(invocation.files, invocation.maxInput, in, out, err);
-  }
   std::string doing = "start";
   try {
+    if (invocation.command == "text") {
+      return PrintPagesText(invocation.files, invocation.maxInput, in, out, err, doing);
+    }
     StreamDesktop desktop(err);
     PageEditor editor;
     Program logic(editor, desktop, programDir);

@@ -6,6 +6,17 @@
 namespace quorvex {
 namespace {
 
+// The name of an element in lower case (an unknown or SVG element's as written).
+std::string_view ElementName(const GumboElement& element) {
+  if (element.tag != GUMBO_TAG_UNKNOWN && element.tag_namespace == GUMBO_NAMESPACE_HTML) {
+    return gumbo_normalized_tagname(element.tag);
+  }
+  GumboStringPiece name = element.original_tag;
+  if (name.data == nullptr || name.length == 0) return gumbo_normalized_tagname(element.tag);
+  gumbo_tag_from_original_text(&name);
+  return {name.data, name.length};
+}
+
 // Whether `name` is `lower` but for the letter case of ASCII letters.
 bool EqualsIgnoringCase(std::string_view name, std::string_view lower) {
   if (name.size() != lower.size()) return false;
@@ -126,15 +137,6 @@ BoxKind SvgBox(const GumboElement& element, bool parentIsSvg) {
 
 }  // namespace
 
-std::string_view ElementName(const GumboElement& element) {
-  if (element.tag != GUMBO_TAG_UNKNOWN && element.tag_namespace == GUMBO_NAMESPACE_HTML) {
-    return gumbo_normalized_tagname(element.tag);
-  }
-  GumboStringPiece name = element.original_tag;
-  if (name.data == nullptr || name.length == 0) return gumbo_normalized_tagname(element.tag);
-  gumbo_tag_from_original_text(&name);
-  return {name.data, name.length};
-}
 
 const char* AttributeValue(const GumboElement& element, const char* name) {
   const GumboAttribute* attribute = gumbo_get_attribute(&element.attributes, name);

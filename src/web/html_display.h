@@ -35,9 +35,6 @@ BoxKind BoxOf(const GumboNode& element, bool parentIsSvg);
 // its text elements).
 bool ShowsText(const GumboNode& parent);
 
-// The name of an element in lower case (an unknown or SVG element's as written).
-std::string_view ElementName(const GumboElement& element);
-
 // The value of an attribute, or nothing when the element has none.
 const char* AttributeValue(const GumboElement& element, const char* name);
 

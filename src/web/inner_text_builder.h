@@ -36,7 +36,6 @@ class InnerTextBuilder {
 
   // The length of the text so far (line ends still pending not counted).
   std::size_t Size() const { return text_.size(); }
-  const std::string& Text() const { return text_; }
   std::string Take() { return std::move(text_); }
 
  private:

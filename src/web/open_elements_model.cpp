@@ -489,10 +489,8 @@ void OpenElementsModel::CloseByEndTag(GumboTag tag, std::uint64_t nameHash) {
 }
 
 void OpenElementsModel::EndTag(GumboTag tag, std::uint64_t nameHash) {
-  if (tag == GUMBO_TAG_HTML || tag == GUMBO_TAG_BODY || tag == GUMBO_TAG_HEAD ||
-      tag == GUMBO_TAG_BR || VoidTags()[tag]) {
-    return;
-  }
+  // The void tags include the html, head and body kept open all along, and br.
+  if (VoidTags()[tag]) return;
   if (IsHeading(tag)) {
     const std::ptrdiff_t at = TopmostOf(kHeading);
     if (at >= 0 && at >= TopmostOf(kScopeBoundary)) PopTo(static_cast<std::size_t>(at));
