@@ -14,6 +14,7 @@
 #include "controls/null_desktop.h"
 #include "controls/page_editor.h"
 #include "core/page_parser.h"
+#include "core/post_log.h"
 #include "core/text_file.h"
 #include "core/simd_level.h"
 #include "core/text_lines.h"
@@ -81,6 +82,20 @@ void BM_Parse(benchmark::State& state) {
   quorvex::TPosterTable table;
   for (auto _ : state) {
     benchmark::DoNotOptimize(quorvex::FillArrayButtonClick(lines, table, nullptr, nullptr));
+  }
+  SetPosts(state);
+}
+
+// The window's parse: the editor's lines, every post kept in the log with its
+// date, and the dates resolved to days.
+void BM_ParseWithLog(benchmark::State& state) {
+  const quorvex::TextLines lines{std::string_view(Pages(state))};
+  quorvex::TPosterTable table;
+  for (auto _ : state) {
+    quorvex::PostLog log;
+    benchmark::DoNotOptimize(quorvex::FillArrayButtonClick(lines, table, nullptr, nullptr, &log));
+    quorvex::ResolveDays(log, quorvex::DateOrderChoice::Detect);
+    benchmark::DoNotOptimize(log.posts.data());
   }
   SetPosts(state);
 }
@@ -196,6 +211,7 @@ void PostsAndPosters(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_ReadAndIndexFile)->Apply(PostsAndPosters);
 BENCHMARK(BM_IndexLines)->Apply(PostsAndPosters);
 BENCHMARK(BM_Parse)->Apply(PostsAndPosters);
+BENCHMARK(BM_ParseWithLog)->Args({1000000, 5000})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexAndParseBySimd)->Args({2000000, 5000, 0})->Args({2000000, 5000, 1});
 BENCHMARK(BM_ParseBytes)
     ->Args({200000, 5000, 1})

@@ -109,7 +109,7 @@ class alignas(64) PartCounter : public PostCounter {
   }
 
   std::vector<Tally>& Tallies() { return tallies_; }
-  std::vector<PostEntry>& Posts() { return posts_; }
+  PostEntries& Posts() { return posts_; }
 
  private:
   static constexpr std::size_t kWaiting = 16;
@@ -143,7 +143,7 @@ class alignas(64) PartCounter : public PostCounter {
   bool keepPosts_;
   NameIndex index_;
   std::vector<Tally> tallies_;
-  std::vector<PostEntry> posts_;
+  PostEntries posts_;
   std::array<Waiting, kWaiting> waiting_{};
   std::size_t waitingCount_ = 0;
 };

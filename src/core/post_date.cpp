@@ -94,7 +94,40 @@ std::optional<std::int32_t> ReadTime(std::string_view text, std::size_t at) {
 
 }  // namespace
 
+namespace {
+
+// The usual poster line ends "MM/DD/YYYY HH:MM": read at once when the text
+// is exactly that, with a year above zero and a time of day that exists;
+// nothing otherwise, and the text is read the general way.
+std::optional<WrittenDate> ReadUsualDate(std::string_view text) {
+  constexpr std::string_view kShape = "00/00/0000 00:00";
+  if (text.size() != kShape.size()) return std::nullopt;
+  unsigned digits[kShape.size()] = {};
+  for (std::size_t i = 0; i < kShape.size(); ++i) {
+    if (kShape[i] == '0') {
+      if (!IsDigit(text[i])) return std::nullopt;
+      digits[i] = static_cast<unsigned>(text[i] - '0');
+    } else if (text[i] != kShape[i]) {
+      return std::nullopt;
+    }
+  }
+  const unsigned year = digits[6] * 1000 + digits[7] * 100 + digits[8] * 10 + digits[9];
+  const unsigned hour = digits[11] * 10 + digits[12];
+  const unsigned minute = digits[14] * 10 + digits[15];
+  if (year == 0 || hour > 23 || minute > 59) return std::nullopt;
+  WrittenDate date;
+  date.first = static_cast<std::uint8_t>(digits[0] * 10 + digits[1]);
+  date.second = static_cast<std::uint8_t>(digits[3] * 10 + digits[4]);
+  date.year = static_cast<std::uint16_t>(year);
+  date.seconds = static_cast<std::int32_t>(hour) * kSecondsPerHour +
+                 static_cast<std::int32_t>(minute) * kSecondsPerMinute;
+  return date;
+}
+
+}  // namespace
+
 WrittenDate ReadWrittenDate(std::string_view text) {
+  if (const std::optional<WrittenDate> usual = ReadUsualDate(text)) return *usual;
   std::size_t at = 0;
   SkipBlanks(text, at);
   const std::optional<unsigned> first = ReadNumber(text, at, 2);

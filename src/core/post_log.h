@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "big_memory.h"
 #include "post_date.h"
 
 namespace quorvex {
@@ -26,10 +27,15 @@ inline constexpr DayNumber kNoDay = std::numeric_limits<DayNumber>::min();
 
 // Every post of a paste in the order of its lines, with each post's day once
 // the forum's order of month and day is known.
+// A paste's posts and their days take fresh memory a post at a time; in big
+// runs it is mapped in huge pages, a fault for 2 MiB instead of one for 4 KiB.
+using PostEntries = std::vector<PostEntry, BigAllocator<PostEntry>>;
+using PostDays = std::vector<DayNumber, BigAllocator<DayNumber>>;
+
 struct PostLog {
-  std::vector<PostEntry> posts;
+  PostEntries posts;
   DateOrder order = DateOrder::MonthFirst;
-  std::vector<DayNumber> days;  // per post; kNoDay when it has no date
+  PostDays days;  // per post; kNoDay when it has no date
   std::size_t undated = 0;
   DayNumber first = kNoDay;  // the first and last days with a post
   DayNumber last = kNoDay;

@@ -24,6 +24,8 @@ constexpr std::size_t kPublishBytesEvery = std::size_t{1} << 18;
 
 constexpr std::string_view kViewsMarker = "(views: ";
 constexpr std::string_view kParMark = "\\par";
+// What ends a poster's name on the line below a header, before the date.
+constexpr std::string_view kNameEnd = " - ";
 
 // Where the last character of a text starts.
 std::size_t LastCharStart(std::string_view text) {
@@ -55,13 +57,12 @@ std::size_t LastNameEnd(std::string_view nameLine) {
 }
 
 // The poster's name: everything before the last " - " (the one before the
-// date), so that a hyphen in a name stays. A line without " - " ends the name
-// one character before its first "-".
-std::string_view PosterName(std::string_view nameLine) {
+// date; `nameEnd` is where it starts, from LastNameEnd), so that a hyphen in
+// a name stays. A line without " - " ends the name one character before its
+// first "-".
+std::string_view PosterName(std::string_view nameLine, std::size_t nameEnd) {
   if (nameLine.empty()) return {};
-  if (const std::size_t end = LastNameEnd(nameLine); end != std::string_view::npos) {
-    return nameLine.substr(0, end);
-  }
+  if (nameEnd != std::string_view::npos) return nameLine.substr(0, nameEnd);
   const auto* dash = static_cast<const char*>(std::memchr(nameLine.data(), '-', nameLine.size()));
   if (dash == nullptr) return {};
   const auto at = static_cast<std::size_t>(dash - nameLine.data());
@@ -226,11 +227,15 @@ void ReadPost(const PostLines& post, bool keepPosts, PostCounter& counter,
 
   const std::string_view viewsText = ViewsText(header.view(), marker);
   const ParFree nameLine(post.nameSource, post.nameMayHaveMark);
-  const std::string_view name = PosterName(nameLine.view());
+  const std::size_t nameEnd = LastNameEnd(nameLine.view());
+  const std::string_view name = PosterName(nameLine.view(), nameEnd);
 
   // The post is counted with the trimmed reading; the most-viewed post is
-  // found with a second reading that does not trim.
-  const WrittenDate date = keepPosts ? ReadPosterLineDate(nameLine.view()) : WrittenDate{};
+  // found with a second reading that does not trim. The date follows the
+  // same " - " that ends the name.
+  const WrittenDate date = keepPosts && nameEnd != std::string_view::npos
+                               ? ReadWrittenDate(nameLine.view().substr(nameEnd + kNameEnd.size()))
+                               : WrittenDate{};
   std::optional<std::int32_t> views = ReadPlainDigits(viewsText);
   if (views && !keepPosts && !nameLine.Copied()) {
     counter.CountInText(name, *views);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvex {
@@ -53,7 +55,36 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"13/45/2004", 13, 45, 2004, kNoTime}, DateCase{"03/12/04 10:15", 0, 0, 0, kNoTime},
         DateCase{"03/12/20045", 0, 0, 0, kNoTime}, DateCase{"003/12/2004", 0, 0, 0, kNoTime},
         DateCase{"03-12-2004", 0, 0, 0, kNoTime}, DateCase{"", 0, 0, 0, kNoTime},
-        DateCase{"yesterday", 0, 0, 0, kNoTime}, DateCase{"03/12/0000", 0, 0, 0, kNoTime}));
+        DateCase{"yesterday", 0, 0, 0, kNoTime}, DateCase{"03/12/0000", 0, 0, 0, kNoTime},
+        // The usual shape, MM/DD/YYYY HH:MM, at its limits.
+        DateCase{"00/00/0000 10:15", 0, 0, 0, kNoTime},
+        DateCase{"99/00/0001 00:00", 99, 0, 1, 0},
+        DateCase{"03/12/2004 23:60", 3, 12, 2004, kNoTime},
+        DateCase{"03/12/2004 10:1x", 3, 12, 2004, kNoTime},
+        DateCase{"03/12/2004 10:15x", 3, 12, 2004, kNoTime},
+        DateCase{"03/12/2004-10:15", 3, 12, 2004, kNoTime}));
+
+// A blank before a date changes nothing, whatever the date's shape: the
+// usual shape is read at once, and the same text after a blank the general way.
+TEST(UsualDateTest, ReadsAsTheGeneralWay) {
+  std::mt19937 random(7);
+  constexpr std::string_view kShape = "00/00/0000 00:00";
+  constexpr std::string_view kOthers = "/: -9a";
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(kShape);
+    for (char& c : text) {
+      if (c == '0') c = static_cast<char>('0' + random() % 10);
+      // Now and then a byte out of place, so that the shape fails at every position.
+      if (random() % 40 == 0) c = kOthers[random() % kOthers.size()];
+    }
+    const WrittenDate usual = ReadWrittenDate(text);
+    const WrittenDate general = ReadWrittenDate(" " + text);
+    ASSERT_EQ(usual.year, general.year) << text;
+    ASSERT_EQ(usual.first, general.first) << text;
+    ASSERT_EQ(usual.second, general.second) << text;
+    ASSERT_EQ(usual.seconds, general.seconds) << text;
+  }
+}
 
 TEST(PosterLineDateTest, TheDateFollowsTheLastBlankDashBlank) {
   EXPECT_EQ(ReadPosterLineDate("Jean-Luc - 03/12/2004 10:15").second, 12);

@@ -82,6 +82,31 @@ TEST(PostLogTest, KeepsEveryPostInLineOrderWithItsPosterViewsAndDay) {
   EXPECT_EQ(paste.log.last, Day(2004, 3, 31));
 }
 
+// The date is read after the " - " that ends the name: the last one on the line.
+TEST(PostLogTest, APostsDateFollowsTheDashThatEndsItsName) {
+  const std::vector<std::string> nameLines = {
+      "Jean - Luc - 03/12/2004 10:15", "alice-03/12/2004", " - 04/01/2005",
+      "alice - 03/12/2004 - edited",   "bob - 03/12/2004 10:15 ", "x - ",
+  };
+  std::string text = "Forum\n";
+  for (const std::string& nameLine : nameLines) text += "Post (views: 1)\n" + nameLine + "\n";
+  const TextLines lines(text);
+  TPosterTable table;
+  PostLog log;
+  FillArrayButtonClick(lines, table, nullptr, nullptr, &log);
+  ASSERT_EQ(log.posts.size(), nameLines.size());
+  for (std::size_t k = 0; k < nameLines.size(); ++k) {
+    const WrittenDate expected = ReadPosterLineDate(nameLines[k]);
+    EXPECT_EQ(log.posts[k].date.year, expected.year) << nameLines[k];
+    EXPECT_EQ(log.posts[k].date.first, expected.first) << nameLines[k];
+    EXPECT_EQ(log.posts[k].date.second, expected.second) << nameLines[k];
+    EXPECT_EQ(log.posts[k].date.seconds, expected.seconds) << nameLines[k];
+  }
+  EXPECT_EQ(log.posts[0].date.seconds, 10 * 3600 + 15 * 60);
+  EXPECT_EQ(log.posts[2].date.first, 4);
+  EXPECT_FALSE(log.posts[3].date.Dated());
+}
+
 TEST(PostLogTest, ThePasteReadInTwoPartsKeepsTheSamePosts) {
   std::vector<Post> posts;
   for (int k = 0; k < 300; ++k) {
