@@ -63,24 +63,25 @@ class alignas(64) PartCounter : public PostCounter {
   };
 
   // A part is read only from a paste of a megabyte or more: room for a big
-  // forum's posters from the start saves the index's doubling.
-  explicit PartCounter(bool keepPosts) : keepPosts_(keepPosts), index_(kPostersGuess) {}
+  // forum's posters from the start saves the index's doubling. With `posts`,
+  // every post is kept there too, its slot the part's own.
+  explicit PartCounter(PostEntries* posts) : posts_(posts), index_(kPostersGuess) {}
 
-  bool KeepsPosts() const override { return keepPosts_; }
+  bool KeepsPosts() const override { return posts_ != nullptr; }
   void Count(std::string_view name, std::int32_t views, std::size_t line,
              const WrittenDate& date) override {
     Flush();
     const int slot = CountPost(name, NameIndex::Hash(name), views);
-    // The slot is the part's own until the parts are joined.
-    if (keepPosts_) posts_.push_back({line, slot, views, date});
+    if (posts_ != nullptr) posts_->push_back({line, slot, views, date});
   }
   void CountText(std::string_view name, std::string_view viewsText,
                  const ShowMessageFn& showMessage, std::size_t line,
                  const WrittenDate& date) override {
     if (const auto views = ReadViewsText(viewsText, showMessage)) Count(name, *views, line, date);
   }
-  void CountInText(std::string_view name, std::int32_t views) override {
-    waiting_[waitingCount_++] = {name, views};
+  void CountInText(std::string_view name, std::int32_t views, std::size_t line,
+                   const WrittenDate& date) override {
+    waiting_[waitingCount_++] = {name, views, line, date};
     if (waitingCount_ == kWaiting) Flush();
   }
   // The waiting posts in three sweeps: every first entry asked for, then
@@ -99,17 +100,19 @@ class alignas(64) PartCounter : public PostCounter {
       if (slots[i] >= 0) __builtin_prefetch(&tallies_[static_cast<std::size_t>(slots[i])]);
     }
     for (std::size_t i = 0; i < count; ++i) {
-      if (slots[i] >= 0) {
-        Add(tallies_[static_cast<std::size_t>(slots[i])], waiting_[i].views);
+      const Waiting& post = waiting_[i];
+      int slot = slots[i];
+      if (slot >= 0) {
+        Add(tallies_[static_cast<std::size_t>(slot)], post.views);
       } else {
         // New when looked up, but perhaps added by a post before it since.
-        CountPost(waiting_[i].name, hashes[i], waiting_[i].views);
+        slot = CountPost(post.name, hashes[i], post.views);
       }
+      if (posts_ != nullptr) posts_->push_back({post.line, slot, post.views, post.date});
     }
   }
 
   std::vector<Tally>& Tallies() { return tallies_; }
-  PostEntries& Posts() { return posts_; }
 
  private:
   static constexpr std::size_t kWaiting = 16;
@@ -117,6 +120,8 @@ class alignas(64) PartCounter : public PostCounter {
   struct Waiting {
     std::string_view name;
     std::int32_t views = 0;
+    std::size_t line = 0;
+    WrittenDate date;
   };
 
   int Find(std::string_view name, std::uint64_t hash) const {
@@ -140,10 +145,9 @@ class alignas(64) PartCounter : public PostCounter {
     return slot;
   }
 
-  bool keepPosts_;
+  PostEntries* posts_;
   NameIndex index_;
   std::vector<Tally> tallies_;
-  PostEntries posts_;
   std::array<Waiting, kWaiting> waiting_{};
   std::size_t waitingCount_ = 0;
 };
@@ -154,8 +158,9 @@ ShowMessageFn Collect(std::vector<std::string>& messages) {
 }
 
 // Adds a part's posters to the table in the order the part first named them,
-// and its posts to the log with their slots in the table.
-void JoinTallies(PartCounter& part, TPosterTable& table, PostLog* log) {
+// and the part's `posts` to the log with their slots in the table.
+void JoinTallies(PartCounter& part, TPosterTable& table, const PostEntries* posts,
+                 PostLog* log) {
   std::vector<int> tableSlots;
   if (log != nullptr) tableSlots.reserve(part.Tallies().size());
   for (PartCounter::Tally& tally : part.Tallies()) {
@@ -164,9 +169,9 @@ void JoinTallies(PartCounter& part, TPosterTable& table, PostLog* log) {
     // A long name is held once: the tally's copy goes as the table takes it.
     std::string().swap(tally.name);
   }
-  if (log == nullptr) return;
-  log->posts.reserve(log->posts.size() + part.Posts().size());
-  for (PostEntry post : part.Posts()) {
+  if (log == nullptr || posts == nullptr) return;
+  log->posts.reserve(log->posts.size() + posts->size());
+  for (PostEntry post : *posts) {
     post.slot = tableSlots[static_cast<std::size_t>(post.slot)];
     log->posts.push_back(post);
   }
@@ -223,14 +228,14 @@ HighestPost ReadTwoParts(TPosterTable& table, PostLog* log, std::size_t secondPo
                          const ReadPart& readSecond) {
   std::vector<std::string> firstMessages;
   std::vector<std::string> secondMessages;
-  // With a log, the first part counts straight into the table and the log.
-  // Without one, it keeps a compact tally as the second does: the table's
-  // records are far bigger than a tally, and each post would touch one.
-  TableCounter toTable(table, log);
-  PartCounter first(false);
-  PostCounter& firstCounter = log != nullptr ? static_cast<PostCounter&>(toTable) : first;
-  PartCounter second(log != nullptr);
-  if (log != nullptr) second.Posts().reserve(secondPostsGuess);
+  // Each part keeps a compact tally: the table's records are far bigger, and
+  // each post would touch one. The table is empty, so the first part's
+  // posters take the same slots there as in its tally, and its posts go
+  // straight into the log; the second part's wait in a list of their own.
+  PartCounter first(log != nullptr ? &log->posts : nullptr);
+  PostEntries secondPosts;
+  if (log != nullptr) secondPosts.reserve(secondPostsGuess);
+  PartCounter second(log != nullptr ? &secondPosts : nullptr);
   std::atomic<std::size_t> secondDone{0};
   RunHighest secondHighest;
   std::exception_ptr secondFailure;
@@ -244,7 +249,7 @@ HighestPost ReadTwoParts(TPosterTable& table, PostLog* log, std::size_t secondPo
   });
   RunHighest highest;
   try {
-    highest = readFirst(firstCounter, Collect(firstMessages), {&tracker, &secondDone, nullptr});
+    highest = readFirst(first, Collect(firstMessages), {&tracker, &secondDone, nullptr});
   } catch (...) {
     worker.join();
     throw;
@@ -259,8 +264,8 @@ HighestPost ReadTwoParts(TPosterTable& table, PostLog* log, std::size_t secondPo
   // once (it grows once more at most when the parts' posters differ much).
   table.Reserve(table.PosterCount() + static_cast<int>(std::max(first.Tallies().size(),
                                                                  second.Tallies().size())));
-  JoinTallies(first, table, nullptr);
-  JoinTallies(second, table, log);
+  JoinTallies(first, table, nullptr, nullptr);
+  JoinTallies(second, table, &secondPosts, log);
   if (secondHighest.views > highest.views) highest = std::move(secondHighest);
   return InTable(highest, table);
 }

@@ -15,6 +15,14 @@ std::optional<DateOrderChoice> ReadDateOrderChoice(std::string_view word) {
   return std::nullopt;
 }
 
+namespace {
+
+bool SameDate(const WrittenDate& a, const WrittenDate& b) {
+  return a.first == b.first && a.second == b.second && a.year == b.year;
+}
+
+}  // namespace
+
 void ResolveDays(PostLog& log, DateOrderChoice choice) {
   if (choice == DateOrderChoice::Detect) {
     log.order = DetectDateOrderOf(
@@ -26,8 +34,15 @@ void ResolveDays(PostLog& log, DateOrderChoice choice) {
   log.undated = 0;
   log.first = kNoDay;
   log.last = kNoDay;
+  // Posts come in runs of the same date: each run's day is worked out once.
+  const WrittenDate* runDate = nullptr;
+  std::optional<DayNumber> day;
   for (std::size_t k = 0; k < log.posts.size(); ++k) {
-    const std::optional<DayNumber> day = DayOf(log.posts[k].date, log.order);
+    const WrittenDate& date = log.posts[k].date;
+    if (runDate == nullptr || !SameDate(date, *runDate)) {
+      day = DayOf(date, log.order);
+      runDate = &date;
+    }
     if (!day) {
       ++log.undated;
       continue;

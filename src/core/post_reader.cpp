@@ -15,10 +15,8 @@
 namespace quorvex {
 namespace {
 
-// How often a run that reports to no tracker publishes how far it has come
-// (a power of two).
+// How often a run that reports to no tracker publishes how far it has come.
 constexpr std::size_t kPublishEvery = 4096;
-static_assert((kPublishEvery & (kPublishEvery - 1)) == 0);
 // The same for a run that walks bytes, not lines.
 constexpr std::size_t kPublishBytesEvery = std::size_t{1} << 18;
 
@@ -237,8 +235,8 @@ void ReadPost(const PostLines& post, bool keepPosts, PostCounter& counter,
                                ? ReadWrittenDate(nameLine.view().substr(nameEnd + kNameEnd.size()))
                                : WrittenDate{};
   std::optional<std::int32_t> views = ReadPlainDigits(viewsText);
-  if (views && !keepPosts && !nameLine.Copied()) {
-    counter.CountInText(name, *views);
+  if (views && !nameLine.Copied()) {
+    counter.CountInText(name, *views, post.number, date);
   } else if (views) {
     counter.Count(name, *views, post.number, date);
   } else {
@@ -253,6 +251,20 @@ void ReadPost(const PostLines& post, bool keepPosts, PostCounter& counter,
     highest.cleaned = nameLine.Copied();
     highest.poster = highest.cleaned ? std::string_view() : name;
     highest.cleanedPoster = highest.cleaned ? std::string(name) : std::string();
+  }
+}
+
+// Tells the tracker, or publishes, that lines [first, last] of a run that
+// started at `from` are being read.
+void AdvanceOver(const RunProgress& progress, std::size_t from, std::size_t first,
+                 std::size_t last) {
+  if (progress.tracker != nullptr) {
+    const std::size_t others =
+        progress.othersDone != nullptr ? progress.othersDone->load(std::memory_order_relaxed) : 0;
+    progress.tracker->ThroughLine(last + others);
+  } else if (progress.done != nullptr &&
+             (first == from || (first - 1 - from) / kPublishEvery != (last - from) / kPublishEvery)) {
+    progress.done->store(last - from, std::memory_order_relaxed);
   }
 }
 
@@ -277,8 +289,11 @@ RunHighest ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
   MarkScanner marks(lines.Text(), lines.LineStart(from));
   const bool keepPosts = counter.KeepsPosts();
   for (std::size_t i = from; i < to; ++i) {
-    Advance(progress, from, i, ((i - from) & (kPublishEvery - 1)) == 0);
-    if (!marks.Before(lines.LineStart(i + 1))) continue;
+    // Lines without a mark are passed over; progress is told for them all.
+    const std::size_t skipFrom = i;
+    while (i < to && !marks.Before(lines.LineStart(i + 1))) ++i;
+    AdvanceOver(progress, from, skipFrom, std::min(i, to - 1));
+    if (i == to) break;
     PostLines post;
     post.line = lines[i];
     post.marks = marks.Take(post.line, lines.LineStart(i + 1));

@@ -26,11 +26,12 @@ class PostCounter {
   // A post whose view count has been read already.
   virtual void Count(std::string_view name, std::int32_t views, std::size_t line,
                      const WrittenDate& date) = 0;
-  // A post whose name is a view into the text being read, for a counter that
-  // keeps no posts: it may wait to be counted with the next few (so that their
-  // lookups wait for memory at once), until Flush or the next other call.
-  virtual void CountInText(std::string_view name, std::int32_t views) {
-    Count(name, views, 0, WrittenDate{});
+  // A post whose name is a view into the text being read: it may wait to be
+  // counted with the next few (so that their lookups wait for memory at
+  // once), until Flush or the next other call.
+  virtual void CountInText(std::string_view name, std::int32_t views, std::size_t line,
+                           const WrittenDate& date) {
+    Count(name, views, line, date);
   }
   // Counts every post that waits; a run of lines ends with it.
   virtual void Flush() {}
@@ -52,6 +53,13 @@ class ProgressTracker {
   void BeforeLine(std::size_t i) {
     if (i < nextChange_) return;
     Report(i);
+  }
+  // As BeforeLine for every line up to and including `i`: each change of the
+  // position is reported, none twice.
+  void ThroughLine(std::size_t i) {
+    // One line: BeforeLine reports at every call, so once is all.
+    if (m_ == 0) return BeforeLine(i);
+    while (i >= nextChange_) Report(nextChange_);
   }
 
  private:

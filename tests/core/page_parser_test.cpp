@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <string>
@@ -119,6 +120,19 @@ TEST(PageParser, CountsPostsAndFindsTheMostViewedPost) {
   EXPECT_EQ(parse.HighestPoster(), "alice");
   EXPECT_TRUE(parse.messages.empty());
   EXPECT_EQ(parse.progress, (std::vector<int>{0, 20, 40, 60, 80, 100}));
+}
+
+// Lines without a post are passed over at once, yet every position is told.
+TEST(PageParser, TellsEveryPositionOverALongRunOfLinesWithoutPosts) {
+  std::string text = "Forum\n";
+  for (int k = 0; k < 298; ++k) text += "no post here\n";
+  text += "Topic (views: 3)\nann - 03/12/2004\n";
+  const Parse parse(text);
+  std::vector<int> everyPosition(101);
+  std::iota(everyPosition.begin(), everyPosition.end(), 0);
+  EXPECT_EQ(parse.progress, everyPosition);
+  ASSERT_EQ(parse.table.PosterCount(), 1);
+  EXPECT_EQ(parse.table[0].Name, "ann");
 }
 
 // One post per case: the header line and the name line below it.
