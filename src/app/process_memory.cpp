@@ -14,7 +14,6 @@ namespace {
 
 [[maybe_unused]] constexpr std::size_t kHeapStep = std::size_t{64} << 20;
 [[maybe_unused]] constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-[[maybe_unused]] constexpr std::size_t kProbeSize = std::size_t{1} << 20;
 
 }  // namespace
 
@@ -25,16 +24,26 @@ void PrepareHeapForBigLists() {
   mallopt(M_TOP_PAD, static_cast<int>(kHeapStep));
   mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kHeapStep));
   mallopt(M_MMAP_THRESHOLD, static_cast<int>(kHeapStep / 2));
-  // A block bigger than what is left at the top makes the heap take its step now.
+  // One heap for every thread: a second thread would otherwise take an arena
+  // of its own, in small pages, and fault on each 4 KiB its tally touches.
+  mallopt(M_ARENA_MAX, 1);
+  // The heap's free top runs from `top` to the break. A block that reaches
+  // from there to just below a huge page boundary makes the heap take its
+  // step now, and every block after it starts at that boundary, in memory
+  // that no one has touched before the advice (a page touched before it
+  // keeps its whole 2 MiB run in small pages). The block itself is never
+  // used: only its first page is touched, and it is kept for good, or the
+  // heap's next blocks would fall below the boundary again.
   const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  void* probe = std::malloc(kProbeSize);
-  if (probe == nullptr) return;
-  // Touched through a volatile pointer, so that the block is really taken.
-  static_cast<volatile char*>(probe)[0] = 0;
+  const std::uintptr_t top = before - mallinfo2().keepcost;
+  std::uintptr_t start = (before + kHugePage - 1) & ~(kHugePage - 1);
+  // Room below the boundary for the allocator's headers.
+  constexpr std::uintptr_t kHeaders = 64;
+  if (start - before < kHeaders) start += kHugePage;
+  static void* const below = std::malloc(start - kHeaders - top);
+  if (below == nullptr) return;
   const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
-  const std::uintptr_t start = (before + kHugePage - 1) & ~(kHugePage - 1);
   if (after > start) madvise(reinterpret_cast<void*>(start), after - start, MADV_HUGEPAGE);
-  std::free(probe);
 #endif
 }
 

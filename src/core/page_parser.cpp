@@ -113,6 +113,19 @@ class alignas(64) PartCounter : public PostCounter {
   }
 
   std::vector<Tally>& Tallies() { return tallies_; }
+  // The tallies as poster records, and the index that finds them by slot; the
+  // counter is spent.
+  std::vector<TPostrecord> TakeRecords() {
+    std::vector<TPostrecord> records(tallies_.size());
+    for (std::size_t slot = 0; slot < tallies_.size(); ++slot) {
+      records[slot].Name = std::move(tallies_[slot].name);
+      records[slot].Posts = tallies_[slot].posts;
+      records[slot].Views = tallies_[slot].views;
+    }
+    tallies_.clear();
+    return records;
+  }
+  NameIndex TakeIndex() { return std::move(index_); }
 
  private:
   static constexpr std::size_t kWaiting = 16;
@@ -260,11 +273,13 @@ HighestPost ReadTwoParts(TPosterTable& table, PostLog* log, std::size_t secondPo
 
   SayAll(firstMessages, showMessage);
   SayAll(secondMessages, showMessage);
-  // At least the posters of the bigger part: the table's room is taken at
-  // once (it grows once more at most when the parts' posters differ much).
-  table.Reserve(table.PosterCount() + static_cast<int>(std::max(first.Tallies().size(),
-                                                                 second.Tallies().size())));
-  JoinTallies(first, table, nullptr, nullptr);
+  // The table is empty: the first part's posters and their index become
+  // its own, in the same slots. Then room for at least the posters of the
+  // bigger part is taken at once (it grows once more at most when the
+  // parts' posters differ much).
+  const auto secondPosters = static_cast<int>(second.Tallies().size());
+  table.Adopt(first.TakeRecords(), first.TakeIndex());
+  table.Reserve(std::max(table.PosterCount(), secondPosters));
   JoinTallies(second, table, &secondPosts, log);
   if (secondHighest.views > highest.views) highest = std::move(secondHighest);
   return InTable(highest, table);

@@ -1,5 +1,7 @@
 #include "poster_table.h"
 
+#include <utility>
+
 #include "number_format.h"
 #include "utf8.h"
 
@@ -8,6 +10,15 @@ namespace quorvex {
 void TPosterTable::clearArray() {
   records_.clear();
   index_.Clear();
+}
+
+void TPosterTable::Adopt(std::vector<TPostrecord> records, NameIndex index) {
+  if (records_.empty()) {
+    records_ = std::move(records);
+    index_ = std::move(index);
+    return;
+  }
+  for (const TPostrecord& record : records) AddPosts(record.Name, record.Posts, record.Views);
 }
 
 void TPosterTable::Reserve(int posters) {

@@ -55,6 +55,11 @@ class TPosterTable {
 
   // No poster left; PosterCount becomes 0.
   void clearArray();
+  // The posters of `records` become the table's, slot by slot, with `index`,
+  // which finds each of their names at its slot already (as the tally of a
+  // part of a paste does). A table that holds posters already takes them one
+  // by one instead, as AddPosts does.
+  void Adopt(std::vector<TPostrecord> records, NameIndex index);
   // Room for `posters` posters in all, taken at once.
   void Reserve(int posters);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvex {
@@ -137,6 +138,42 @@ TEST(PosterTable, LongNamesAreFoundByTheirWholeText) {
   EXPECT_EQ(table.IsInArray(b).record, 2);
   EXPECT_EQ(table[0].Views, 4);
   EXPECT_FALSE(table.IsInArray(a.substr(1)).found);
+}
+
+// Posters counted elsewhere with an index of their own join the table whole:
+// found at their slots by every kind of name, and counted on as any other.
+TEST(PosterTable, AdoptedPostersAreFoundAndCountedOn) {
+  const std::vector<std::string> names = {
+      "ann", std::string(NameIndex::kInlineNameBytes + 1, 'm'),
+      std::string(NameIndex::kCopiedNameBytes + 1, 'x'), ""};
+  const auto adopted = [&names] {
+    NameIndex index;
+    std::vector<TPostrecord> records(names.size());
+    for (std::size_t slot = 0; slot < names.size(); ++slot) {
+      index.Add(names[slot], static_cast<int>(slot));
+      records[slot].Name = names[slot];
+      records[slot].Posts = 1;
+      records[slot].Views = static_cast<std::int64_t>(slot);
+    }
+    return std::make_pair(std::move(records), std::move(index));
+  };
+  for (const bool emptyFirst : {true, false}) {
+    TPosterTable table;
+    if (!emptyFirst) table.CountPost("first", 5);
+    auto [records, index] = adopted();
+    table.Adopt(std::move(records), std::move(index));
+    const int before = emptyFirst ? 0 : 1;
+    ASSERT_EQ(table.PosterCount(), before + static_cast<int>(names.size()));
+    for (std::size_t slot = 0; slot < names.size(); ++slot) {
+      EXPECT_EQ(table.IsInArray(names[slot]).record, before + static_cast<int>(slot) + 1);
+    }
+    table.CountPost(names[2], 10);
+    table.CountPost("new", 1);
+    EXPECT_EQ(table[before + 2].Posts, 2);
+    EXPECT_EQ(table[before + 2].Views, 12);
+    EXPECT_EQ(table.IsInArray("new").record, before + static_cast<int>(names.size()) + 1);
+    EXPECT_FALSE(table.IsInArray("an").found);
+  }
 }
 
 }  // namespace
