@@ -63,8 +63,12 @@ std::vector<DayNumber> MonthsWithPosts(const PostLog& log) {
   // The days with a post marked first: a million posts fall on a few
   // thousand days, and only those are turned into months.
   std::vector<bool> posted(static_cast<std::size_t>(log.last - log.first) + 1, false);
+  DayNumber marked = kNoDay;
   for (const DayNumber day : log.days) {
-    if (day != kNoDay) posted[static_cast<std::size_t>(day - log.first)] = true;
+    // Posts come in runs of the same day: each run is marked once.
+    if (day == marked || day == kNoDay) continue;
+    posted[static_cast<std::size_t>(day - log.first)] = true;
+    marked = day;
   }
   for (std::size_t k = 0; k < posted.size(); ++k) {
     if (!posted[k]) continue;
