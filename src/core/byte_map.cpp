@@ -69,9 +69,9 @@ std::uint64_t EitherSse2(const char* p, char a, char b) {
 }
 #endif
 
-BlockBits Classify(const char* p) {
+BlockBits Classify(const char* p, [[maybe_unused]] bool avx2) {
 #if defined(__x86_64__)
-  if (CurrentSimdLevel() == SimdLevel::Avx2) return ClassifyAvx2(p);
+  if (avx2) return ClassifyAvx2(p);
 #endif
 #if defined(__SSE2__)
   const auto* block = reinterpret_cast<const __m128i*>(p);
@@ -86,7 +86,8 @@ BlockBits Classify(const char* p) {
 
 }  // namespace
 
-ByteMap::ByteMap(std::string_view text) : text_(text), firstSorted_(kNone) {
+ByteMap::ByteMap(std::string_view text)
+    : text_(text), firstSorted_(kNone), avx2_(CurrentSimdLevel() == SimdLevel::Avx2) {
   keptBlock_.fill(kNone);
 }
 
@@ -96,13 +97,13 @@ void ByteMap::Sort(std::size_t block) {
   if (start + kBlock <= text_.size()) {
     // The text is read front to back: ask for the bytes a little ahead.
     __builtin_prefetch(text_.data() + std::min(start + kPrefetchAhead, text_.size() - 1));
-    bits = Classify(text_.data() + start);
+    bits = Classify(text_.data() + start, avx2_);
   } else {
     // The last, short block, read from a copy padded with zero bytes, which
     // are neither marks nor breaks.
     char padded[kBlock] = {};
     std::memcpy(padded, text_.data() + start, text_.size() - start);
-    bits = Classify(padded);
+    bits = Classify(padded, avx2_);
   }
   keptBlock_[block & (kKept - 1)] = block;
   kept_[block & (kKept - 1)] = {bits.marks, bits.breaks};

@@ -66,6 +66,8 @@ class ByteMap {
   std::size_t firstSorted_;
   std::size_t sortedEnd_ = 0;
   bool highBytes_ = false;
+  // The vector level, asked once: a block is sorted every 64 bytes.
+  bool avx2_;
 };
 
 }  // namespace quorvex
