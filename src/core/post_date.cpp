@@ -96,10 +96,6 @@ std::optional<std::int32_t> ReadTime(std::string_view text, std::size_t at) {
          static_cast<std::int32_t>(*minute) * kSecondsPerMinute + static_cast<std::int32_t>(second);
 }
 
-}  // namespace
-
-namespace {
-
 // The usual end of a poster line, a digit where the shape has '0'.
 constexpr std::string_view kUsualShape = "00/00/0000 00:00";
 
@@ -238,8 +234,11 @@ std::optional<DayNumber> DayOf(const WrittenDate& date, DateOrder order) {
 
 std::string IsoDate(DayNumber day) {
   const CivilDate civil = CivilFromDays(day);
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", civil.year, civil.month, civil.day);
+  // Room for any year a day number reaches (seven digits and a sign).
+  char text[24];
+  if (std::snprintf(text, sizeof text, "%04d-%02u-%02u", civil.year, civil.month, civil.day) < 0) {
+    return {};
+  }
   return text;
 }
 
