@@ -35,18 +35,14 @@ class TableCounter : public PostCounter {
   TableCounter(TPosterTable& table, PostLog* log) : table_(table), log_(log) {}
 
   bool KeepsPosts() const override { return log_ != nullptr; }
-  void Count(std::string_view name, std::int32_t views, std::size_t line,
-             const WrittenDate& date) override {
+
+ private:
+  void CountOne(std::string_view name, std::int32_t views, std::size_t line,
+                const WrittenDate& date) override {
     const int slot = table_.CountPost(name, views);
     if (log_ != nullptr) log_->posts.push_back({line, slot, views, date});
   }
-  void CountText(std::string_view name, std::string_view viewsText,
-                 const ShowMessageFn& showMessage, std::size_t line,
-                 const WrittenDate& date) override {
-    if (const auto views = ReadViewsText(viewsText, showMessage)) Count(name, *views, line, date);
-  }
 
- private:
   TPosterTable& table_;
   PostLog* log_;
 };
@@ -68,49 +64,6 @@ class alignas(64) PartCounter : public PostCounter {
   explicit PartCounter(PostEntries* posts) : posts_(posts), index_(kPostersGuess) {}
 
   bool KeepsPosts() const override { return posts_ != nullptr; }
-  void Count(std::string_view name, std::int32_t views, std::size_t line,
-             const WrittenDate& date) override {
-    Flush();
-    const int slot = CountPost(name, NameIndex::Hash(name), views);
-    if (posts_ != nullptr) posts_->push_back({line, slot, views, date});
-  }
-  void CountText(std::string_view name, std::string_view viewsText,
-                 const ShowMessageFn& showMessage, std::size_t line,
-                 const WrittenDate& date) override {
-    if (const auto views = ReadViewsText(viewsText, showMessage)) Count(name, *views, line, date);
-  }
-  void CountInText(std::string_view name, std::int32_t views, std::size_t line,
-                   const WrittenDate& date) override {
-    waiting_[waitingCount_++] = {name, views, line, date};
-    if (waitingCount_ == kWaiting) Flush();
-  }
-  // The waiting posts in three sweeps: every first entry asked for, then
-  // every tally found asked for, then the counting, in the order of the posts.
-  void Flush() override {
-    const std::size_t count = waitingCount_;
-    waitingCount_ = 0;
-    std::array<std::uint64_t, kWaiting> hashes{};
-    std::array<int, kWaiting> slots{};
-    for (std::size_t i = 0; i < count; ++i) {
-      hashes[i] = NameIndex::Hash(waiting_[i].name);
-      index_.Prefetch(hashes[i]);
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-      slots[i] = Find(waiting_[i].name, hashes[i]);
-      if (slots[i] >= 0) __builtin_prefetch(&tallies_[static_cast<std::size_t>(slots[i])]);
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-      const Waiting& post = waiting_[i];
-      int slot = slots[i];
-      if (slot >= 0) {
-        Add(tallies_[static_cast<std::size_t>(slot)], post.views);
-      } else {
-        // New when looked up, but perhaps added by a post before it since.
-        slot = CountPost(post.name, hashes[i], post.views);
-      }
-      if (posts_ != nullptr) posts_->push_back({post.line, slot, post.views, post.date});
-    }
-  }
 
   std::vector<Tally>& Tallies() { return tallies_; }
   // The tallies as poster records, and the index that finds them by slot; the
@@ -128,14 +81,38 @@ class alignas(64) PartCounter : public PostCounter {
   NameIndex TakeIndex() { return std::move(index_); }
 
  private:
-  static constexpr std::size_t kWaiting = 16;
   static constexpr int kPostersGuess = 1024;
-  struct Waiting {
-    std::string_view name;
-    std::int32_t views = 0;
-    std::size_t line = 0;
-    WrittenDate date;
-  };
+
+  void CountOne(std::string_view name, std::int32_t views, std::size_t line,
+                const WrittenDate& date) override {
+    const int slot = CountPost(name, NameIndex::Hash(name), views);
+    if (posts_ != nullptr) posts_->push_back({line, slot, views, date});
+  }
+  // The waiting posts in three sweeps: every first entry asked for, then
+  // every tally found asked for, then the counting, in the order of the posts.
+  void CountWaiting(std::span<const Waiting> posts) override {
+    std::array<std::uint64_t, kWaiting> hashes{};
+    std::array<int, kWaiting> slots{};
+    for (std::size_t i = 0; i < posts.size(); ++i) {
+      hashes[i] = NameIndex::Hash(posts[i].name);
+      index_.Prefetch(hashes[i]);
+    }
+    for (std::size_t i = 0; i < posts.size(); ++i) {
+      slots[i] = Find(posts[i].name, hashes[i]);
+      if (slots[i] >= 0) __builtin_prefetch(&tallies_[static_cast<std::size_t>(slots[i])]);
+    }
+    for (std::size_t i = 0; i < posts.size(); ++i) {
+      const Waiting& post = posts[i];
+      int slot = slots[i];
+      if (slot >= 0) {
+        Add(tallies_[static_cast<std::size_t>(slot)], post.views);
+      } else {
+        // New when looked up, but perhaps added by a post before it since.
+        slot = CountPost(post.name, hashes[i], post.views);
+      }
+      if (posts_ != nullptr) posts_->push_back({post.line, slot, post.views, post.date});
+    }
+  }
 
   int Find(std::string_view name, std::uint64_t hash) const {
     return index_.Find(name, hash, [this](int s) -> std::string_view {
@@ -161,8 +138,6 @@ class alignas(64) PartCounter : public PostCounter {
   PostEntries* posts_;
   NameIndex index_;
   std::vector<Tally> tallies_;
-  std::array<Waiting, kWaiting> waiting_{};
-  std::size_t waitingCount_ = 0;
 };
 
 // The messages of a part, kept until the parts before it have spoken.

@@ -99,9 +99,8 @@ std::optional<std::int32_t> ReadTime(std::string_view text, std::size_t at) {
 // The usual end of a poster line, a digit where the shape has '0'.
 constexpr std::string_view kUsualShape = "00/00/0000 00:00";
 
-// Whether the 16 bytes at `text` have the usual shape; the value of each
-// digit goes to `digits`.
-bool HasUsualShape(const char* text, std::uint8_t (&digits)[kUsualShape.size()]) {
+// Whether the 16 bytes at `text` have the usual shape.
+bool HasUsualShape(const char* text) {
 #if defined(__SSE2__)
   // All sixteen bytes at once: this runs for every post a window's Make List reads.
   constexpr int kDigitBits = 0xDBDB;  // the positions of the shape's '0's
@@ -111,37 +110,37 @@ bool HasUsualShape(const char* text, std::uint8_t (&digits)[kUsualShape.size()])
   const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
   const __m128i isMark = _mm_cmpeq_epi8(
       bytes, _mm_setr_epi8(0, 0, '/', 0, 0, '/', 0, 0, 0, 0, ' ', 0, 0, ':', 0, 0));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(digits), values);
   const int shape =
       (_mm_movemask_epi8(isDigit) & kDigitBits) | (_mm_movemask_epi8(isMark) & ~kDigitBits);
   return shape == 0xFFFF;
 #else
   for (std::size_t i = 0; i < kUsualShape.size(); ++i) {
-    if (kUsualShape[i] == '0') {
-      if (!IsDigit(text[i])) return false;
-      digits[i] = static_cast<std::uint8_t>(text[i] - '0');
-    } else if (text[i] != kUsualShape[i]) {
-      return false;
-    }
+    if (kUsualShape[i] == '0' ? !IsDigit(text[i]) : text[i] != kUsualShape[i]) return false;
   }
   return true;
 #endif
+}
+
+// The number the `count` digits at `text` write.
+unsigned DigitsAt(const char* text, std::size_t count) {
+  unsigned value = 0;
+  for (std::size_t i = 0; i < count; ++i) value = value * 10 + static_cast<unsigned>(text[i] - '0');
+  return value;
 }
 
 // The usual poster line ends "MM/DD/YYYY HH:MM": read at once when the text
 // is exactly that, with a year above zero and a time of day that exists;
 // nothing otherwise, and the text is read the general way.
 std::optional<WrittenDate> ReadUsualDate(std::string_view text) {
-  if (text.size() != kUsualShape.size()) return std::nullopt;
-  std::uint8_t digits[kUsualShape.size()] = {};
-  if (!HasUsualShape(text.data(), digits)) return std::nullopt;
-  const unsigned year = digits[6] * 1000U + digits[7] * 100U + digits[8] * 10U + digits[9];
-  const unsigned hour = digits[11] * 10U + digits[12];
-  const unsigned minute = digits[14] * 10U + digits[15];
+  if (text.size() != kUsualShape.size() || !HasUsualShape(text.data())) return std::nullopt;
+  const char* p = text.data();
+  const unsigned year = DigitsAt(p + 6, 4);
+  const unsigned hour = DigitsAt(p + 11, 2);
+  const unsigned minute = DigitsAt(p + 14, 2);
   if (year == 0 || hour > 23 || minute > 59) return std::nullopt;
   WrittenDate date;
-  date.first = static_cast<std::uint8_t>(digits[0] * 10U + digits[1]);
-  date.second = static_cast<std::uint8_t>(digits[3] * 10U + digits[4]);
+  date.first = static_cast<std::uint8_t>(DigitsAt(p, 2));
+  date.second = static_cast<std::uint8_t>(DigitsAt(p + 3, 2));
   date.year = static_cast<std::uint16_t>(year);
   date.seconds = static_cast<std::int32_t>(hour) * kSecondsPerHour +
                  static_cast<std::int32_t>(minute) * kSecondsPerMinute;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include <string>
@@ -10,6 +12,7 @@
 #include "messages.h"
 #include "parse_results.h"
 #include "post_date.h"
+#include "poster_table.h"
 #include "text_lines.h"
 
 namespace quorvex {
@@ -17,29 +20,61 @@ namespace quorvex {
 // Where the posts that a run of lines holds are counted: the poster table
 // itself, or a part's own tally when two parts of a big paste are read at once.
 // Each post comes with the line of its view count and, when the counter
-// keeps posts, the date its poster line writes.
+// keeps posts, the date its poster line writes. Posts are counted in the
+// order they come, whether at once or after waiting.
 class PostCounter {
  public:
   virtual ~PostCounter() = default;
   // Whether the posts' dates are wanted: reading them costs a little.
   virtual bool KeepsPosts() const { return false; }
-  // A post whose view count has been read already.
-  virtual void Count(std::string_view name, std::int32_t views, std::size_t line,
-                     const WrittenDate& date) = 0;
-  // A post whose name is a view into the text being read: it may wait to be
+  // A post whose view count has been read already, counted at once.
+  void Count(std::string_view name, std::int32_t views, std::size_t line,
+             const WrittenDate& date) {
+    Flush();
+    CountOne(name, views, line, date);
+  }
+  // A post whose name is a view into the text being read: it waits to be
   // counted with the next few (so that their lookups wait for memory at
-  // once), until Flush or the next other call.
-  virtual void CountInText(std::string_view name, std::int32_t views, std::size_t line,
-                           const WrittenDate& date) {
-    Count(name, views, line, date);
+  // once), until Flush or the next other call. Called for nearly every post,
+  // so it is no virtual call.
+  void CountInText(std::string_view name, std::int32_t views, std::size_t line,
+                   const WrittenDate& date) {
+    waiting_[waitingCount_++] = {name, views, line, date};
+    if (waitingCount_ == kWaiting) Flush();
   }
   // Counts every post that waits; a run of lines ends with it.
-  virtual void Flush() {}
+  void Flush() {
+    if (waitingCount_ == 0) return;
+    const std::size_t count = waitingCount_;
+    waitingCount_ = 0;
+    CountWaiting(std::span<const Waiting>(waiting_.data(), count));
+  }
   // A post whose views text is read the long way: trimmed, and refused with
   // the message "error in UpdateArray: viewstr=" when it is no whole number.
-  virtual void CountText(std::string_view name, std::string_view viewsText,
-                         const ShowMessageFn& showMessage, std::size_t line,
-                         const WrittenDate& date) = 0;
+  void CountText(std::string_view name, std::string_view viewsText,
+                 const ShowMessageFn& showMessage, std::size_t line, const WrittenDate& date) {
+    if (const auto views = ReadViewsText(viewsText, showMessage)) Count(name, *views, line, date);
+  }
+
+ protected:
+  struct Waiting {
+    std::string_view name;
+    std::int32_t views = 0;
+    std::size_t line = 0;
+    WrittenDate date;
+  };
+  static constexpr std::size_t kWaiting = 16;
+
+  virtual void CountOne(std::string_view name, std::int32_t views, std::size_t line,
+                        const WrittenDate& date) = 0;
+  // The waiting posts, in their order; one by one unless a counter knows better.
+  virtual void CountWaiting(std::span<const Waiting> posts) {
+    for (const Waiting& post : posts) CountOne(post.name, post.views, post.line, post.date);
+  }
+
+ private:
+  std::array<Waiting, kWaiting> waiting_{};
+  std::size_t waitingCount_ = 0;
 };
 
 // Reports the progress position 100 x i / m before line i, but calls out only
