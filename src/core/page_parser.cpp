@@ -145,9 +145,10 @@ ShowMessageFn Collect(std::vector<std::string>& messages) {
   return [&messages](const std::string& message) { messages.push_back(message); };
 }
 
-// Adds a part's posters to the table in the order the part first named them,
-// and the part's `posts` to the log with their slots in the table.
-void JoinTallies(PartCounter& part, TPosterTable& table, const PostEntries* posts,
+// Adds the second part's posters to the table in the order the part first
+// named them, and, with a log, the part's `posts` to it with their slots in
+// the table.
+void JoinTallies(PartCounter& part, TPosterTable& table, const PostEntries& posts,
                  PostLog* log) {
   std::vector<int> tableSlots;
   if (log != nullptr) tableSlots.reserve(part.Tallies().size());
@@ -157,9 +158,9 @@ void JoinTallies(PartCounter& part, TPosterTable& table, const PostEntries* post
     // A long name is held once: the tally's copy goes as the table takes it.
     std::string().swap(tally.name);
   }
-  if (log == nullptr || posts == nullptr) return;
-  log->posts.reserve(log->posts.size() + posts->size());
-  for (PostEntry post : *posts) {
+  if (log == nullptr) return;
+  log->posts.reserve(log->posts.size() + posts.size());
+  for (PostEntry post : posts) {
     post.slot = tableSlots[static_cast<std::size_t>(post.slot)];
     log->posts.push_back(post);
   }
@@ -255,7 +256,7 @@ HighestPost ReadTwoParts(TPosterTable& table, PostLog* log, std::size_t secondPo
   const auto secondPosters = static_cast<int>(second.Tallies().size());
   table.Adopt(first.TakeRecords(), first.TakeIndex());
   table.Reserve(std::max(table.PosterCount(), secondPosters));
-  JoinTallies(second, table, &secondPosts, log);
+  JoinTallies(second, table, secondPosts, log);
   if (secondHighest.views > highest.views) highest = std::move(secondHighest);
   return InTable(highest, table);
 }

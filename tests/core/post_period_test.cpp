@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/activity.h"
@@ -111,7 +112,9 @@ TEST(PostLogTest, ThePasteReadInTwoPartsKeepsTheSamePosts) {
   std::vector<Post> posts;
   for (int k = 0; k < 300; ++k) {
     posts.push_back(
-        {"p" + std::to_string(k % 17), k, "03/" + std::to_string(k % 28 + 1) + "/2004"});
+        {"p" + std::to_string(k % 17), k,
+         "03/" + std::to_string(k % 28 + 1) + "/" + std::to_string(2000 + k % 7) +
+             (k % 3 == 0 ? "" : " " + std::to_string(k % 24) + ":" + std::to_string(10 + k % 50))});
   }
   const TextLines lines(PagesOf(posts));
   for (const std::size_t split :
@@ -126,7 +129,12 @@ TEST(PostLogTest, ThePasteReadInTwoPartsKeepsTheSamePosts) {
     for (std::size_t k = 0; k < one.posts.size(); ++k) {
       EXPECT_EQ(one.posts[k].line, two.posts[k].line);
       EXPECT_EQ(oneTable[one.posts[k].slot].Name, twoTable[two.posts[k].slot].Name) << split;
-      EXPECT_EQ(one.posts[k].date.second, two.posts[k].date.second);
+      EXPECT_EQ(one.posts[k].views, two.posts[k].views);
+      const WrittenDate& a = one.posts[k].date;
+      const WrittenDate& b = two.posts[k].date;
+      EXPECT_EQ(std::make_tuple(a.first, a.second, a.year, a.seconds),
+                std::make_tuple(b.first, b.second, b.year, b.seconds))
+          << split;
     }
   }
 }
