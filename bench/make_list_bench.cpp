@@ -15,6 +15,7 @@
 #include "controls/page_editor.h"
 #include "core/page_parser.h"
 #include "core/post_log.h"
+#include "core/poster_stats.h"
 #include "core/text_file.h"
 #include "core/simd_level.h"
 #include "core/text_lines.h"
@@ -160,6 +161,43 @@ void BM_MakeList(benchmark::State& state) {
   SetPosts(state);
 }
 
+// The statistics step after the parse: every share, factor, order and rank
+// of the posters of the pages.
+void BM_Statistics(benchmark::State& state) {
+  const quorvex::TextLines lines{std::string_view(Pages(state))};
+  for (auto _ : state) {
+    state.PauseTiming();
+    quorvex::PosterStats stats;
+    quorvex::FillArrayButtonClick(lines, stats.PosterTable, nullptr, nullptr);
+    state.ResumeTiming();
+    quorvex::ComputeStatistics(stats);
+    benchmark::DoNotOptimize(stats.Orders.Posts.data());
+  }
+  SetPosts(state);
+}
+
+// Every order of the posters, from records whose values are made.
+void BM_Orders(benchmark::State& state) {
+  const quorvex::TextLines lines{std::string_view(Pages(state))};
+  quorvex::PosterStats stats;
+  quorvex::FillArrayButtonClick(lines, stats.PosterTable, nullptr, nullptr);
+  quorvex::ComputeStatistics(stats);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(quorvex::ComputeOrders(stats.PosterTable).Posts.data());
+  }
+  SetPosts(state);
+}
+
+// What Make List shows once the statistics are made: the post lists, the
+// popularity lists, the top 50% and the grid's size.
+void BM_ShowStatistics(benchmark::State& state) {
+  Session session(Pages(state));
+  session.logic.SetKeepPosts(true);
+  session.logic.MakeListButtonClick();
+  for (auto _ : state) session.logic.RecountPeriod();
+  SetPosts(state);
+}
+
 void BM_ViewsOrderAndHtml(benchmark::State& state) {
   Session session(Pages(state));
   session.logic.MakeListButtonClick();
@@ -220,6 +258,9 @@ BENCHMARK(BM_ParseBytes)
     ->Args({2000000, 5000, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MakeList)->Apply(PostsAndPosters);
+BENCHMARK(BM_Statistics)->Apply(PostsAndPosters);
+BENCHMARK(BM_Orders)->Apply(PostsAndPosters);
+BENCHMARK(BM_ShowStatistics)->Apply(PostsAndPosters);
 BENCHMARK(BM_ViewsOrderAndHtml)->Apply(PostsAndPosters);
 BENCHMARK(BM_OpenAllData)->Apply(PostsAndPosters);
 BENCHMARK(BM_TypeInTheMiddle)->Apply(PostsAndPosters);

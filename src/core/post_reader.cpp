@@ -7,6 +7,10 @@
 #include <optional>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "byte_map.h"
 #include "byte_search.h"
 #include "number_format.h"
@@ -40,9 +44,28 @@ std::string_view ViewsText(std::string_view header, std::size_t marker) {
   return header.substr(start, end - start);
 }
 
+// Whether the sixteen bytes from `p` hold a '-', in one compare where the
+// processor can.
+bool HasDashInSixteen(const char* p) {
+#if defined(__SSE2__)
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('-'))) != 0;
+#else
+  return std::memchr(p, '-', 16) != nullptr;
+#endif
+}
+
 // Where the last " - " of a poster line starts, the one before the date; npos
 // when the line has none.
 std::size_t LastNameEnd(std::string_view nameLine) {
+  // Mostly the line ends " - MM/DD/YYYY HH:MM": when the sixteen bytes after
+  // that " - " hold no '-', no later " - " can be, and that one is the last.
+  constexpr std::size_t kUsualDate = 16;
+  if (nameLine.size() >= kUsualDate + kNameEnd.size() &&
+      nameLine.substr(nameLine.size() - kUsualDate - kNameEnd.size(), kNameEnd.size()) == kNameEnd &&
+      !HasDashInSixteen(nameLine.data() + nameLine.size() - kUsualDate)) {
+    return nameLine.size() - kUsualDate - kNameEnd.size();
+  }
   std::size_t end = nameLine.size();
   while (end >= 3) {
     const auto* dash = static_cast<const char*>(::memrchr(nameLine.data() + 1, '-', end - 2));

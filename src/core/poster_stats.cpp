@@ -8,6 +8,7 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "list_order.h"
 #include "number_format.h"
@@ -37,6 +38,37 @@ Number Real(double value) {
   std::memcpy(&bits, &value, sizeof bits);
   // Negative numbers run the other way; every other gets above them.
   return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
+
+// A slot and the number an order compares first.
+struct Keyed {
+  Number number;
+  int slot;
+};
+
+// Sorts by number, smallest first, keeping equal numbers in the order they
+// came: one pass a byte, the lowest first, but for the bytes every number
+// shares (counts and views leave most of the high ones alike).
+void StableSortByNumber(std::vector<Keyed>& keyed) {
+  constexpr std::size_t kBytes = sizeof(Number);
+  constexpr std::size_t kValues = 256;
+  if (keyed.size() < 2) return;
+  const auto byteOf = [](Number number, std::size_t byte) {
+    return static_cast<std::size_t>((number >> (8 * byte)) & (kValues - 1));
+  };
+  std::vector<std::array<std::size_t, kValues>> counts(kBytes);
+  for (const Keyed& k : keyed) {
+    for (std::size_t byte = 0; byte < kBytes; ++byte) ++counts[byte][byteOf(k.number, byte)];
+  }
+  std::vector<Keyed> sorted(keyed.size());
+  for (std::size_t byte = 0; byte < kBytes; ++byte) {
+    std::array<std::size_t, kValues>& next = counts[byte];
+    if (next[byteOf(keyed.front().number, byte)] == keyed.size()) continue;
+    std::size_t start = 0;
+    for (std::size_t& count : next) start += std::exchange(count, start);
+    for (const Keyed& k : keyed) sorted[next[byteOf(k.number, byte)]++] = k;
+    keyed.swap(sorted);
+  }
 }
 
 // The text after each poster's name in a post list's lines, and its sort key,
@@ -109,23 +141,13 @@ class SlotSorter {
   // the largest first, as a sorted list read from its end.
   std::vector<int> Descending(const std::vector<Number>& numbers,
                               RestTexts* rest = nullptr) const {
-    // The keys side by side, so that most comparisons read one small record.
-    struct Keyed {
-      Number number;
-      int group;
-      int rank;
-      int slot;
-    };
+    // Taken in name order and sorted stably by number, equal numbers stay in
+    // name order; only names of one prefix group need the rest of the line.
     std::vector<Keyed> keyed;
-    keyed.reserve(numbers.size());
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-      keyed.push_back({numbers[i], group_[i], nameRank_[i], static_cast<int>(i)});
-    }
-    std::sort(keyed.begin(), keyed.end(), [this, rest](const Keyed& a, const Keyed& b) {
-      if (a.number != b.number) return a.number < b.number;
-      if (rest == nullptr || a.group != b.group) return a.rank < b.rank;
-      return CompareText(a.slot, b.slot, rest) < 0;
-    });
+    keyed.reserve(alphabetical_.size());
+    for (const int slot : alphabetical_) keyed.push_back({numbers[Index(slot)], slot});
+    StableSortByNumber(keyed);
+    if (rest != nullptr) OrderGroupsByRest(keyed, *rest);
     std::vector<int> slots;
     slots.reserve(keyed.size());
     for (auto it = keyed.rbegin(); it != keyed.rend(); ++it) slots.push_back(it->slot);
@@ -140,6 +162,24 @@ class SlotSorter {
 
  private:
   static std::size_t Index(int slot) { return static_cast<std::size_t>(slot); }
+
+  // Runs of equal numbers whose names fall in one prefix group are in name
+  // order; the rest of their lines puts them in their place.
+  void OrderGroupsByRest(std::vector<Keyed>& keyed, RestTexts& rest) const {
+    const auto sameRun = [this](const Keyed& a, const Keyed& b) {
+      return a.number == b.number && group_[Index(a.slot)] == group_[Index(b.slot)];
+    };
+    for (auto begin = keyed.begin(); begin != keyed.end();) {
+      auto end = std::next(begin);
+      while (end != keyed.end() && sameRun(*begin, *end)) ++end;
+      if (std::distance(begin, end) > 1) {
+        std::sort(begin, end, [this, &rest](const Keyed& a, const Keyed& b) {
+          return CompareText(a.slot, b.slot, &rest) < 0;
+        });
+      }
+      begin = end;
+    }
+  }
 
   // The name order, each name's place in it, and its prefix group: a run of
   // names in that order whose keys all begin with the key of the run's first.

@@ -291,11 +291,35 @@ ByteBuffer DecodeFileText(ByteBuffer bytes) {
   return bytes;
 }
 
+namespace {
+
+// How many bytes of 0x20 or below a text starts with, counted sixteen at a
+// time while sixteen remain: indented lines start with a varying number of
+// blanks, and one count replaces a loop whose end is hard to predict.
+std::size_t LeadingBlanks(std::string_view text) {
+  std::size_t begin = 0;
+#if defined(__SSE2__)
+  constexpr std::size_t kStep = 16;
+  const __m128i firstVisible = _mm_set1_epi8(0x21);
+  while (text.size() - begin >= kStep) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + begin));
+    // A byte of 0x21 or above is its own maximum with 0x21.
+    const auto visible = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(bytes, firstVisible), bytes)));
+    if (visible != 0) return begin + static_cast<std::size_t>(__builtin_ctz(visible));
+    begin += kStep;
+  }
+#endif
+  while (begin < text.size() && ByteAt(text, begin) <= 0x20U) ++begin;
+  return begin;
+}
+
+}  // namespace
+
 std::string_view Trim(std::string_view text) {
   // Bytes up to 0x20 are always whole characters in UTF-8, so trimming bytewise is safe.
-  std::size_t begin = 0;
+  const std::size_t begin = LeadingBlanks(text);
   std::size_t end = text.size();
-  while (begin < end && ByteAt(text, begin) <= 0x20U) ++begin;
   while (end > begin && ByteAt(text, end - 1) <= 0x20U) --end;
   return text.substr(begin, end - begin);
 }

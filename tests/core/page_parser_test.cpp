@@ -160,6 +160,11 @@ TEST(PageParser, TakesTheNameFromTheLineBelow) {
       {"a multi-byte character before the dash is dropped whole",
        "H (views: 1)\nRen\xC3\xA9\xC3\xA9- x", "Ren\xC3\xA9"},
       {"name lines are not trimmed", "H (views: 1)\n\tbob - x", "\tbob"},
+      {"the usual date and time after the name", "H (views: 1)\nx - y - 03/12/2004 10:15",
+       "x - y"},
+      {"a blank-dash-blank in the date's sixteen bytes is the last",
+       "H (views: 1)\nab - cdef - ghijklmno", "ab - cdef"},
+      {"dashes in a date of sixteen bytes", "H (views: 1)\nbob - 03-12-2004 10:15", "bob"},
   };
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.label);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <set>
 #include <string>
@@ -155,6 +156,43 @@ TEST(PosterOrders, CountsPastTheirPaddingSortByValue) {
   // The texts stay as they were: a count wider than its padding is not cut.
   EXPECT_EQ(PostListLine(stats.PosterTable[1], ListLayout::Posts).substr(0, 7), "100000;");
   EXPECT_EQ(PostListLine(stats.PosterTable[1], ListLayout::Views).substr(0, 10), "100000000;");
+}
+
+// Numbers that differ in any of their bytes, negative ones among them, with
+// many ties: each order is by value, equal values in descending name order.
+TEST(PosterOrders, WideNumbersSortByValueWithTiesInDescendingNameOrder) {
+  std::mt19937_64 random(29);
+  std::vector<std::int64_t> postsPool;
+  std::vector<std::int64_t> viewsPool;
+  for (int i = 0; i < 40; ++i) {
+    const int bits = 1 + i % 48;
+    const auto value = static_cast<std::int64_t>(random() >> (64 - bits));
+    postsPool.push_back(value + 1);
+    viewsPool.push_back(i % 3 == 0 ? -value : value);
+  }
+  std::vector<Poster> posters;
+  for (int i = 0; i < 3000; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "n%05d", (i * 7919) % 3000);
+    posters.push_back({name, postsPool[random() % postsPool.size()],
+                       viewsPool[random() % viewsPool.size()]});
+  }
+  const PosterStats stats = Stats(posters);
+  const TPosterTable& table = stats.PosterTable;
+  const auto expected = [&table](auto number) {
+    std::vector<int> slots(static_cast<std::size_t>(table.PosterCount()));
+    for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = static_cast<int>(i);
+    std::sort(slots.begin(), slots.end(), [&](int a, int b) {
+      if (number(table[a]) != number(table[b])) return number(table[a]) > number(table[b]);
+      return table[a].Name > table[b].Name;
+    });
+    return slots;
+  };
+  const auto posts = [](const TPostrecord& r) { return r.Posts; };
+  const auto views = [](const TPostrecord& r) { return r.Views; };
+  EXPECT_EQ(stats.Orders.Posts, expected(posts));
+  EXPECT_EQ(stats.Orders.NumPosts, expected(posts));
+  EXPECT_EQ(stats.Orders.Views, expected(views));
 }
 
 TEST(PosterOrders, NegativeViewsSortBelowZero) {
