@@ -16,8 +16,6 @@ namespace {
 constexpr int kMaxDigits = 40;
 
 // The significant digits of |v| after rounding (trailing zeros dropped) and
-// the exponent E with |v| = 0.d1d2... x 10^E.
-// The significant digits of |v| after rounding (trailing zeros dropped) and
 // the exponent E with |v| = 0.d1d2... x 10^E. Kept in place: the format is
 // written for every percentage of every list, so it makes no temporary strings.
 struct Decimal {
@@ -38,23 +36,41 @@ double Pow10(int n) {
   return kPow10[static_cast<std::size_t>(n)];
 }
 
+// |v| rounded to `digits` significant digits as a whole number of that many
+// digits (a round-up across a power of ten makes it 10^digits) and the power
+// of ten it is divided by: |v| is about whole / 10^scale.
+struct Scaled {
+  std::uint64_t whole = 0;
+  int scale = 0;
+};
+
+// The power of ten of a normal double's leading digit, or one less: from its
+// binary exponent times log10(2) (78913 / 2^18 is just below it), with no
+// logarithm taken.
+int DecimalExponentOrOneLess(double magnitude) {
+  int binary = 0;
+  std::frexp(magnitude, &binary);
+  constexpr int kLog10Of2Times2To18 = 78913;
+  return ((binary - 1) * kLog10Of2Times2To18) >> 18;
+}
+
 // Rounds |v| to `digits` significant digits with one floating-point scaling,
 // when that decides the answer for sure: the scaled value carries a relative
 // error of at most 2^-53, so unless it lies that close to a half-way point its
 // nearest whole number is the nearest of the exact value. Nothing otherwise
 // (a value at or near a tie, or out of the range of exact powers of ten); the
 // exact rounding below decides those.
-std::optional<Decimal> RoundQuickly(double magnitude, int digits) {
+std::optional<Scaled> ScaleQuickly(double magnitude, int digits) {
   constexpr int kMaxQuickDigits = 15;
   if (digits > kMaxQuickDigits || !(magnitude >= 1e-300) || magnitude > 1e300) return std::nullopt;
-  int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+  int exponent = DecimalExponentOrOneLess(magnitude);
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int scale = digits - 1 - exponent;
     if (scale > kMaxExactPower || -scale > kMaxExactPower) return std::nullopt;
     const double scaled = scale >= 0 ? magnitude * kPow10[static_cast<std::size_t>(scale)]
                                      : magnitude / kPow10[static_cast<std::size_t>(-scale)];
     const double low = kPow10[static_cast<std::size_t>(digits - 1)];
-    // log10 may miss by one next to a power of ten: aim again.
+    // The estimate may be one short, and scaling may cross a power of ten: aim again.
     if (scaled < low) {
       --exponent;
       continue;
@@ -66,22 +82,30 @@ std::optional<Decimal> RoundQuickly(double magnitude, int digits) {
     const double whole = std::floor(scaled);
     const double fraction = scaled - whole;
     if (std::fabs(fraction - 0.5) <= scaled * 0x1p-51) return std::nullopt;
-    auto rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1U : 0U);
-    if (rounded == static_cast<std::uint64_t>(low * 10)) {
-      rounded /= 10;
-      ++exponent;
-    }
-    Decimal result;
-    std::array<char, 24> text{};
-    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), rounded);
-    for (const char* c = text.data(); c != end && result.count < result.digits.size(); ++c) {
-      result.digits[result.count++] = *c;
-    }
-    while (result.count > 1 && result.digits[result.count - 1] == '0') --result.count;
-    result.exponent = exponent + 1;
-    return result;
+    return Scaled{static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1U : 0U), scale};
   }
   return std::nullopt;
+}
+
+// The same rounding as digits and an exponent.
+std::optional<Decimal> RoundQuickly(double magnitude, int digits) {
+  const std::optional<Scaled> scaled = ScaleQuickly(magnitude, digits);
+  if (!scaled) return std::nullopt;
+  std::uint64_t rounded = scaled->whole;
+  int exponent = digits - 1 - scaled->scale;
+  if (rounded == static_cast<std::uint64_t>(Pow10(digits))) {
+    rounded /= 10;
+    ++exponent;
+  }
+  Decimal result;
+  std::array<char, 24> text{};
+  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), rounded);
+  for (const char* c = text.data(); c != end && result.count < result.digits.size(); ++c) {
+    result.digits[result.count++] = *c;
+  }
+  while (result.count > 1 && result.digits[result.count - 1] == '0') --result.count;
+  result.exponent = exponent + 1;
+  return result;
 }
 
 // to_chars rounds the double's exact binary value to `digits` significant
@@ -200,8 +224,15 @@ double RoundToSignificant(double value, int digits) {
   if (!std::isfinite(value) || value == 0) return value;
   const int p = std::clamp(digits, 1, kMaxDigits);
   const double magnitude = std::fabs(value);
-  const std::optional<Decimal> quick = RoundQuickly(magnitude, p);
-  const Decimal d = quick ? *quick : RoundToDigits(magnitude, p);
+  // Whole numbers below 10^15 and powers of ten up to 10^22 are exact, so one
+  // division or multiplication is rounded correctly, as reading the text would be.
+  if (const std::optional<Scaled> quick = ScaleQuickly(magnitude, p)) {
+    const auto whole = static_cast<double>(quick->whole);
+    const double shown =
+        quick->scale >= 0 ? whole / Pow10(quick->scale) : whole * Pow10(-quick->scale);
+    return value < 0 ? -shown : shown;
+  }
+  const Decimal d = RoundToDigits(magnitude, p);
   double shown = 0;
   // Digits that make a whole number below 2^53 and an exact power of ten:
   // one division or multiplication is then rounded correctly, as reading

@@ -40,6 +40,17 @@ Number Real(double value) {
   return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
 }
 
+// Eight bytes of a key from `from` as a number that orders as they do, a
+// shorter key's missing bytes as zero: a smaller number is a smaller key.
+std::uint64_t KeyWord(std::string_view key, std::size_t from) {
+  std::uint64_t word = 0;
+  for (std::size_t i = from; i < from + sizeof word; ++i) {
+    word <<= 8;
+    if (i < key.size()) word |= static_cast<unsigned char>(key[i]);
+  }
+  return word;
+}
+
 // A slot and the number an order compares first.
 struct Keyed {
   Number number;
@@ -50,23 +61,21 @@ struct Keyed {
 // came: one pass a byte, the lowest first, but for the bytes every number
 // shares (counts and views leave most of the high ones alike).
 void StableSortByNumber(std::vector<Keyed>& keyed) {
-  constexpr std::size_t kBytes = sizeof(Number);
   constexpr std::size_t kValues = 256;
   if (keyed.size() < 2) return;
-  const auto byteOf = [](Number number, std::size_t byte) {
-    return static_cast<std::size_t>((number >> (8 * byte)) & (kValues - 1));
-  };
-  std::vector<std::array<std::size_t, kValues>> counts(kBytes);
-  for (const Keyed& k : keyed) {
-    for (std::size_t byte = 0; byte < kBytes; ++byte) ++counts[byte][byteOf(k.number, byte)];
-  }
+  Number differs = 0;
+  for (const Keyed& k : keyed) differs |= k.number ^ keyed.front().number;
   std::vector<Keyed> sorted(keyed.size());
-  for (std::size_t byte = 0; byte < kBytes; ++byte) {
-    std::array<std::size_t, kValues>& next = counts[byte];
-    if (next[byteOf(keyed.front().number, byte)] == keyed.size()) continue;
+  for (std::size_t shift = 0; shift < 8 * sizeof(Number); shift += 8) {
+    if (((differs >> shift) & (kValues - 1)) == 0) continue;
+    const auto byteOf = [shift](const Keyed& k) {
+      return static_cast<std::size_t>((k.number >> shift) & (kValues - 1));
+    };
+    std::array<std::size_t, kValues> next{};
+    for (const Keyed& k : keyed) ++next[byteOf(k)];
     std::size_t start = 0;
     for (std::size_t& count : next) start += std::exchange(count, start);
-    for (const Keyed& k : keyed) sorted[next[byteOf(k.number, byte)]++] = k;
+    for (const Keyed& k : keyed) sorted[next[byteOf(k)]++] = k;
     keyed.swap(sorted);
   }
 }
@@ -139,8 +148,7 @@ class SlotSorter {
 
   // Every slot with `number`, ascending by number and text, then reversed:
   // the largest first, as a sorted list read from its end.
-  std::vector<int> Descending(const std::vector<Number>& numbers,
-                              RestTexts* rest = nullptr) const {
+  std::vector<int> Descending(const std::vector<Number>& numbers, RestTexts* rest = nullptr) const {
     // Taken in name order and sorted stably by number, equal numbers stay in
     // name order; only names of one prefix group need the rest of the line.
     std::vector<Keyed> keyed;
@@ -151,12 +159,6 @@ class SlotSorter {
     std::vector<int> slots;
     slots.reserve(keyed.size());
     for (auto it = keyed.rbegin(); it != keyed.rend(); ++it) slots.push_back(it->slot);
-    return slots;
-  }
-
-  std::vector<int> AllSlots() const {
-    std::vector<int> slots(static_cast<std::size_t>(table_.PosterCount()));
-    for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = static_cast<int>(i);
     return slots;
   }
 
@@ -184,12 +186,29 @@ class SlotSorter {
   // The name order, each name's place in it, and its prefix group: a run of
   // names in that order whose keys all begin with the key of the run's first.
   void RankNames() {
-    alphabetical_ = AllSlots();
-    std::sort(alphabetical_.begin(), alphabetical_.end(), [this](int a, int b) {
-      const int byKey = nameKeys_[Index(a)].compare(nameKeys_[Index(b)]);
+    // The keys' first sixteen bytes as two numbers decide most comparisons
+    // (names often share a first word).
+    struct Named {
+      std::uint64_t head;
+      std::uint64_t next;
+      int slot;
+    };
+    std::vector<Named> named;
+    named.reserve(nameKeys_.size());
+    for (std::size_t slot = 0; slot < nameKeys_.size(); ++slot) {
+      const std::string& key = nameKeys_[slot];
+      named.push_back({KeyWord(key, 0), KeyWord(key, 8), static_cast<int>(slot)});
+    }
+    std::sort(named.begin(), named.end(), [this](const Named& a, const Named& b) {
+      if (a.head != b.head) return a.head < b.head;
+      if (a.next != b.next) return a.next < b.next;
+      const int byKey = nameKeys_[Index(a.slot)].compare(nameKeys_[Index(b.slot)]);
       if (byKey != 0) return byKey < 0;
-      return table_[a].Name < table_[b].Name;
+      return table_[a.slot].Name < table_[b.slot].Name;
     });
+    alphabetical_.clear();
+    alphabetical_.reserve(named.size());
+    for (const Named& n : named) alphabetical_.push_back(n.slot);
     nameRank_.resize(alphabetical_.size());
     group_.resize(alphabetical_.size());
     std::string_view groupKey;
@@ -312,10 +331,10 @@ void GridOrders(const TPosterTable& table, const SlotSorter& sorter,
   orders.Alpha = sorter.Alphabetical();
   orders.NumPosts = sorter.Descending(posts);
   ShownPercents shown;
-  orders.PostPercent =
-      sorter.Descending(Numbers(table, [&shown](const TPostrecord& r) { return shown(r.PostPercent); }));
-  orders.ViewPercent =
-      sorter.Descending(Numbers(table, [&shown](const TPostrecord& r) { return shown(r.ViewPercent); }));
+  orders.PostPercent = sorter.Descending(
+      Numbers(table, [&shown](const TPostrecord& r) { return shown(r.PostPercent); }));
+  orders.ViewPercent = sorter.Descending(
+      Numbers(table, [&shown](const TPostrecord& r) { return shown(r.ViewPercent); }));
   orders.ViewsPerPost = sorter.Descending(
       Numbers(table, [](const TPostrecord& r) { return Whole(RoundedViewsPerPost(r)); }));
   orders.PostsViews = FactorOrder(table, sorter, orders.PositiveFactors);
@@ -326,8 +345,10 @@ void GridOrders(const TPosterTable& table, const SlotSorter& sorter,
 PosterOrders ComputeOrders(const TPosterTable& table) {
   PosterOrders orders;
   const SlotSorter sorter(table);
-  const std::vector<Number> posts = Numbers(table, [](const TPostrecord& r) { return Whole(r.Posts); });
-  const std::vector<Number> views = Numbers(table, [](const TPostrecord& r) { return Whole(r.Views); });
+  const std::vector<Number> posts =
+      Numbers(table, [](const TPostrecord& r) { return Whole(r.Posts); });
+  const std::vector<Number> views =
+      Numbers(table, [](const TPostrecord& r) { return Whole(r.Views); });
   if (table.PosterCount() < kSortInTwoPosters) {
     GridOrders(table, sorter, posts, orders);
     PostListOrders(table, sorter, posts, views, orders);

@@ -262,6 +262,25 @@ TEST(NumberFormatTest, FormatGeneralRoundsTiesAndNearTiesAsPrintfDoes) {
   }
 }
 
+// Next to every power of ten a double can reach, where the leading digit's
+// power is hardest to tell, the text holds printf's rounding and
+// RoundToSignificant the number the text shows.
+TEST(NumberFormatTest, NextToEveryPowerOfTenTheRoundingIsPrintfs) {
+  for (int k = -307; k <= 307; ++k) {
+    const double power = std::pow(10.0, k);
+    for (const double base : {power, 9.5 * power, 9.9995 * power}) {
+      for (const double v : {std::nextafter(base, 0.0), base, std::nextafter(base, 1e308)}) {
+        for (const int p : {1, 4, 5, 15}) {
+          const std::optional<double> back = ParseReal(FormatGeneral(v, p, 4));
+          ASSERT_TRUE(back.has_value());
+          ASSERT_EQ(PrintfDigits(*back, p), PrintfDigits(v, p)) << v << " at " << p << " digits";
+          ASSERT_EQ(RoundToSignificant(v, p), *back) << v << " at " << p << " digits";
+        }
+      }
+    }
+  }
+}
+
 // The number a text shows is the number RoundToSignificant gives: exactly the
 // double the text reads back as, for every magnitude, sign and digit count.
 TEST(NumberFormatTest, RoundToSignificantIsTheNumberTheTextShows) {
@@ -270,7 +289,8 @@ TEST(NumberFormatTest, RoundToSignificantIsTheNumberTheTextShows) {
   std::uniform_int_distribution<int> exponent(-30, 30);
   std::uniform_int_distribution<int> digits(1, 17);
   std::vector<double> values = {0.0, 66.666666, 1.5625, 2.5e-5, 99999.5, 1e22, 1e23, 5e-324};
-  for (int i = 0; i < 20000; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+  for (int i = 0; i < 20000; ++i)
+    values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
   for (const double value : values) {
     const int p = digits(random);
     const std::optional<double> shown = ParseReal(FormatGeneral(value, p, 4));

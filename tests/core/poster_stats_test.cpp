@@ -100,7 +100,9 @@ void ExpectOrdersOfTheLines(const PosterStats& stats) {
 // Few distinct counts and names alike but for case, blanks and punctuation,
 // so that the tie-breaks carry the orders.
 std::vector<Poster> AlikePosters(std::mt19937& random, int tries, int longest) {
-  static const Names kPieces = {"a", "A", "b", "B", " ", ".", ";", "-", "_", "\xC3\xA9", "9", "z"};
+  // Letters beyond ASCII whose sort keys differ in a byte on either side of 0x80.
+  static const Names kPieces = {"a", "A", "b", "B", " ", ".", ";", "-", "_",
+                                "\xC3\xA9", "9", "z", "\xC5\x82", "\xC6\x80"};
   std::uniform_int_distribution<std::size_t> piece(0, kPieces.size() - 1);
   std::uniform_int_distribution<int> length(0, longest);
   std::uniform_int_distribution<int> posts(1, 4);
