@@ -7,7 +7,6 @@ namespace quorvex {
 TextGrid::TextGrid(int columns, int rows)
     : columns_(std::max(columns, 1)),
       rows_(std::max(rows, 1)),
-      cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)),
       slots_(static_cast<std::size_t>(rows_), -1),
       widths_(static_cast<std::size_t>(columns_), 64),
       currentRow_(rows_ > 1 ? 1 : 0) {}
@@ -21,7 +20,7 @@ void TextGrid::SetRowCount(int rows) {
   rows = std::max(rows, 1);
   if (rows == rows_) return;
   rows_ = rows;
-  cells_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+  std::erase_if(cells_, [this](const auto& cell) { return cell.first >= Index(0, rows_); });
   slots_.resize(static_cast<std::size_t>(rows_), -1);
   // The current cell stays inside the grid: on the last row when its row went.
   if (rows_ == 1) {
@@ -38,7 +37,10 @@ bool TextGrid::IsPosterRow(int row) const {
 
 std::string TextGrid::Cell(int column, int row) const {
   if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return {};
-  if (!IsPosterRow(row)) return cells_[Index(column, row)];
+  if (!IsPosterRow(row)) {
+    const auto cell = cells_.find(Index(column, row));
+    return cell != cells_.end() ? cell->second : std::string();
+  }
   std::string text;
   if (column == numberedColumn_) {
     if (row <= numberedRows_) text = std::to_string(row);
@@ -54,19 +56,27 @@ int TextGrid::SlotOf(int row) const {
 
 void TextGrid::KeepAsText(int row) {
   if (!IsPosterRow(row)) return;
-  for (int column = 0; column < columns_; ++column) cells_[Index(column, row)] = Cell(column, row);
+  for (int column = 0; column < columns_; ++column) KeepText(column, row, Cell(column, row));
   slots_[static_cast<std::size_t>(row)] = -1;
+}
+
+void TextGrid::KeepText(int column, int row, std::string text) {
+  if (text.empty()) {
+    cells_.erase(Index(column, row));
+  } else {
+    cells_[Index(column, row)] = std::move(text);
+  }
 }
 
 void TextGrid::SetCell(int column, int row, std::string text) {
   if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return;
   KeepAsText(row);
-  cells_[Index(column, row)] = std::move(text);
+  KeepText(column, row, std::move(text));
   Notify(Change::Cells);
 }
 
 void TextGrid::ClearCells() {
-  for (std::string& cell : cells_) cell.clear();
+  cells_.clear();
   std::fill(slots_.begin(), slots_.end(), -1);
   Notify(Change::Cells);
 }
@@ -90,7 +100,7 @@ void TextGrid::NumberRows(int column, int count) {
   count = std::min(count, rows_ - 1);
   // Poster rows draw their number; text rows hold it.
   for (int row = 1; row <= count; ++row) {
-    if (!IsPosterRow(row)) cells_[Index(column, row)] = std::to_string(row);
+    if (!IsPosterRow(row)) KeepText(column, row, std::to_string(row));
   }
   numberedColumn_ = column;
   numberedRows_ = count;

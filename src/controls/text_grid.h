@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "controls/color.h"
@@ -111,11 +112,15 @@ class TextGrid {
   bool IsPosterRow(int row) const;
   // A poster row's cells become its own texts.
   void KeepAsText(int row);
+  // A text row's cell holds `text`.
+  void KeepText(int column, int row, std::string text);
   void Notify(Change change);
 
   int columns_;
   int rows_;
-  std::vector<std::string> cells_;  // row by row: the text rows' cells
+  // The text rows' cells that hold text, by Index: a grid of thousands of
+  // poster rows keeps no empty cells for them.
+  std::unordered_map<std::size_t, std::string> cells_;
   std::vector<int> slots_;          // by row: the poster, or -1 on a text row
   std::shared_ptr<const PosterCells> source_;
   int numberedColumn_ = -1;

@@ -60,6 +60,12 @@ TEST(TextGridTest, CellsKeepTheirTextAcrossRowCountsAndClearEmptiesAll) {
   grid.SetRowCount(2);
   EXPECT_EQ(grid.Cell(1, 2), "");
   EXPECT_EQ(grid.Cell(0, 0), "Name");
+  grid.SetRowCount(4);  // a row that went comes back empty
+  EXPECT_EQ(grid.Cell(1, 2), "");
+  grid.SetCell(0, 0, "");
+  EXPECT_EQ(grid.Cell(0, 0), "");
+  grid.SetCell(0, 0, "Name");
+  grid.SetRowCount(2);
   grid.ClearCells();
   EXPECT_EQ(grid.Cell(0, 0), "");
   EXPECT_EQ(grid.RowCount(), 2);
