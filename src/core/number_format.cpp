@@ -87,6 +87,14 @@ std::optional<Scaled> ScaleQuickly(double magnitude, int digits) {
   return std::nullopt;
 }
 
+// The double a scaled whole number stands for. Whole numbers below 10^15 and
+// powers of ten up to 10^22 are exact, so one division or multiplication is
+// rounded correctly, as reading its text would be.
+double ShownValue(const Scaled& scaled) {
+  const auto whole = static_cast<double>(scaled.whole);
+  return scaled.scale >= 0 ? whole / Pow10(scaled.scale) : whole * Pow10(-scaled.scale);
+}
+
 // The same rounding as digits and an exponent.
 std::optional<Decimal> RoundQuickly(double magnitude, int digits) {
   const std::optional<Scaled> scaled = ScaleQuickly(magnitude, digits);
@@ -224,26 +232,21 @@ double RoundToSignificant(double value, int digits) {
   if (!std::isfinite(value) || value == 0) return value;
   const int p = std::clamp(digits, 1, kMaxDigits);
   const double magnitude = std::fabs(value);
-  // Whole numbers below 10^15 and powers of ten up to 10^22 are exact, so one
-  // division or multiplication is rounded correctly, as reading the text would be.
   if (const std::optional<Scaled> quick = ScaleQuickly(magnitude, p)) {
-    const auto whole = static_cast<double>(quick->whole);
-    const double shown =
-        quick->scale >= 0 ? whole / Pow10(quick->scale) : whole * Pow10(-quick->scale);
+    const double shown = ShownValue(*quick);
     return value < 0 ? -shown : shown;
   }
   const Decimal d = RoundToDigits(magnitude, p);
   double shown = 0;
-  // Digits that make a whole number below 2^53 and an exact power of ten:
-  // one division or multiplication is then rounded correctly, as reading
-  // the text would be.
+  // Digits that make an exact whole number and power of ten are shown as the
+  // quick rounding's are; others are read back from their text.
   constexpr std::size_t kExactDigits = 15;
   const int scale = static_cast<int>(d.count) - d.exponent;
   if (d.count <= kExactDigits && scale >= -kMaxExactPower && scale <= kMaxExactPower) {
-    std::uint64_t whole = 0;
-    for (const char c : d.Digits()) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-    const double power = Pow10(scale < 0 ? -scale : scale);
-    shown = scale >= 0 ? static_cast<double>(whole) / power : static_cast<double>(whole) * power;
+    Scaled exact{0, scale};
+    for (const char c : d.Digits())
+      exact.whole = exact.whole * 10 + static_cast<std::uint64_t>(c - '0');
+    shown = ShownValue(exact);
   } else {
     // "0.DIGITSeE": the digits read back with their exponent.
     std::array<char, kMaxDigits + 24> text{};

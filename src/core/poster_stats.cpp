@@ -65,6 +65,7 @@ void StableSortByNumber(std::vector<Keyed>& keyed) {
   if (keyed.size() < 2) return;
   Number differs = 0;
   for (const Keyed& k : keyed) differs |= k.number ^ keyed.front().number;
+  if (differs == 0) return;
   std::vector<Keyed> sorted(keyed.size());
   for (std::size_t shift = 0; shift < 8 * sizeof(Number); shift += 8) {
     if (((differs >> shift) & (kValues - 1)) == 0) continue;

@@ -253,18 +253,18 @@ TEST(Utf8Test, TrimRemovesBlanksAndControlsAtBothEnds) {
 // 0x20 and of 0x80, at every length around the sixteen bytes read at a time.
 TEST(Utf8Test, TrimCutsLeadingRunsOfEveryLengthAtTheFirstVisibleByte) {
   const std::string blanks = std::string(" \t\x1F\x01\r", 5) + std::string(1, '\0');
-  const std::string firsts = "\x21\x7F\x80\xFF\xC3" "a";
+  const std::string firsts = std::string("\x21\x7F\x80\xFF\xC3") + 'a';
   for (std::size_t lead = 0; lead <= 40; ++lead) {
+    std::string text;
+    for (std::size_t i = 0; i < lead; ++i) text += blanks[i % blanks.size()];
+    EXPECT_EQ(Trim(text), "") << "lead " << lead;
     for (const char first : firsts) {
       for (std::size_t tail = 0; tail <= 20; tail += 5) {
-        std::string text;
-        for (std::size_t i = 0; i < lead; ++i) text += blanks[i % blanks.size()];
         const std::string rest = std::string(1, first) + std::string(tail, 'x');
-        SCOPED_TRACE(testing::Message() << "lead " << lead << ", first byte "
-                                        << static_cast<int>(static_cast<unsigned char>(first))
-                                        << ", tail " << tail);
+        SCOPED_TRACE(testing::Message()
+                     << "lead " << lead << ", first byte "
+                     << static_cast<int>(static_cast<unsigned char>(first)) << ", tail " << tail);
         EXPECT_EQ(Trim(text + rest + "  "), rest);
-        EXPECT_EQ(Trim(text), "");
       }
     }
   }
