@@ -1,5 +1,6 @@
 #include "big_memory.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -74,6 +75,7 @@ ByteBlock ByteBlock::MapFile(int fd, std::size_t size) {
   block.data_ = static_cast<char*>(file);
   block.size_ = size;
   block.fileMapped_ = true;
+  block.file_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
   return block;
 }
 
@@ -84,7 +86,8 @@ ByteBlock::~ByteBlock() {
 ByteBlock::ByteBlock(ByteBlock&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0)),
-      fileMapped_(std::exchange(other.fileMapped_, false)) {}
+      fileMapped_(std::exchange(other.fileMapped_, false)),
+      file_(std::exchange(other.file_, -1)) {}
 
 ByteBlock& ByteBlock::operator=(ByteBlock&& other) noexcept {
   if (this != &other) {
@@ -92,11 +95,14 @@ ByteBlock& ByteBlock::operator=(ByteBlock&& other) noexcept {
     data_ = std::exchange(other.data_, nullptr);
     size_ = std::exchange(other.size_, 0);
     fileMapped_ = std::exchange(other.fileMapped_, false);
+    file_ = std::exchange(other.file_, -1);
   }
   return *this;
 }
 
 void ByteBlock::Release() {
+  if (file_ >= 0) ::close(file_);
+  file_ = -1;
   if (data_ == nullptr) return;
   if (fileMapped_) {
     ::munmap(data_, size_);

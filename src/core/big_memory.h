@@ -29,7 +29,8 @@ class ByteBlock {
   explicit ByteBlock(std::size_t size);
   // The first `size` bytes of an open file, mapped where a huge page begins
   // (the kernel then maps the file's cached pages in big runs), private: a
-  // write changes this copy only. Empty when the file cannot be mapped.
+  // write changes this copy only. Empty when the file cannot be mapped. The
+  // block keeps the file open (a descriptor of its own) while it lives.
   static ByteBlock MapFile(int fd, std::size_t size);
   ~ByteBlock();
   ByteBlock(ByteBlock&& other) noexcept;
@@ -39,6 +40,8 @@ class ByteBlock {
 
   char* data() const { return data_; }
   std::size_t size() const { return size_; }
+  // The open file a mapped block shows, or -1.
+  int MappedFile() const { return file_; }
 
  private:
   void Release();
@@ -46,6 +49,7 @@ class ByteBlock {
   char* data_ = nullptr;
   std::size_t size_ = 0;
   bool fileMapped_ = false;
+  int file_ = -1;
 };
 
 // A standard allocator that serves big requests as AllocateBig does, for the

@@ -14,7 +14,8 @@ ByteBuffer::ByteBuffer(ByteBuffer&& other) noexcept
     : storage_(std::move(other.storage_)),
       begin_(std::exchange(other.begin_, 0)),
       size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)) {}
+      capacity_(std::exchange(other.capacity_, 0)),
+      fileBytes_(std::exchange(other.fileBytes_, false)) {}
 
 ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
   if (this != &other) {
@@ -22,6 +23,7 @@ ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
     begin_ = std::exchange(other.begin_, 0);
     size_ = std::exchange(other.size_, 0);
     capacity_ = std::exchange(other.capacity_, 0);
+    fileBytes_ = std::exchange(other.fileBytes_, false);
   }
   return *this;
 }
@@ -31,7 +33,13 @@ ByteBuffer ByteBuffer::Adopt(ByteBlock block, std::size_t size) {
   buffer.capacity_ = block.size();
   buffer.size_ = std::min(size, buffer.capacity_);
   buffer.storage_ = std::move(block);
+  buffer.fileBytes_ = buffer.storage_.MappedFile() >= 0;
   return buffer;
+}
+
+std::optional<FileBytes> ByteBuffer::FileSource() const {
+  if (!fileBytes_ || storage_.MappedFile() < 0) return std::nullopt;
+  return FileBytes{storage_.MappedFile(), begin_};
 }
 
 void ByteBuffer::Reserve(std::size_t total) {
@@ -46,6 +54,8 @@ void ByteBuffer::Reserve(std::size_t total) {
 
 char* ByteBuffer::AppendSpace(std::size_t count) {
   Reserve(size_ + count);
+  // What is written there makes the text longer than what it was mapped from.
+  if (count > 0) fileBytes_ = false;
   return Begin() + size_;
 }
 
@@ -81,6 +91,7 @@ void ByteBuffer::Replace(std::size_t pos, std::size_t count, std::string_view wi
     return;
   }
   Reserve(newSize);
+  fileBytes_ = false;
   char* text = Begin();
   if (tail > 0) std::memmove(text + pos + with.size(), text + pos + count, tail);
   if (!with.empty()) std::memcpy(text + pos, with.data(), with.size());
@@ -89,6 +100,7 @@ void ByteBuffer::Replace(std::size_t pos, std::size_t count, std::string_view wi
 
 void ByteBuffer::Clear() {
   storage_ = ByteBlock();
+  fileBytes_ = false;
   begin_ = 0;
   size_ = 0;
   capacity_ = 0;

@@ -1,12 +1,21 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "big_memory.h"
 
 namespace quorvex {
+
+// Where a text's bytes lie, unchanged, in an open file: a reader may take them
+// from there instead of from the memory that shows them.
+struct FileBytes {
+  int fd = -1;
+  std::uint64_t offset = 0;  // where the text's first byte lies in the file
+};
 
 // The bytes of a loaded or edited text in one block. Unlike a std::string it
 // never zero-fills room it is about to overwrite, and dropping bytes at the
@@ -27,6 +36,9 @@ class ByteBuffer {
   static ByteBuffer Adopt(ByteBlock block, std::size_t size);
 
   std::string_view View() const { return {data(), size_}; }
+  // Where the bytes lie in the file they were mapped from, as long as they are
+  // that file's bytes still (dropping bytes at the front keeps them so).
+  std::optional<FileBytes> FileSource() const;
   const char* data() const { return storage_.data() != nullptr ? storage_.data() + begin_ : ""; }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
@@ -54,6 +66,7 @@ class ByteBuffer {
   std::size_t begin_ = 0;     // where the text starts in the storage
   std::size_t size_ = 0;      // bytes of text
   std::size_t capacity_ = 0;  // bytes of storage after begin_
+  bool fileBytes_ = false;    // the storage is a mapped file, its bytes unchanged
 };
 
 bool operator==(const ByteBuffer& buffer, std::string_view bytes);

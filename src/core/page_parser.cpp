@@ -284,26 +284,44 @@ HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
       });
 }
 
+namespace {
+
+// Reads text[from, to): from the file that holds its bytes when there is one.
+RunHighest ReadTextRun(std::string_view text, const std::optional<FileBytes>& file,
+                       FileWindow window, std::size_t from, std::size_t to, PostCounter& counter,
+                       const ShowMessageFn& showMessage, const RunProgress& progress,
+                       bool* highBytes) {
+  if (file) {
+    return ReadPostsInFile(text, *file, from, to, counter, showMessage, progress, highBytes,
+                           window);
+  }
+  return ReadPostsInText(text, from, to, counter, showMessage, progress, highBytes);
+}
+
+}  // namespace
+
 HighestPost FillArrayFromText(std::string_view text, TPosterTable& table,
                               const ShowMessageFn& showMessage, const ProgressFn& progress,
-                              bool* highBytes) {
+                              bool* highBytes, const std::optional<FileBytes>& file,
+                              FileWindow window) {
   if (text.size() >= kParseInPartsBytes) {
     // The first line start after the middle.
     return FillTextInTwoParts(text, table, showMessage, progress,
-                              NextLineStart(text, text.size() / 2), highBytes);
+                              NextLineStart(text, text.size() / 2), highBytes, file, window);
   }
   table.clearArray();
   TableCounter counter(table, nullptr);
   ProgressTracker tracker(text.size(), progress, showMessage);
-  RunHighest highest =
-      ReadPostsInText(text, 0, text.size(), counter, showMessage, {&tracker}, highBytes);
+  RunHighest highest = ReadTextRun(text, file, window, 0, text.size(), counter, showMessage,
+                                   {&tracker}, highBytes);
   if (!text.empty()) tracker.BeforeLine(text.size() - 1);
   return InTable(highest, table);
 }
 
 HighestPost FillTextInTwoParts(std::string_view text, TPosterTable& table,
                                const ShowMessageFn& showMessage, const ProgressFn& progress,
-                               std::size_t splitAt, bool* highBytes) {
+                               std::size_t splitAt, bool* highBytes,
+                               const std::optional<FileBytes>& file, FileWindow window) {
   table.clearArray();
   const std::size_t size = text.size();
   splitAt = std::min(splitAt, size);
@@ -313,10 +331,10 @@ HighestPost FillTextInTwoParts(std::string_view text, TPosterTable& table,
   HighestPost highest = ReadTwoParts(
       table, nullptr, 0, showMessage, tracker, size,
       [&](PostCounter& counter, const ShowMessageFn& say, const RunProgress& run) {
-        return ReadPostsInText(text, 0, splitAt, counter, say, run, &firstHigh);
+        return ReadTextRun(text, file, window, 0, splitAt, counter, say, run, &firstHigh);
       },
       [&](PostCounter& counter, const ShowMessageFn& say, const RunProgress& run) {
-        return ReadPostsInText(text, splitAt, size, counter, say, run, &secondHigh);
+        return ReadTextRun(text, file, window, splitAt, size, counter, say, run, &secondHigh);
       });
   if (highBytes != nullptr) *highBytes = firstHigh || secondHigh;
   return highest;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "byte_buffer.h"
+#include "file_post_reader.h"
 #include "messages.h"
 #include "parse_results.h"
 #include "post_log.h"
@@ -43,10 +46,13 @@ HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
 // kParseInPartsBytes or more is read in two halves at once, split at the
 // first line start after its middle. With `highBytes`, it also tells whether
 // a byte of 0x80 or above may be in the text: false means plain ASCII, found
-// on the way at no cost of its own.
+// on the way at no cost of its own. With a `file` that holds the text's bytes,
+// they are read from there through a window of the given sizes.
 HighestPost FillArrayFromText(std::string_view text, TPosterTable& table,
                               const ShowMessageFn& showMessage, const ProgressFn& progress,
-                              bool* highBytes = nullptr);
+                              bool* highBytes = nullptr,
+                              const std::optional<FileBytes>& file = std::nullopt,
+                              FileWindow window = {});
 
 inline constexpr std::size_t kParseInPartsBytes = std::size_t{1} << 20;
 
@@ -54,7 +60,9 @@ inline constexpr std::size_t kParseInPartsBytes = std::size_t{1} << 20;
 // `splitAt` is a line start (or the end).
 HighestPost FillTextInTwoParts(std::string_view text, TPosterTable& table,
                                const ShowMessageFn& showMessage, const ProgressFn& progress,
-                               std::size_t splitAt, bool* highBytes = nullptr);
+                               std::size_t splitAt, bool* highBytes = nullptr,
+                               const std::optional<FileBytes>& file = std::nullopt,
+                               FileWindow window = {});
 
 // The header line of the post whose view count stands on `line`, as the most
 // viewed post keeps it: trimmed, its first RTF mark removed.

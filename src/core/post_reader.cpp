@@ -271,9 +271,9 @@ void ReadPost(const PostLines& post, bool keepPosts, PostCounter& counter,
   } else if (*views > highest.views) {
     highest.views = *views;
     highest.header = std::string(header.view());
-    highest.cleaned = nameLine.Copied();
-    highest.poster = highest.cleaned ? std::string_view() : name;
-    highest.cleanedPoster = highest.cleaned ? std::string(name) : std::string();
+    highest.copied = nameLine.Copied();
+    highest.poster = highest.copied ? std::string_view() : name;
+    highest.posterCopy = highest.copied ? std::string(name) : std::string();
   }
 }
 

@@ -115,15 +115,23 @@ struct RunProgress {
 };
 
 // The most-viewed post of a run of lines, its poster by name: a view into the
-// text, or a copy where the name line had to be cleaned of an RTF mark.
+// text, or a copy where the name line had to be cleaned of an RTF mark or the
+// bytes it was read from are about to go.
 struct RunHighest {
   std::int32_t views = 0;
   std::string header;
   std::string_view poster;
-  std::string cleanedPoster;
-  bool cleaned = false;
+  std::string posterCopy;
+  bool copied = false;
 
-  std::string_view Poster() const { return cleaned ? std::string_view(cleanedPoster) : poster; }
+  std::string_view Poster() const { return copied ? std::string_view(posterCopy) : poster; }
+  // Holds the poster's name itself from now on.
+  void CopyPoster() {
+    if (copied) return;
+    posterCopy = std::string(poster);
+    poster = {};
+    copied = true;
+  }
 };
 
 // Deletes the first RTF paragraph mark "\\par"; with `andNextChar` the

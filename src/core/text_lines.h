@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ class TextLines {
   std::string_view operator[](std::size_t i) const;
 
   std::string_view Text() const { return text_.View(); }
+  // Where the text lies in the file it was mapped from, while it is that file's bytes.
+  std::optional<FileBytes> FileSource() const { return text_.FileSource(); }
   // Whether the line index is there; without it, a const call that needs it
   // builds it. That call changes the object, so it must not run alongside
   // another call on it; once built, every const call only reads.

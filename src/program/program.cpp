@@ -113,14 +113,16 @@ void Program::ParsePages(const ShowMessageFn& showMessage, const ProgressFn& pro
 // speaks; otherwise the first reading's messages are said.
 HighestPost Program::ParseBytes(TPosterTable& table, const ShowMessageFn& showMessage,
                                 const ProgressFn& progress) {
+  // A text that is a file's bytes still is read from the file.
   if (!mainWindow_.TextUnchecked()) {
-    return FillArrayFromText(editor_.Lines().Text(), table, showMessage, progress);
+    return FillArrayFromText(editor_.Lines().Text(), table, showMessage, progress, nullptr,
+                             editor_.Lines().FileSource());
   }
   std::vector<std::string> said;
   bool highBytes = true;
   const HighestPost highest = FillArrayFromText(
       editor_.Lines().Text(), table, [&said](const std::string& m) { said.push_back(m); },
-      progress, &highBytes);
+      progress, &highBytes, editor_.Lines().FileSource());
   if (mainWindow_.CheckLoadedText(!highBytes)) {
     return FillArrayFromText(editor_.Lines().Text(), table, showMessage, progress);
   }

@@ -1,6 +1,8 @@
 #include "core/page_parser.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <numeric>
@@ -13,6 +15,7 @@
 #include "core/number_format.h"
 #include "core/text_lines.h"
 #include "core/utf8.h"
+#include "support/scratch_folder.h"
 
 namespace quorvex {
 namespace {
@@ -488,6 +491,118 @@ TEST(PageParser, ABigTextByBytesParsesAsItsLines) {
   ASSERT_FALSE(byBytes.progress.empty());
   EXPECT_EQ(byBytes.progress.back(), 100);
   EXPECT_TRUE(std::is_sorted(byBytes.progress.begin(), byBytes.progress.end()));
+}
+
+// A text written to a file after three other bytes, open for reading.
+class TextInFile {
+ public:
+  explicit TextInFile(const std::string& text)
+      : fd_(::open(folder_.File("pages.txt", "\xEF\xBB\xBF" + text).c_str(), O_RDONLY)) {}
+  ~TextInFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  TextInFile(const TextInFile&) = delete;
+  TextInFile& operator=(const TextInFile&) = delete;
+  FileBytes Bytes() const { return {fd_, 3}; }
+
+ private:
+  testing::ScratchFolder folder_;
+  int fd_;
+};
+
+// The parse of a text whose bytes are read from `file` through `window`,
+// split at `splitAt` when given; `highBytes` tells what it found.
+Outcome ByFile(std::string_view text, const FileBytes& file, FileWindow window,
+               std::optional<std::size_t> splitAt, bool* highBytes) {
+  return OutcomeOf([&](TPosterTable& table, const ShowMessageFn& say, const ProgressFn& progress) {
+    return splitAt
+               ? FillTextInTwoParts(text, table, say, progress, *splitAt, highBytes, file, window)
+               : FillArrayFromText(text, table, say, progress, highBytes, file, window);
+  });
+}
+
+bool HasHighBytes(std::string_view text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return (static_cast<unsigned char>(c) & 0x80U) != 0; });
+}
+
+// Read from a file through a window, every text parses as its bytes do:
+// whatever the window's size (lines and CR LF breaks cut at its end, a line
+// pair bigger than the window at first, or bigger than it may ever grow), and
+// wherever the two parts split.
+TEST(PageParser, AFileReadThroughAWindowParsesAsItsBytes) {
+  std::string manyPosts = "Forum\n";
+  for (int post = 0; post < 40; ++post) {
+    manyPosts += "Topic " + std::to_string(post) + " (views: " + std::to_string(post % 13 * 7) +
+                 ")\nposter" + std::to_string(post % 5) + " - 03/12/2004 10:15\n";
+  }
+  const std::string longName(300, 'n');
+  const struct {
+    const char* label;
+    std::string text;
+  } cases[] = {
+      {"many posts, the first most-viewed one late", manyPosts},
+      {"CR LF and lone CR breaks",
+       "Forum\r\nA (views: 3)\r\nann - x\rB (views: 4)\rbob - x\r\n\r\nC (views: 4)\r\ncid - x\r"},
+      {"RTF marks in a count line and a name line",
+       "T \\par (views: 6)\r\nann\\par  - x\r\nU (views: 8)\nbob\\par - x\n"},
+      {"refused counts, said in order",
+       "Bad (views: x)\nnobody - x\nGood (views: 2)\nann - x\nWorse (views: 99999999999)\nbob - x\n"},
+      {"a count on the last line, with no line below", "A (views: 3)\nann - x\nB (views: 9)"},
+      {"a count line ended by the text's last CR", "A (views: 3)\nann - x\nB (views: 9)\r"},
+      {"a long name", "A (views: 3)\n" + longName + " - x\nB (views: 4)\nann - x\n"},
+      {"bytes of 0x80 and above", "Caf\xC3\xA9 (views: 2)\nRen\xC3\xA9 - x\nA (views: 5)\nann - x\n"},
+      {"empty lines only", "\n\n\r\n"},
+      {"nothing", ""},
+  };
+  const FileWindow windows[] = {{1, 1U << 20}, {2, 64}, {7, 7}, {16, 4096}, {64, 64}, {4096, 4096}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const TextInFile file(c.text);
+    const Outcome whole = ByBytes(c.text);
+    const TextLines lines(c.text);
+    for (const FileWindow& window : windows) {
+      SCOPED_TRACE("window " + std::to_string(window.first) + " to " + std::to_string(window.most));
+      for (std::size_t line = 0; line <= lines.Count() + 1; ++line) {
+        // The last round reads in one part.
+        const std::optional<std::size_t> split =
+            line <= lines.Count() ? std::optional(lines.LineStart(line)) : std::nullopt;
+        bool highBytes = !HasHighBytes(c.text);
+        const Outcome read = ByFile(c.text, file.Bytes(), window, split, &highBytes);
+        ASSERT_TRUE(read == whole) << "split at line " << line;
+        EXPECT_EQ(highBytes, HasHighBytes(c.text)) << "split at line " << line;
+        EXPECT_TRUE(std::is_sorted(read.progress.begin(), read.progress.end()));
+        if (!c.text.empty()) {
+          EXPECT_EQ(read.progress.back(), 100);
+        }
+      }
+    }
+  }
+}
+
+// A file that ends before the text does, or cannot be read at all: the rest
+// is read from the text, with the same outcome.
+TEST(PageParser, AFileThatReadsShortLeavesTheRestToTheText) {
+  std::string text = "Forum\n";
+  for (int post = 0; post < 30; ++post) {
+    text += "Topic (views: " + std::to_string(post * 37 % 101) + ")\nposter" +
+            std::to_string(post % 4) + " - x\n";
+  }
+  const Outcome whole = ByBytes(text);
+  const TextInFile half(text.substr(0, text.size() / 2));
+  for (const FileBytes& file : {half.Bytes(), FileBytes{-1, 0}}) {
+    for (const std::optional<std::size_t> split : {std::optional<std::size_t>(),
+                                                    std::optional(NextLineStart(text, 100))}) {
+      bool highBytes = true;
+      EXPECT_TRUE(ByFile(text, file, {16, 64}, split, &highBytes) == whole);
+      EXPECT_FALSE(highBytes);
+    }
+  }
+  // A text of one byte has one progress position, whose message comes as
+  // often as when the text is read.
+  const Outcome oneByte = ByFile("x", {-1, 0}, {}, std::nullopt, nullptr);
+  EXPECT_FALSE(oneByte.messages.empty());
+  EXPECT_TRUE(oneByte == ByBytes("x"));
 }
 
 }  // namespace

@@ -228,15 +228,23 @@ TEST_F(TextFileTest, AMappedFileGivesTheTextAReadOneGives) {
   for (int i = 0; body.size() < 3 * 1024 * 1024; ++i) {
     body += "Title " + std::to_string(i) + " (views: 5)\nposter - 05/10/2004\n";
   }
+  // Where the text still lies in the file it was mapped from: a converted
+  // text and a small file, read into memory, lie nowhere.
   const struct {
     const char* name;
     std::string bytes;
+    std::optional<std::uint64_t> fileOffset;
   } cases[] = {
-      {"utf8.txt", body + "Zo\xC3\xAB\n"},
-      {"bom.txt", "\xEF\xBB\xBF" + body},
-      {"cp1252.txt", body + "Caf\xE9\n"},
-      {"small.txt", "a small file, read whatever is asked\n"},
+      {"utf8.txt", body + "Zo\xC3\xAB\n", 0},
+      {"bom.txt", "\xEF\xBB\xBF" + body, 3},
+      {"cp1252.txt", body + "Caf\xE9\n", std::nullopt},
+      {"small.txt", "a small file, read whatever is asked\n", std::nullopt},
   };
+  const auto openFiles = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                         std::filesystem::directory_iterator());
+  };
+  const auto openBefore = openFiles();
   for (const auto& c : cases) {
     const std::string path = PathOf(c.name);
     std::ofstream(path, std::ios::binary) << c.bytes;
@@ -244,13 +252,28 @@ TEST_F(TextFileTest, AMappedFileGivesTheTextAReadOneGives) {
     ReadResult mapped = ReadTextFile(path, DefaultInputLimit(), FileAccess::Map);
     ASSERT_TRUE(read && mapped) << c.name;
     EXPECT_TRUE(mapped->View() == read->View()) << c.name;
+    EXPECT_FALSE(read->FileSource()) << c.name;
+    const std::optional<FileBytes> source = mapped->FileSource();
+    ASSERT_EQ(source.has_value(), c.fileOffset.has_value()) << c.name;
+    if (source) {
+      EXPECT_EQ(source->offset, *c.fileOffset) << c.name;
+      std::string fromFile(mapped->size(), '\0');
+      EXPECT_EQ(::pread(source->fd, fromFile.data(), fromFile.size(),
+                        static_cast<off_t>(source->offset)),
+                static_cast<ssize_t>(fromFile.size()))
+          << c.name;
+      EXPECT_TRUE(fromFile == mapped->View()) << c.name;
+    }
     mapped->Replace(0, 5, "Heading");
+    EXPECT_FALSE(mapped->FileSource()) << c.name;
     mapped->Append("more\n");
     EXPECT_TRUE(mapped->View().starts_with("Heading")) << c.name;
     std::ifstream file(path, std::ios::binary);
     const std::string onDisk((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_TRUE(onDisk == c.bytes) << c.name;
   }
+  // The texts are gone, and with them the files they kept open.
+  EXPECT_EQ(openFiles(), openBefore);
   // Past the limit a mapped file is refused as a read one is.
   EXPECT_EQ(ReadFileBytes(PathOf("utf8.txt"), 1024, FileAccess::Map).Failure(),
             ReadFailure::TooLarge);

@@ -1,0 +1,172 @@
+#include "file_post_reader.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "big_memory.h"
+#include "text_lines.h"
+
+namespace quorvex {
+namespace {
+
+constexpr std::size_t kNone = std::string_view::npos;
+
+bool IsBreak(char c) {
+  return c == '\n' || c == '\r';
+}
+
+// The last CR or LF in bytes[0, end), walking back: a window ends a line or
+// two past it.
+std::size_t LastBreakBefore(std::string_view bytes, std::size_t end) {
+  while (end > 0) {
+    --end;
+    if (IsBreak(bytes[end])) return end;
+  }
+  return kNone;
+}
+
+// The lines of a window that can be read: `end` is where its last whole line
+// ends (after its line break), `lastStart` where that line starts. A line
+// pair is whole up to it: every line before the last has its line below.
+struct WholeLines {
+  std::size_t end = 0;
+  std::size_t lastStart = 0;
+};
+
+// The whole lines of `bytes`, the start of the file's bytes from a line start
+// on, more of which follow. A CR that ends the bytes may be the first half of
+// a CR LF, so the line it ends is not whole yet.
+WholeLines WholeLinesOf(std::string_view bytes) {
+  const std::size_t known = !bytes.empty() && bytes.back() == '\r' ? bytes.size() - 1 : bytes.size();
+  const std::size_t lastBreak = LastBreakBefore(bytes, known);
+  if (lastBreak == kNone) return {};
+  // Where the last line's break starts: a CR LF is one break.
+  const std::size_t lineEnd =
+      bytes[lastBreak] == '\n' && lastBreak > 0 && bytes[lastBreak - 1] == '\r' ? lastBreak - 1
+                                                                                : lastBreak;
+  const std::size_t before = LastBreakBefore(bytes, lineEnd);
+  return {AfterLineBreak(bytes, lastBreak), before == kNone ? 0 : AfterLineBreak(bytes, before)};
+}
+
+// A window on the file: the bytes from `at` (a line start of the text) on,
+// `held` of them, in a block that grows when it must.
+class Window {
+ public:
+  Window(const FileBytes& file, std::size_t at, FileWindow sizes)
+      : file_(file), sizes_(sizes), block_(std::max<std::size_t>(sizes.first, 1)), at_(at) {}
+
+  std::size_t At() const { return at_; }
+  std::string_view Bytes() const { return {block_.data(), held_}; }
+
+  // Reads on until the window is full or holds the text's last byte; false
+  // when the file ends early or cannot be read.
+  bool Fill(std::size_t textSize) {
+    const std::size_t want = std::min(block_.size(), textSize - at_);
+    while (held_ < want) {
+      const ::ssize_t got = ::pread(file_.fd, block_.data() + held_, want - held_,
+                                    static_cast<::off_t>(file_.offset + at_ + held_));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return false;
+      held_ += static_cast<std::size_t>(got);
+    }
+    return true;
+  }
+
+  // Twice the room, keeping the bytes held; false at the most a window may take.
+  bool Grow() {
+    if (block_.size() >= sizes_.most) return false;
+    ByteBlock bigger(std::min(block_.size() * 2, std::max(sizes_.most, block_.size())));
+    std::memcpy(bigger.data(), block_.data(), held_);
+    block_ = std::move(bigger);
+    return true;
+  }
+
+  // Moves the window on by `count` bytes it holds.
+  void Advance(std::size_t count) {
+    std::memmove(block_.data(), block_.data() + count, held_ - count);
+    held_ -= count;
+    at_ += count;
+  }
+
+ private:
+  FileBytes file_;
+  FileWindow sizes_;
+  ByteBlock block_;
+  std::size_t at_;
+  std::size_t held_ = 0;
+};
+
+// The most-viewed post of a run joins the earlier runs': the first of equal
+// views stays. Its poster's name is copied, for the window changes.
+void KeepHighest(RunHighest& highest, RunHighest run) {
+  if (run.views <= highest.views) return;
+  highest = std::move(run);
+  highest.CopyPoster();
+}
+
+// Tells the tracker, or publishes, that the run from `from` is at `at`.
+void Tell(const RunProgress& progress, std::size_t from, std::size_t at) {
+  if (progress.tracker != nullptr) {
+    const std::size_t others =
+        progress.othersDone != nullptr ? progress.othersDone->load(std::memory_order_relaxed) : 0;
+    progress.tracker->BeforeLine(at + others);
+  } else if (progress.done != nullptr) {
+    progress.done->store(at - from, std::memory_order_relaxed);
+  }
+}
+
+}  // namespace
+
+RunHighest ReadPostsInFile(std::string_view text, const FileBytes& file, std::size_t from,
+                           std::size_t to, PostCounter& counter, const ShowMessageFn& showMessage,
+                           const RunProgress& progress, bool* highBytes, FileWindow sizes) {
+  RunHighest highest;
+  bool high = false;
+  to = std::min(to, text.size());
+  Window window(file, from, sizes);
+  // A file that gives nothing leaves the whole run to the text.
+  if (from < to && !window.Fill(text.size())) {
+    return ReadPostsInText(text, from, to, counter, showMessage, progress, highBytes);
+  }
+  // Told once before anything is read, as the reading of the text does.
+  Tell(progress, from, from);
+  while (window.At() < to) {
+    if (!window.Fill(text.size())) break;
+    const std::string_view bytes = window.Bytes();
+    WholeLines lines{bytes.size(), bytes.size()};
+    if (window.At() + bytes.size() < text.size()) {
+      lines = WholeLinesOf(bytes);
+      // Not one whole line pair yet: a bigger window, or the text itself.
+      if (lines.lastStart == 0) {
+        if (window.Grow()) continue;
+        break;
+      }
+    }
+    const std::size_t runTo = std::min(lines.lastStart, to - window.At());
+    bool runHigh = false;
+    KeepHighest(highest, ReadPostsInText(bytes.substr(0, lines.end), 0, runTo, counter,
+                                         showMessage, {}, &runHigh));
+    high = high || runHigh;
+    window.Advance(runTo);
+    if (window.At() < to) Tell(progress, from, window.At());
+  }
+  if (window.At() < to) {
+    // The rest from the text: its progress told by line to the tracker, and
+    // published once it is read.
+    bool restHigh = false;
+    KeepHighest(highest,
+                ReadPostsInText(text, window.At(), to, counter, showMessage,
+                                {progress.tracker, progress.othersDone, nullptr}, &restHigh));
+    high = high || restHigh;
+  }
+  counter.Flush();
+  if (progress.done != nullptr) progress.done->store(to - from, std::memory_order_relaxed);
+  if (highBytes != nullptr) *highBytes = high;
+  return highest;
+}
+
+}  // namespace quorvex
