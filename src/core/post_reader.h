@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -87,7 +88,9 @@ class ProgressTracker {
 
   void BeforeLine(std::size_t i) {
     if (i < nextChange_) return;
-    Report(i);
+    // A run that starts where the other run ends counts what that one read,
+    // and so may come past the last position.
+    Report(std::min(i, m_));
   }
   // As BeforeLine for every line up to and including `i`: each change of the
   // position is reported, none twice.

@@ -580,6 +580,17 @@ TEST(PageParser, AFileReadThroughAWindowParsesAsItsBytes) {
   }
 }
 
+// A first part that is empty is told where the second part has come to,
+// which may be the end: the position stops at 100.
+TEST(PageParser, AProgressPositionPastTheLastIsTheLast) {
+  std::vector<int> told;
+  const ProgressFn progress = [&told](int position) { told.push_back(position); };
+  ProgressTracker tracker(4, progress, nullptr);
+  tracker.BeforeLine(0);
+  tracker.BeforeLine(7);
+  EXPECT_EQ(told, (std::vector<int>{0, 100}));
+}
+
 // A file that ends before the text does, or cannot be read at all: the rest
 // is read from the text, with the same outcome.
 TEST(PageParser, AFileThatReadsShortLeavesTheRestToTheText) {
