@@ -72,15 +72,14 @@ void OutputPane::Show(TextPane::Change change) {
 }
 
 void OutputPane::ShowText() {
-  QString text = QString::fromStdString(pane_.BlockText());
-  const qsizetype cut = PartEnd(text, kFirstPartChars);
-  rest_ = cut < text.size() ? text.mid(cut) : QString();
-  if (!rest_.isEmpty()) text.truncate(cut);
+  rest_ = QString::fromStdString(pane_.BlockText());
+  restAt_ = PartEnd(rest_, 0, kFirstPartChars);
   ++fill_;
   {
     const QScopedValueRollback<bool> scope(syncing_, true);
-    setPlainText(text);
+    setPlainText(restAt_ < rest_.size() ? QStringView(rest_).left(restAt_).toString() : rest_);
   }
+  if (restAt_ == rest_.size()) rest_.clear();
   selectionLater_ = false;
   if (rest_.isEmpty()) {
     EndFilling();
@@ -100,24 +99,27 @@ void OutputPane::EndFilling() {
   setReadOnly(!editable_);
 }
 
-// Where the part of `text` that starts it ends: the first line break past
+// Where the part of `text` from `from` ends: the first line break past
 // `length` characters, or the text's end.
-qsizetype OutputPane::PartEnd(const QString& text, qsizetype length) {
-  if (text.size() <= length) return text.size();
-  const qsizetype lineBreak = text.indexOf(QLatin1Char('\n'), length);
+qsizetype OutputPane::PartEnd(const QString& text, qsizetype from, qsizetype length) {
+  if (text.size() - from <= length) return text.size();
+  const qsizetype lineBreak = text.indexOf(QLatin1Char('\n'), from + length);
   return lineBreak < 0 ? text.size() : lineBreak;
 }
 
 void OutputPane::AppendNextPart(unsigned fill) {
   if (fill != fill_ || !filling_) return;
-  const qsizetype end = PartEnd(rest_, kPartChars);
+  const qsizetype end = PartEnd(rest_, restAt_, kPartChars);
   {
     const QScopedValueRollback<bool> scope(syncing_, true);
     QTextCursor atEnd(document());
     atEnd.movePosition(QTextCursor::End);
-    atEnd.insertText(QStringView(rest_).left(end).toString());
+    atEnd.insertText(QStringView(rest_).mid(restAt_, end - restAt_).toString());
   }
-  rest_.remove(0, end);
+  // The text stays whole until its last part is in: cutting each part off its
+  // front would move what is left every time.
+  restAt_ = end;
+  if (restAt_ == rest_.size()) rest_.clear();
   if (!rest_.isEmpty()) {
     QTimer::singleShot(0, this, [this, fill] { AppendNextPart(fill); });
     return;

@@ -39,7 +39,7 @@ class OutputPane : public QPlainTextEdit, private PaneScreen {
   // once and takes the rest in from the event loop, part by part, so the
   // window stays alive and the pane shows at once whatever its length.
   void ShowText();
-  static qsizetype PartEnd(const QString& text, qsizetype length);
+  static qsizetype PartEnd(const QString& text, qsizetype from, qsizetype length);
   void AppendNextPart(unsigned fill);
   void EndFilling();
   void ShowSelection();
@@ -60,7 +60,8 @@ class OutputPane : public QPlainTextEdit, private PaneScreen {
   // Characters of each later part: some ten thousand lines, a few hundredths
   // of a second to take in.
   static constexpr qsizetype kPartChars = qsizetype{1} << 19;
-  QString rest_;                 // the text still to be taken in
+  QString rest_;                 // the text, while parts of it are still to be taken in
+  qsizetype restAt_ = 0;         // where the part to take in next starts
   unsigned fill_ = 0;            // which text the parts to come belong to
   bool filling_ = false;         // parts are still to come; the pane is read-only meanwhile
   bool editable_ = true;         // whether the pane takes edits once it is filled
