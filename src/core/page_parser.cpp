@@ -19,10 +19,14 @@ namespace {
 
 constexpr std::string_view kParMark = "\\par";
 
-std::string StripAndTrim(std::string text, std::string_view mark) {
+// Removes the first `mark` from the text, then trims it, in place.
+void StripAndTrim(std::string& text, std::string_view mark) {
   const std::size_t at = text.find(mark);
   if (at != std::string::npos) text.erase(at, mark.size());
-  return std::string(Trim(text));
+  const std::string_view trimmed = Trim(text);
+  const auto lead = static_cast<std::size_t>(trimmed.data() - text.data());
+  text.resize(lead + trimmed.size());
+  text.erase(0, lead);
 }
 
 }  // namespace
@@ -353,9 +357,12 @@ std::string CleanViewsMarker(std::string_view text) {
 }
 
 std::string CleanRTFetc(std::string_view text) {
-  std::string result = StripAndTrim(std::string(text), kParMark);
-  for (const std::string_view marker : {"NEW:", "*PIC*", "*NM*", "*LINK*"}) {
-    result = StripAndTrim(std::move(result), marker);
+  // One copy, cleaned where it lies: a poster's headers are cleaned by the
+  // hundred thousand.
+  std::string result(text);
+  for (const std::string_view marker : {kParMark, std::string_view("NEW:"), std::string_view("*PIC*"),
+                                        std::string_view("*NM*"), std::string_view("*LINK*")}) {
+    StripAndTrim(result, marker);
   }
   return result;
 }

@@ -11,6 +11,28 @@
 
 namespace quorvex {
 
+namespace {
+
+// Where the line that holds `at` starts: after the last line break before
+// it, but not before `floor`, a line start.
+std::size_t LineStartBefore(std::string_view text, std::size_t floor, std::size_t at) {
+  while (at > floor && text[at - 1] != '\n' && text[at - 1] != '\r') --at;
+  return at;
+}
+
+// The line above the one that starts at `start` (not 0), without its break.
+std::string_view LineAbove(std::string_view text, std::size_t start) {
+  std::size_t end = start - 1;
+  if (text[end] == '\n' && end > 0 && text[end - 1] == '\r') --end;
+  const std::size_t begin = LineStartBefore(text, 0, end);
+  return text.substr(begin, end - begin);
+}
+
+}  // namespace
+
+// The lines around each match are found in the bytes next to it: the lines
+// are short, and a look-up of the line by its number would cost a miss in
+// the big line index at each of a busy poster's hundred thousand posts.
 std::vector<std::string_view> FindHeaders(const TextLines& lines, std::string_view name) {
   std::vector<std::string_view> headers;
   // A line holds no line break, so a name with one matches nothing.
@@ -20,11 +42,10 @@ std::vector<std::string_view> FindHeaders(const TextLines& lines, std::string_vi
   while (from < text.size()) {
     const std::size_t at = FindText(text.substr(from), name);
     if (at == std::string_view::npos) break;
-    const std::size_t line = lines.LineAt(from + at);
-    headers.push_back(line == 0 ? std::string_view() : lines[line - 1]);
+    const std::size_t start = LineStartBefore(text, from, from + at);
+    headers.push_back(start == 0 ? std::string_view() : LineAbove(text, start));
     // One entry per line, however often the name stands in it.
-    if (line + 1 > lines.Count()) break;
-    from = lines.LineStart(line + 1);
+    from = NextLineStart(text, from + at);
   }
   return headers;
 }

@@ -74,6 +74,32 @@ TEST_P(SimdLevelTest, FindEitherByteFindsWhatAPlainLoopFinds) {
   }
 }
 
+// Needles of one byte to past a vector's width, at every place of texts that
+// hold their first or last byte (or both) at many places besides.
+TEST(ByteSearch, FindTextFindsWhatTheStandardSearchFinds) {
+  const std::string needles[] = {"p", "pp", "p2", "poster0113", "poster0113 - 0", "p - p",
+                                 std::string(17, 'p') + "q", "poster" + std::string(20, '0') + "x"};
+  for (const std::string& needle : needles) {
+    for (std::size_t length = 0; length <= 80; length += 3) {
+      for (std::size_t at = 0; at + needle.size() <= length; at += 5) {
+        // Near misses all round: the first byte, the last byte, both but a middle one.
+        std::string text;
+        for (std::size_t k = 0; text.size() < length; ++k) {
+          text += k % 3 == 0 ? needle.front() : k % 3 == 1 ? needle.back() : 'x';
+        }
+        if (needle.size() > 2) text.replace(at / 2, needle.size(), needle.substr(0, needle.size() - 2) + "x" + needle.back());
+        text.resize(length);
+        for (const std::string& candidate : {text, std::string(text).replace(at, needle.size(), needle)}) {
+          ASSERT_EQ(FindText(candidate, needle), std::string_view(candidate).find(needle))
+              << "needle \"" << needle << "\" in \"" << candidate << "\"";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(FindText("abc", ""), std::string_view::npos);
+  EXPECT_EQ(FindText("ab", "abc"), std::string_view::npos);
+}
+
 std::size_t PlainLastEither(std::string_view text, std::size_t floor, std::size_t at, char a,
                             char b) {
   for (std::size_t i = at; i > floor; --i) {
