@@ -42,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "app/process_memory.h"
 #include "controls/null_desktop.h"
 #include "exit_timing.h"
 #include "page_generator.h"
@@ -445,6 +446,7 @@ bool Wanted(int argc, char** argv, const char* step) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  quorvex::PrepareHeapForBigLists(quorvex::HeapUse::Window);
   if (argc == 3 && std::strcmp(argv[1], quorvex::bench::kExitChildOption) == 0) {
     return quorvex::bench::RunWindowUntilExit(argv[0], argv[2]);
   }

@@ -28,7 +28,7 @@ int Run(int argc, char** argv) {
       std::cerr << "quorvex: " << invocation.error << "\n\n" << quorvex::UsageText();
       return 2;
     case quorvex::Invocation::Mode::Command:
-      quorvex::PrepareHeapForBigLists();
+      quorvex::PrepareHeapForBigLists(quorvex::HeapUse::Command);
       return quorvex::RunCommand(invocation, programDir, std::cin, std::cout, std::cerr);
     case quorvex::Invocation::Mode::Window:
       break;

@@ -17,16 +17,17 @@ namespace {
 
 }  // namespace
 
-void PrepareHeapForBigLists() {
+void PrepareHeapForBigLists([[maybe_unused]] HeapUse use) {
 #if defined(__GLIBC__)
   // Grow the heap by a large step at once and keep it (no trimming back);
   // blocks below the step come from it rather than from mappings of their own.
   mallopt(M_TOP_PAD, static_cast<int>(kHeapStep));
   mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kHeapStep));
   mallopt(M_MMAP_THRESHOLD, static_cast<int>(kHeapStep / 2));
-  // One heap for every thread: a second thread would otherwise take an arena
-  // of its own, in small pages, and fault on each 4 KiB its tally touches.
-  mallopt(M_ARENA_MAX, 1);
+  // A command's one heap for both its threads: the second would otherwise
+  // take an arena of its own, in small pages, and fault on each 4 KiB its
+  // tally touches. The window's threads would all wait on one.
+  if (use == HeapUse::Command) mallopt(M_ARENA_MAX, 1);
   // The heap's free top runs from `top` to the break. A block that reaches
   // from there to just below a huge page boundary makes the heap take its
   // step now, and every block after it starts at that boundary, in memory

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/process_memory.h"
 #include "ui/run_window.h"
 
 int main(int argc, char** argv) {
+  quorvex::PrepareHeapForBigLists(quorvex::HeapUse::Window);
   try {
     // Qt takes the options meant for it; the file to open follows "--".
     std::string file;
