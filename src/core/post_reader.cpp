@@ -126,6 +126,35 @@ std::optional<std::int32_t> ReadPlainDigits(std::string_view text) {
   return value;
 }
 
+// The same for a views text that lies in `header` after its eight bytes of
+// "(views: ": up to eight digits are read as one word, the eight bytes that
+// end with the last digit, the bytes before the digits taken as leading
+// zeros. A loop over digits of changing length missed its end at most posts.
+std::optional<std::int32_t> ReadPlainCount(std::string_view header, std::string_view text) {
+  constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+  constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
+  const std::size_t n = text.size();
+  const auto offset = static_cast<std::size_t>(text.data() - header.data());
+  if (n == 0 || n > sizeof(std::uint64_t) || offset + n < sizeof(std::uint64_t)) {
+    return ReadPlainDigits(text);
+  }
+  std::uint64_t word = 0;
+  std::memcpy(&word, text.data() + n - sizeof word, sizeof word);
+  // The bytes before the digits (the low ones) become '0'.
+  const std::uint64_t digits = ~std::uint64_t{0} << (8 * (sizeof word - n));
+  word = (word & digits) | (kZeros & ~digits);
+  // Every byte 0x30 to 0x39: its high half is 3, and stays 3 with 6 added.
+  if ((word & kHighNibbles) != kZeros || ((word + 0x0606060606060606ULL) & kHighNibbles) != kZeros) {
+    return std::nullopt;
+  }
+  word -= kZeros;
+  // Pairs, then fours, then all eight: each step joins neighbours by their weights.
+  word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FFULL;
+  word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFFULL;
+  word = (word * 10000 + (word >> 32)) & 0xFFFFFFFFULL;
+  return static_cast<std::int32_t>(word);
+}
+
 // Whether "(views: " stands at `at` in the line: its eight bytes compared as one number.
 bool IsViewsMarkerAt(std::string_view line, std::size_t at) {
   static_assert(kViewsMarker.size() == sizeof(std::uint64_t));
@@ -257,7 +286,7 @@ void ReadPost(const PostLines& post, bool keepPosts, PostCounter& counter,
   const WrittenDate date = keepPosts && nameEnd != std::string_view::npos
                                ? ReadWrittenDate(nameLine.view().substr(nameEnd + kNameEnd.size()))
                                : WrittenDate{};
-  std::optional<std::int32_t> views = ReadPlainDigits(viewsText);
+  std::optional<std::int32_t> views = ReadPlainCount(header.view(), viewsText);
   if (views && !nameLine.Copied()) {
     counter.CountInText(name, *views, post.number, date);
   } else if (views) {

@@ -214,6 +214,20 @@ TEST(PageParser, ReadsTheViewCountTwiceAsTheForumSoftwareDoes) {
        0,
        {"error in UpdateArray: viewstr=2147483648", "error in val in : FillArrayButtonClick "}},
       {"negative counts are added as they are", "Header (views: -4)", 1, -4, {}},
+      {"one digit", "Header (views: 0)", 1, 0, {}},
+      {"eight digits", "Header (views: 12345678)", 1, 12345678, {}},
+      {"nine digits", "Header (views: 123456789)", 1, 123456789, {}},
+      {"leading zeros", "Header (views: 00000042)", 1, 42, {}},
+      {"a byte just past the digits inside the count",
+       "Header (views: 1:3)",
+       0,
+       0,
+       {"error in UpdateArray: viewstr=1:3", "error in val in : FillArrayButtonClick "}},
+      {"a byte just before the digits inside the count",
+       "Header (views: 12/34567)",
+       0,
+       0,
+       {"error in UpdateArray: viewstr=12/34567", "error in val in : FillArrayButtonClick "}},
   };
   for (const ViewsCase& c : cases) {
     SCOPED_TRACE(c.label);
