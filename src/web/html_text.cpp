@@ -1,5 +1,8 @@
 #include "web/html_text.h"
 
+#include <algorithm>
+#include <string>
+
 #include "web/html_display.h"
 #include "web/parsed_html.h"
 #include "web/rendered_text.h"
@@ -78,20 +81,30 @@ std::optional<std::string> NextPageLink(std::string_view html,
   return std::nullopt;
 }
 
-std::string CopiedText(std::string_view text) {
+std::string CopiedText(std::string text) {
   // In UTF-8 the two bytes C2 A0 can only be U+00A0: C2 never continues a character.
   constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
-  std::string copied;
-  copied.reserve(text.size());
-  std::size_t from = 0;
-  for (std::size_t at = text.find(kNoBreakSpace); at != std::string_view::npos;
-       at = text.find(kNoBreakSpace, from)) {
-    copied.append(text.substr(from, at - from));
-    copied.push_back(' ');
-    from = at + kNoBreakSpace.size();
+  std::size_t at = text.find(kNoBreakSpace);
+  if (at == std::string::npos) return text;
+  // Each space is one byte shorter than what it replaces: the bytes move
+  // forward in the text itself.
+  std::size_t read = at;
+  std::size_t write = at;
+  for (; at != std::string::npos; at = text.find(kNoBreakSpace, read)) {
+    write = static_cast<std::size_t>(
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(read),
+                  text.begin() + static_cast<std::ptrdiff_t>(at),
+                  text.begin() + static_cast<std::ptrdiff_t>(write)) -
+        text.begin());
+    text[write++] = ' ';
+    read = at + kNoBreakSpace.size();
   }
-  copied.append(text.substr(from));
-  return copied;
+  write = static_cast<std::size_t>(std::copy(text.begin() + static_cast<std::ptrdiff_t>(read),
+                                             text.end(),
+                                             text.begin() + static_cast<std::ptrdiff_t>(write)) -
+                                   text.begin());
+  text.resize(write);
+  return text;
 }
 
 std::string SavedPageText(std::string_view html) {

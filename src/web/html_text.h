@@ -18,7 +18,7 @@ std::string HtmlPageText(std::string_view html);
 // A page's text as a browser's copy hands it over, which is what a paste of
 // the page holds: each no-break space (U+00A0, "&nbsp;") a plain space, so
 // that collected or saved pages read as the same pages pasted. `text` is UTF-8.
-std::string CopiedText(std::string_view text);
+std::string CopiedText(std::string text);
 
 // What a copy of the whole of a saved page gives: its HtmlPageText, copied.
 std::string SavedPageText(std::string_view html);

@@ -276,6 +276,7 @@ TEST(CopiedTextTest, NoBreakSpacesBecomePlainSpacesAndNothingElseChanges) {
       {"\xC2\xA0\xC2\xA0indented", "  indented"},
       {"voil\xC3\xA0 \xE2\x82\xA0 \xC2\xA9", "voil\xC3\xA0 \xE2\x82\xA0 \xC2\xA9"},
       {"line\nnext\xC2\xA0", "line\nnext "},
+      {"a\xC2\xA0" "b\xC2\xA0\xC2" "c\xC2\xA0", "a b \xC2" "c "},
   };
   for (const auto& c : cases) EXPECT_EQ(CopiedText(c.text), c.copied) << c.text;
 }
