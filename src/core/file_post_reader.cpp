@@ -13,22 +13,6 @@
 namespace quorvex {
 namespace {
 
-constexpr std::size_t kNone = std::string_view::npos;
-
-bool IsBreak(char c) {
-  return c == '\n' || c == '\r';
-}
-
-// The last CR or LF in bytes[0, end), walking back: a window ends a line or
-// two past it.
-std::size_t LastBreakBefore(std::string_view bytes, std::size_t end) {
-  while (end > 0) {
-    --end;
-    if (IsBreak(bytes[end])) return end;
-  }
-  return kNone;
-}
-
 // The lines of a window that can be read: `end` is where its last whole line
 // ends (after its line break), `lastStart` where that line starts. A line
 // pair is whole up to it: every line before the last has its line below.
@@ -42,14 +26,10 @@ struct WholeLines {
 // a CR LF, so the line it ends is not whole yet.
 WholeLines WholeLinesOf(std::string_view bytes) {
   const std::size_t known = !bytes.empty() && bytes.back() == '\r' ? bytes.size() - 1 : bytes.size();
-  const std::size_t lastBreak = LastBreakBefore(bytes, known);
-  if (lastBreak == kNone) return {};
-  // Where the last line's break starts: a CR LF is one break.
-  const std::size_t lineEnd =
-      bytes[lastBreak] == '\n' && lastBreak > 0 && bytes[lastBreak - 1] == '\r' ? lastBreak - 1
-                                                                                : lastBreak;
-  const std::size_t before = LastBreakBefore(bytes, lineEnd);
-  return {AfterLineBreak(bytes, lastBreak), before == kNone ? 0 : AfterLineBreak(bytes, before)};
+  // Past the last line break there is: a break followed by a known byte.
+  const std::size_t end = LineStartBefore(bytes, 0, known);
+  if (end == 0) return {};
+  return {end, static_cast<std::size_t>(LineBefore(bytes, end).data() - bytes.data())};
 }
 
 // A window on the file: the bytes from `at` (a line start of the text) on,

@@ -268,6 +268,19 @@ std::size_t NextLineStart(std::string_view text, std::size_t from) {
   return AfterLineBreak(text, LineBreakAt(text, from));
 }
 
+std::size_t LineStartBefore(std::string_view text, std::size_t floor, std::size_t at) {
+  while (at > floor && text[at - 1] != '\n' && text[at - 1] != '\r') --at;
+  return at;
+}
+
+std::string_view LineBefore(std::string_view text, std::size_t start) {
+  std::size_t end = start - 1;
+  // A CR LF is one break.
+  if (text[end] == '\n' && end > 0 && text[end - 1] == '\r') --end;
+  const std::size_t begin = LineStartBefore(text, 0, end);
+  return text.substr(begin, end - begin);
+}
+
 std::string CrLfText(const TextLines& lines) {
   std::string out;
   out.reserve(lines.Text().size() + lines.Count() + 2);

@@ -81,6 +81,12 @@ std::size_t LineBreakAt(std::string_view text, std::size_t from);
 std::size_t AfterLineBreak(std::string_view text, std::size_t at);
 // Where the line after the one holding `from` starts, or the end of the text.
 std::size_t NextLineStart(std::string_view text, std::size_t from);
+// Where the line holding `at` starts, looking back byte by byte (lines are
+// short) no further than `floor`, a line start.
+std::size_t LineStartBefore(std::string_view text, std::size_t floor, std::size_t at);
+// The line whose line break ends just before `start`, a line start above 0,
+// without its break.
+std::string_view LineBefore(std::string_view text, std::size_t start);
 
 // The text with every CR LF and every lone CR turned into LF.
 std::string NormalizeLineBreaks(std::string_view text);

@@ -11,25 +11,6 @@
 
 namespace quorvex {
 
-namespace {
-
-// Where the line that holds `at` starts: after the last line break before
-// it, but not before `floor`, a line start.
-std::size_t LineStartBefore(std::string_view text, std::size_t floor, std::size_t at) {
-  while (at > floor && text[at - 1] != '\n' && text[at - 1] != '\r') --at;
-  return at;
-}
-
-// The line above the one that starts at `start` (not 0), without its break.
-std::string_view LineAbove(std::string_view text, std::size_t start) {
-  std::size_t end = start - 1;
-  if (text[end] == '\n' && end > 0 && text[end - 1] == '\r') --end;
-  const std::size_t begin = LineStartBefore(text, 0, end);
-  return text.substr(begin, end - begin);
-}
-
-}  // namespace
-
 // The lines around each match are found in the bytes next to it: the lines
 // are short, and a look-up of the line by its number would cost a miss in
 // the big line index at each of a busy poster's hundred thousand posts.
@@ -43,7 +24,7 @@ std::vector<std::string_view> FindHeaders(const TextLines& lines, std::string_vi
     const std::size_t at = FindText(text.substr(from), name);
     if (at == std::string_view::npos) break;
     const std::size_t start = LineStartBefore(text, from, from + at);
-    headers.push_back(start == 0 ? std::string_view() : LineAbove(text, start));
+    headers.push_back(start == 0 ? std::string_view() : LineBefore(text, start));
     // One entry per line, however often the name stands in it.
     from = NextLineStart(text, from + at);
   }
