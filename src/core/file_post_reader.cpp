@@ -22,12 +22,11 @@ struct WholeLines {
 };
 
 // The whole lines of `bytes`, the start of the file's bytes from a line start
-// on, more of which follow. A CR that ends the bytes may be the first half of
-// a CR LF, so the line it ends is not whole yet.
+// on, more of which follow. The last whole line is only read as the line
+// below another, up to its first break byte: a CR that ends the bytes may be
+// half of a CR LF without changing what is read.
 WholeLines WholeLinesOf(std::string_view bytes) {
-  const std::size_t known = !bytes.empty() && bytes.back() == '\r' ? bytes.size() - 1 : bytes.size();
-  // Past the last line break there is: a break followed by a known byte.
-  const std::size_t end = LineStartBefore(bytes, 0, known);
+  const std::size_t end = LineStartBefore(bytes, 0, bytes.size());
   if (end == 0) return {};
   return {end, static_cast<std::size_t>(LineBefore(bytes, end).data() - bytes.data())};
 }
