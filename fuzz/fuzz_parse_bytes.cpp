@@ -1,7 +1,11 @@
 // Arbitrary bytes parsed as the window parses them (the lines, in one part and
 // in two) and as the command line does (the bytes with no line index, in one
-// part and in two): the same posters with the same counts in the same order,
-// the same most-viewed post and the same messages.
+// part and in two, and read from a file through a small window): the same
+// posters with the same counts in the same order, the same most-viewed post
+// and the same messages.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -70,5 +74,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(byLinesInTwo == byLines);
   Require(byBytes == byLines);
   Require(byBytesInTwo == byLines);
+
+  // The same bytes in a file, read through a window of a few bytes that may
+  // grow a little or not at all.
+  const int fd = ::memfd_create("pages", MFD_CLOEXEC);
+  Require(fd >= 0);
+  for (std::size_t written = 0; written < size;) {
+    const ::ssize_t got = ::write(fd, data + written, size - written);
+    Require(got > 0);
+    written += static_cast<std::size_t>(got);
+  }
+  const std::size_t first = 1 + (size > 1 ? data[1] % 64 : 0);
+  const quorvex::FileWindow window{first, first * (1 + (size > 2 ? data[2] % 4 : 0))};
+  const Outcome byFileInTwo = OutcomeOf([&](TPosterTable& table, const ShowMessageFn& say) {
+    return quorvex::FillTextInTwoParts(text, table, say, nullptr, lines.LineStart(split), nullptr,
+                                       quorvex::FileBytes{fd, 0}, window);
+  });
+  ::close(fd);
+  Require(byFileInTwo == byLines);
   return 0;
 }
