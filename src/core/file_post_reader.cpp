@@ -58,7 +58,7 @@ class Window {
   // Twice the room, keeping the bytes held; false at the most a window may take.
   bool Grow() {
     if (block_.size() >= sizes_.most) return false;
-    ByteBlock bigger(std::min(block_.size() * 2, std::max(sizes_.most, block_.size())));
+    ByteBlock bigger(std::min(block_.size() * 2, sizes_.most));
     std::memcpy(bigger.data(), block_.data(), held_);
     block_ = std::move(bigger);
     return true;
@@ -134,8 +134,8 @@ RunHighest ReadPostsInFile(std::string_view text, const FileBytes& file, std::si
     if (window.At() < to) Tell(progress, from, window.At());
   }
   if (window.At() < to) {
-    // The rest from the text: its progress told by line to the tracker, and
-    // published once it is read.
+    // The rest from the text: its progress told to the tracker as it goes,
+    // and published once it is read.
     bool restHigh = false;
     KeepHighest(highest,
                 ReadPostsInText(text, window.At(), to, counter, showMessage,
