@@ -87,17 +87,6 @@ void KeepHighest(RunHighest& highest, RunHighest run) {
   highest.CopyPoster();
 }
 
-// Tells the tracker, or publishes, that the run from `from` is at `at`.
-void Tell(const RunProgress& progress, std::size_t from, std::size_t at) {
-  if (progress.tracker != nullptr) {
-    const std::size_t others =
-        progress.othersDone != nullptr ? progress.othersDone->load(std::memory_order_relaxed) : 0;
-    progress.tracker->BeforeLine(at + others);
-  } else if (progress.done != nullptr) {
-    progress.done->store(at - from, std::memory_order_relaxed);
-  }
-}
-
 }  // namespace
 
 RunHighest ReadPostsInFile(std::string_view text, const FileBytes& file, std::size_t from,
@@ -112,7 +101,7 @@ RunHighest ReadPostsInFile(std::string_view text, const FileBytes& file, std::si
     return ReadPostsInText(text, from, to, counter, showMessage, progress, highBytes);
   }
   // Told once before anything is read, as the reading of the text does.
-  Tell(progress, from, from);
+  TellRunProgress(progress, from, from, true);
   while (window.At() < to) {
     if (!window.Fill(text.size())) break;
     const std::string_view bytes = window.Bytes();
@@ -131,7 +120,7 @@ RunHighest ReadPostsInFile(std::string_view text, const FileBytes& file, std::si
                                          showMessage, {}, &runHigh));
     high = high || runHigh;
     window.Advance(runTo);
-    if (window.At() < to) Tell(progress, from, window.At());
+    if (window.At() < to) TellRunProgress(progress, from, window.At(), true);
   }
   if (window.At() < to) {
     // The rest from the text: its progress told to the tracker as it goes,

@@ -320,8 +320,10 @@ void AdvanceOver(const RunProgress& progress, std::size_t from, std::size_t firs
   }
 }
 
-// Tells the tracker, or publishes, how far a run has come (lines or bytes).
-void Advance(const RunProgress& progress, std::size_t from, std::size_t at, bool publish) {
+}  // namespace
+
+void TellRunProgress(const RunProgress& progress, std::size_t from, std::size_t at,
+                     bool publish) {
   if (progress.tracker != nullptr) {
     const std::size_t others =
         progress.othersDone != nullptr ? progress.othersDone->load(std::memory_order_relaxed) : 0;
@@ -330,8 +332,6 @@ void Advance(const RunProgress& progress, std::size_t from, std::size_t at, bool
     progress.done->store(at - from, std::memory_order_relaxed);
   }
 }
-
-}  // namespace
 
 RunHighest ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
                      PostCounter& counter, const ShowMessageFn& showMessage,
@@ -369,7 +369,7 @@ RunHighest ReadPostsInText(std::string_view text, std::size_t from, std::size_t 
   // A line start at or before every mark still to come.
   std::size_t floor = from;
   std::size_t published = from;
-  Advance(progress, from, from, true);
+  TellRunProgress(progress, from, from, true);
   ByteMap& map = marks.Map();
   while (marks.Before(to)) {
     const std::size_t at = marks.Next();
@@ -380,7 +380,7 @@ RunHighest ReadPostsInText(std::string_view text, std::size_t from, std::size_t 
     const std::size_t next = AfterLineBreak(text, end);
     const bool publish = start - published >= kPublishBytesEvery;
     if (publish) published = start;
-    Advance(progress, from, start, publish);
+    TellRunProgress(progress, from, start, publish);
     post.line = text.substr(start, end - start);
     post.marks = marks.Take(post.line, end);
     if (next < text.size()) {

@@ -117,6 +117,11 @@ struct RunProgress {
   std::atomic<std::size_t>* done = nullptr;
 };
 
+// Tells the tracker, or publishes when `publish` says so, that a run that
+// started at `from` has come to `at` (a line or a byte).
+void TellRunProgress(const RunProgress& progress, std::size_t from, std::size_t at,
+                     bool publish);
+
 // The most-viewed post of a run of lines, its poster by name: a view into the
 // text, or a copy where the name line had to be cleaned of an RTF mark or the
 // bytes it was read from are about to go.
