@@ -13,24 +13,28 @@ namespace quorvex {
 namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-constexpr std::size_t kPrefetchAhead = 2048;
+constexpr std::size_t kBytes = 64;  // a block
 
-struct BlockBits {
-  std::uint64_t marks = 0;
-  std::uint64_t breaks = 0;
-  bool high = false;  // a byte of 0x80 or above
-};
+// Each function sorts `count` whole blocks from `p` into `out` (the map's
+// masks, marks and breaks) and tells whether any of their bytes is 0x80 or
+// above. A chunk is sorted in one loop: a call per block cost more than the
+// sorting.
 
 #if !defined(__SSE2__)
-BlockBits ClassifyPlain(const char* p) {
-  BlockBits bits;
-  for (std::size_t i = 0; i < 64; ++i) {
-    const char c = p[i];
-    if (c == '(' || c == '\\') bits.marks |= std::uint64_t{1} << i;
-    if (c == '\n' || c == '\r') bits.breaks |= std::uint64_t{1} << i;
-    if ((static_cast<unsigned char>(c) & 0x80U) != 0) bits.high = true;
+template <class Masks>
+bool SortPlain(const char* p, std::size_t count, Masks* out) {
+  bool high = false;
+  for (std::size_t block = 0; block < count; ++block, p += kBytes) {
+    Masks& masks = out[block];
+    masks = {};
+    for (std::size_t i = 0; i < kBytes; ++i) {
+      const char c = p[i];
+      if (c == '(' || c == '\\') masks.marks |= std::uint64_t{1} << i;
+      if (c == '\n' || c == '\r') masks.breaks |= std::uint64_t{1} << i;
+      if ((static_cast<unsigned char>(c) & 0x80U) != 0) high = true;
+    }
   }
-  return bits;
+  return high;
 }
 #endif
 
@@ -46,11 +50,17 @@ __attribute__((target("avx2"))) std::uint64_t EitherAvx2(__m256i lo, __m256i hi,
 }
 
 // Thirty-two bytes a step, for processors that have AVX2.
-__attribute__((target("avx2"))) BlockBits ClassifyAvx2(const char* p) {
-  const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-  const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
-  const bool high = _mm256_movemask_epi8(_mm256_or_si256(lo, hi)) != 0;
-  return {EitherAvx2(lo, hi, '(', '\\'), EitherAvx2(lo, hi, '\n', '\r'), high};
+template <class Masks>
+__attribute__((target("avx2"))) bool SortAvx2(const char* p, std::size_t count, Masks* out) {
+  __m256i any = _mm256_setzero_si256();
+  for (std::size_t block = 0; block < count; ++block, p += kBytes) {
+    const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+    out[block].marks = EitherAvx2(lo, hi, '(', '\\');
+    out[block].breaks = EitherAvx2(lo, hi, '\n', '\r');
+    any = _mm256_or_si256(any, _mm256_or_si256(lo, hi));
+  }
+  return _mm256_movemask_epi8(any) != 0;
 }
 #endif
 
@@ -67,59 +77,79 @@ std::uint64_t EitherSse2(const char* p, char a, char b) {
   }
   return bits;
 }
+
+template <class Masks>
+bool SortSse2(const char* p, std::size_t count, Masks* out) {
+  __m128i any = _mm_setzero_si128();
+  for (std::size_t block = 0; block < count; ++block, p += kBytes) {
+    const auto* bytes = reinterpret_cast<const __m128i*>(p);
+    any = _mm_or_si128(any, _mm_or_si128(_mm_or_si128(_mm_loadu_si128(bytes), _mm_loadu_si128(bytes + 1)),
+                                         _mm_or_si128(_mm_loadu_si128(bytes + 2),
+                                                      _mm_loadu_si128(bytes + 3))));
+    out[block].marks = EitherSse2(p, '(', '\\');
+    out[block].breaks = EitherSse2(p, '\n', '\r');
+  }
+  return _mm_movemask_epi8(any) != 0;
+}
 #endif
 
-BlockBits Classify(const char* p, [[maybe_unused]] bool avx2) {
+template <class Masks>
+bool SortBlocks(const char* p, std::size_t count, Masks* out, [[maybe_unused]] bool avx2) {
 #if defined(__x86_64__)
-  if (avx2) return ClassifyAvx2(p);
+  if (avx2) return SortAvx2(p, count, out);
 #endif
 #if defined(__SSE2__)
-  const auto* block = reinterpret_cast<const __m128i*>(p);
-  const __m128i any =
-      _mm_or_si128(_mm_or_si128(_mm_loadu_si128(block), _mm_loadu_si128(block + 1)),
-                   _mm_or_si128(_mm_loadu_si128(block + 2), _mm_loadu_si128(block + 3)));
-  return {EitherSse2(p, '(', '\\'), EitherSse2(p, '\n', '\r'), _mm_movemask_epi8(any) != 0};
+  return SortSse2(p, count, out);
 #else
-  return ClassifyPlain(p);
+  return SortPlain(p, count, out);
 #endif
 }
 
 }  // namespace
 
-ByteMap::ByteMap(std::string_view text)
-    : text_(text), firstSorted_(kNone), avx2_(CurrentSimdLevel() == SimdLevel::Avx2) {
-  keptBlock_.fill(kNone);
+ByteMap::ByteMap(std::string_view text, unsigned chunkShift)
+    : text_(text),
+      chunkShift_(std::min(chunkShift, kChunkShift)),
+      chunkMask_((std::size_t{1} << chunkShift_) - 1),
+      firstSorted_(kNone),
+      avx2_(CurrentSimdLevel() == SimdLevel::Avx2) {
+  static_assert(kBytes == kBlock);
+  keptChunk_.fill(kNone);
 }
 
-void ByteMap::Sort(std::size_t block) {
-  const std::size_t start = block * kBlock;
-  BlockBits bits;
-  if (start + kBlock <= text_.size()) {
-    // The text is read front to back: ask for the bytes a little ahead.
-    __builtin_prefetch(text_.data() + std::min(start + kPrefetchAhead, text_.size() - 1));
-    bits = Classify(text_.data() + start, avx2_);
-  } else {
+void ByteMap::Sort(std::size_t chunk) {
+  const std::size_t at = chunk & (kKept - 1);
+  Masks* masks = kept_[at].data();
+  const std::size_t blocks = chunkMask_ + 1;
+  const std::size_t begin = std::min(chunk * blocks * kBlock, text_.size());
+  const std::size_t whole = std::min(blocks, (text_.size() - begin) / kBlock);
+  bool high = SortBlocks(text_.data() + begin, whole, masks, avx2_);
+  const std::size_t tail = begin + whole * kBlock;
+  std::size_t sorted = whole;
+  if (sorted < blocks && tail < text_.size()) {
     // The last, short block, read from a copy padded with zero bytes, which
     // are neither marks nor breaks.
     char padded[kBlock] = {};
-    std::memcpy(padded, text_.data() + start, text_.size() - start);
-    bits = Classify(padded, avx2_);
+    std::memcpy(padded, text_.data() + tail, text_.size() - tail);
+    high = SortBlocks(padded, 1, masks + sorted, avx2_) || high;
+    ++sorted;
   }
-  keptBlock_[block & (kKept - 1)] = block;
-  kept_[block & (kKept - 1)] = {bits.marks, bits.breaks};
-  highBytes_ = highBytes_ || bits.high;
+  std::fill(masks + sorted, masks + blocks, Masks{});
+  keptChunk_[at] = chunk;
+  highBytes_ = highBytes_ || high;
   if (firstSorted_ == kNone) {
-    firstSorted_ = block;
-    sortedEnd_ = block + 1;
-  } else if (block == sortedEnd_) {
+    firstSorted_ = chunk;
+    sortedEnd_ = chunk + 1;
+  } else if (chunk == sortedEnd_) {
     ++sortedEnd_;
   }
 }
 
 bool ByteMap::MayHoldHighBytes(std::size_t from, std::size_t to) const {
   if (from >= to) return false;
-  const bool allSorted =
-      firstSorted_ != kNone && firstSorted_ <= from / kBlock && sortedEnd_ * kBlock >= to;
+  const std::size_t chunkBytes = (chunkMask_ + 1) * kBlock;
+  const bool allSorted = firstSorted_ != kNone && firstSorted_ <= from / chunkBytes &&
+                         sortedEnd_ * chunkBytes >= to;
   return !allSorted || highBytes_;
 }
 

@@ -10,12 +10,17 @@ namespace quorvex {
 // Where the bytes that the parser looks for lie in a text: the marks, '(' and
 // '\\' (the only bytes that can start a view count or an RTF mark), and the
 // line breaks, CR and LF. Each block of 64 bytes is sorted once into two bit
-// masks and the last few blocks are kept, so that finding a mark, the line
-// around it and the line below it costs a few bit operations rather than a
-// search each.
+// masks, a chunk of blocks at a time, and the last two chunks are kept, so
+// that finding a mark, the line around it and the line below it costs a few
+// bit operations rather than a search each.
 class ByteMap {
  public:
-  explicit ByteMap(std::string_view text);
+  // Blocks sorted at once: 64 of them, 4 KiB of text, in one pass.
+  static constexpr unsigned kChunkShift = 6;
+
+  // `chunkShift` sets how many blocks are sorted at once (two to its power);
+  // only tests ask for fewer.
+  explicit ByteMap(std::string_view text, unsigned chunkShift = kChunkShift);
 
   std::string_view Text() const { return text_; }
   // The first mark at or after `from`, or the end of the text.
@@ -32,7 +37,7 @@ class ByteMap {
 
  private:
   static constexpr std::size_t kBlock = 64;
-  static constexpr std::size_t kKept = 4;  // blocks kept, a power of two
+  static constexpr std::size_t kKept = 2;  // chunks kept, a power of two
 
   struct Masks {
     std::uint64_t marks = 0;
@@ -50,23 +55,27 @@ class ByteMap {
     }
     return block * kBlock + static_cast<std::size_t>(__builtin_ctzll(bits));
   }
-  // The masks of a block: kept ones at once, others sorted (and kept) first.
+  // The masks of a block: those of a kept chunk at once, others after their
+  // chunk is sorted (and kept).
   const Masks& BlockMasks(std::size_t block) {
-    const std::size_t at = block & (kKept - 1);
-    if (keptBlock_[at] != block) Sort(block);
-    return kept_[at];
+    const std::size_t chunk = block >> chunkShift_;
+    const std::size_t at = chunk & (kKept - 1);
+    if (keptChunk_[at] != chunk) Sort(chunk);
+    return kept_[at][block & chunkMask_];
   }
-  void Sort(std::size_t block);
+  void Sort(std::size_t chunk);
 
   std::string_view text_;
-  std::array<std::size_t, kKept> keptBlock_;
-  std::array<Masks, kKept> kept_;
-  // The run of blocks sorted one after another from the first one sorted,
-  // and whether any byte of them (or of any other block sorted) is 0x80 or above.
+  unsigned chunkShift_;
+  std::size_t chunkMask_;
+  std::array<std::size_t, kKept> keptChunk_;
+  std::array<std::array<Masks, std::size_t{1} << kChunkShift>, kKept> kept_;
+  // The run of chunks sorted one after another from the first one sorted,
+  // and whether any byte of them (or of any other chunk sorted) is 0x80 or above.
   std::size_t firstSorted_;
   std::size_t sortedEnd_ = 0;
   bool highBytes_ = false;
-  // The vector level, asked once: a block is sorted every 64 bytes.
+  // The vector level, asked once.
   bool avx2_;
 };
 

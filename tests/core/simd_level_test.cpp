@@ -108,24 +108,31 @@ std::size_t PlainLastEither(std::string_view text, std::size_t floor, std::size_
   return std::string_view::npos;
 }
 
+// How many blocks the map sorts at once: one and two, so that the short texts
+// cross from chunk to chunk, and as many as it sorts when the parser reads.
+constexpr unsigned kChunkShifts[] = {0, 1, ByteMap::kChunkShift};
+
 // The byte map answers as the plain loops do, asked in the order the parser
-// asks (forward, then back) and in any other, across its kept blocks.
+// asks (forward, then back) and in any other, across its kept chunks.
 TEST_P(SimdLevelTest, TheByteMapFindsWhatAPlainLoopFinds) {
-  for (const std::string& text : Texts()) {
-    ByteMap map(text);
-    for (std::size_t pos = 0; pos <= text.size(); pos += 3) {
-      ASSERT_EQ(map.NextMark(pos), PlainFindEither(text, pos, '(', '\\'))
-          << "length " << text.size() << " from " << pos;
-      ASSERT_EQ(map.NextBreak(pos), PlainFindEither(text, pos, '\n', '\r'))
-          << "length " << text.size() << " from " << pos;
-      for (std::size_t floor = 0; floor <= pos; floor += 11) {
-        ASSERT_EQ(map.LastBreakBefore(floor, pos), PlainLastEither(text, floor, pos, '\n', '\r'))
-            << "length " << text.size() << " in [" << floor << ", " << pos << ")";
+  for (const unsigned shift : kChunkShifts) {
+    for (const std::string& text : Texts()) {
+      ByteMap map(text, shift);
+      for (std::size_t pos = 0; pos <= text.size(); pos += 3) {
+        ASSERT_EQ(map.NextMark(pos), PlainFindEither(text, pos, '(', '\\'))
+            << "length " << text.size() << " from " << pos << " shift " << shift;
+        ASSERT_EQ(map.NextBreak(pos), PlainFindEither(text, pos, '\n', '\r'))
+            << "length " << text.size() << " from " << pos << " shift " << shift;
+        for (std::size_t floor = 0; floor <= pos; floor += 11) {
+          ASSERT_EQ(map.LastBreakBefore(floor, pos), PlainLastEither(text, floor, pos, '\n', '\r'))
+              << "length " << text.size() << " in [" << floor << ", " << pos << ") shift "
+              << shift;
+        }
       }
-    }
-    for (std::size_t pos = text.size() + 1; pos-- > 0;) {
-      ASSERT_EQ(map.NextBreak(pos), PlainFindEither(text, pos, '\n', '\r'))
-          << "backwards, length " << text.size() << " from " << pos;
+      for (std::size_t pos = text.size() + 1; pos-- > 0;) {
+        ASSERT_EQ(map.NextBreak(pos), PlainFindEither(text, pos, '\n', '\r'))
+            << "backwards, length " << text.size() << " from " << pos << " shift " << shift;
+      }
     }
   }
 }
@@ -139,19 +146,23 @@ void WalkEveryMark(ByteMap& map, std::size_t size) {
 // Walking every mark tells whether a byte of 0x80 or above is in the text,
 // wherever it stands; a map that has not looked cannot say there is none.
 TEST_P(SimdLevelTest, TheByteMapTellsPlainAsciiOnlyAfterSeeingEveryByte) {
-  for (const std::string& ascii : Texts()) {
-    {
-      ByteMap map(ascii);
-      EXPECT_EQ(map.MayHoldHighBytes(0, ascii.size()), !ascii.empty());
-      WalkEveryMark(map, ascii.size());
-      EXPECT_FALSE(map.MayHoldHighBytes(0, ascii.size())) << "length " << ascii.size();
-    }
-    for (std::size_t high = 0; high < ascii.size(); high += 13) {
-      std::string text = ascii;
-      text[high] = '\xE9';
-      ByteMap map(text);
-      WalkEveryMark(map, text.size());
-      EXPECT_TRUE(map.MayHoldHighBytes(0, text.size())) << "length " << text.size() << " at " << high;
+  for (const unsigned shift : kChunkShifts) {
+    for (const std::string& ascii : Texts()) {
+      {
+        ByteMap map(ascii, shift);
+        EXPECT_EQ(map.MayHoldHighBytes(0, ascii.size()), !ascii.empty());
+        WalkEveryMark(map, ascii.size());
+        EXPECT_FALSE(map.MayHoldHighBytes(0, ascii.size()))
+            << "length " << ascii.size() << " shift " << shift;
+      }
+      for (std::size_t high = 0; high < ascii.size(); high += 13) {
+        std::string text = ascii;
+        text[high] = '\xE9';
+        ByteMap map(text, shift);
+        WalkEveryMark(map, text.size());
+        EXPECT_TRUE(map.MayHoldHighBytes(0, text.size()))
+            << "length " << text.size() << " at " << high << " shift " << shift;
+      }
     }
   }
 }
