@@ -153,19 +153,4 @@ bool ByteMap::MayHoldHighBytes(std::size_t from, std::size_t to) const {
   return !allSorted || highBytes_;
 }
 
-std::size_t ByteMap::LastBreakBefore(std::size_t floor, std::size_t at) {
-  if (at <= floor) return kNone;
-  std::size_t block = (at - 1) / kBlock;
-  const std::size_t within = at - block * kBlock;  // 1 to 64 bits below `at`
-  std::uint64_t bits = BlockMasks(block).breaks;
-  if (within < kBlock) bits &= (std::uint64_t{1} << within) - 1;
-  while (bits == 0) {
-    if (block * kBlock <= floor) return kNone;
-    --block;
-    bits = BlockMasks(block).breaks;
-  }
-  const std::size_t last = block * kBlock + 63 - static_cast<std::size_t>(__builtin_clzll(bits));
-  return last >= floor ? last : kNone;
-}
-
 }  // namespace quorvex

@@ -27,8 +27,6 @@ class ByteMap {
   std::size_t NextMark(std::size_t from) { return Next(from, &Masks::marks); }
   // The first CR or LF at or after `from`, or the end of the text.
   std::size_t NextBreak(std::size_t from) { return Next(from, &Masks::breaks); }
-  // The last CR or LF in [floor, at), or npos when there is none.
-  std::size_t LastBreakBefore(std::size_t floor, std::size_t at);
   // Whether a byte of 0x80 or above may lie in [from, to): false only when
   // every block over that range has been sorted without one. Walking the
   // marks from `from` up to `to` sorts them all, so a text of plain ASCII is

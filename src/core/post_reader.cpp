@@ -366,27 +366,35 @@ RunHighest ReadPostsInText(std::string_view text, std::size_t from, std::size_t 
                            const RunProgress& progress, bool* highBytes) {
   RunHighest highest;
   MarkScanner marks(text, from);
-  // A line start at or before every mark still to come.
+  // A line start at or before every mark still to come, and where that line
+  // ends (once known): the lines are walked forward from there to the mark,
+  // mostly none of them, since the line below a post ends where it was read.
   std::size_t floor = from;
+  std::size_t floorEnd = std::string_view::npos;
   std::size_t published = from;
   TellRunProgress(progress, from, from, true);
   ByteMap& map = marks.Map();
   while (marks.Before(to)) {
     const std::size_t at = marks.Next();
     PostLines post;
-    const std::size_t lastBreak = map.LastBreakBefore(floor, at);
-    const std::size_t start = lastBreak == std::string_view::npos ? floor : lastBreak + 1;
-    const std::size_t end = map.NextBreak(at);
+    std::size_t start = floor;
+    std::size_t end = floorEnd != std::string_view::npos ? floorEnd : map.NextBreak(start);
+    while (end < at) {
+      start = AfterLineBreak(text, end);
+      end = map.NextBreak(start);
+    }
     const std::size_t next = AfterLineBreak(text, end);
     const bool publish = start - published >= kPublishBytesEvery;
     if (publish) published = start;
     TellRunProgress(progress, from, start, publish);
     post.line = text.substr(start, end - start);
     post.marks = marks.Take(post.line, end);
+    floorEnd = std::string_view::npos;
     if (next < text.size()) {
       const std::size_t nameEnd = map.NextBreak(next);
       post.nameSource = text.substr(next, nameEnd - next);
       post.nameMayHaveMark = marks.Before(nameEnd);
+      floorEnd = nameEnd;
     }
     ReadPost(post, false, counter, showMessage, highest);
     floor = next;

@@ -100,20 +100,12 @@ TEST(ByteSearch, FindTextFindsWhatTheStandardSearchFinds) {
   EXPECT_EQ(FindText("ab", "abc"), std::string_view::npos);
 }
 
-std::size_t PlainLastEither(std::string_view text, std::size_t floor, std::size_t at, char a,
-                            char b) {
-  for (std::size_t i = at; i > floor; --i) {
-    if (text[i - 1] == a || text[i - 1] == b) return i - 1;
-  }
-  return std::string_view::npos;
-}
-
 // How many blocks the map sorts at once: one and two, so that the short texts
 // cross from chunk to chunk, and as many as it sorts when the parser reads.
 constexpr unsigned kChunkShifts[] = {0, 1, ByteMap::kChunkShift};
 
-// The byte map answers as the plain loops do, asked in the order the parser
-// asks (forward, then back) and in any other, across its kept chunks.
+// The byte map answers as the plain loops do, asked forward as the parser
+// asks and backward, across its kept chunks.
 TEST_P(SimdLevelTest, TheByteMapFindsWhatAPlainLoopFinds) {
   for (const unsigned shift : kChunkShifts) {
     for (const std::string& text : Texts()) {
@@ -123,11 +115,6 @@ TEST_P(SimdLevelTest, TheByteMapFindsWhatAPlainLoopFinds) {
             << "length " << text.size() << " from " << pos << " shift " << shift;
         ASSERT_EQ(map.NextBreak(pos), PlainFindEither(text, pos, '\n', '\r'))
             << "length " << text.size() << " from " << pos << " shift " << shift;
-        for (std::size_t floor = 0; floor <= pos; floor += 11) {
-          ASSERT_EQ(map.LastBreakBefore(floor, pos), PlainLastEither(text, floor, pos, '\n', '\r'))
-              << "length " << text.size() << " in [" << floor << ", " << pos << ") shift "
-              << shift;
-        }
       }
       for (std::size_t pos = text.size() + 1; pos-- > 0;) {
         ASSERT_EQ(map.NextBreak(pos), PlainFindEither(text, pos, '\n', '\r'))
