@@ -373,6 +373,7 @@ RunHighest ReadPostsInText(std::string_view text, std::size_t from, std::size_t 
   std::size_t floorEnd = std::string_view::npos;
   std::size_t published = from;
   TellRunProgress(progress, from, from, true);
+  const bool tellsProgress = progress.tracker != nullptr || progress.done != nullptr;
   ByteMap& map = marks.Map();
   while (marks.Before(to)) {
     const std::size_t at = marks.Next();
@@ -384,9 +385,12 @@ RunHighest ReadPostsInText(std::string_view text, std::size_t from, std::size_t 
       end = map.NextBreak(start);
     }
     const std::size_t next = AfterLineBreak(text, end);
-    const bool publish = start - published >= kPublishBytesEvery;
-    if (publish) published = start;
-    TellRunProgress(progress, from, start, publish);
+    // A run read through a window has no one to tell, most of them.
+    if (tellsProgress) {
+      const bool publish = start - published >= kPublishBytesEvery;
+      if (publish) published = start;
+      TellRunProgress(progress, from, start, publish);
+    }
     post.line = text.substr(start, end - start);
     post.marks = marks.Take(post.line, end);
     floorEnd = std::string_view::npos;

@@ -258,12 +258,6 @@ std::size_t LineBreakAt(std::string_view text, std::size_t from) {
   return FindEitherByte(text, from, '\n', '\r');
 }
 
-std::size_t AfterLineBreak(std::string_view text, std::size_t at) {
-  if (at >= text.size()) return text.size();
-  if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') return at + 2;
-  return at + 1;
-}
-
 std::size_t NextLineStart(std::string_view text, std::size_t from) {
   return AfterLineBreak(text, LineBreakAt(text, from));
 }

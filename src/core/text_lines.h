@@ -78,7 +78,12 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 // Where the line holding `from` ends: its first CR or LF, or the end of the text.
 std::size_t LineBreakAt(std::string_view text, std::size_t from);
 // Where the next line starts after the line break at `at` (CR LF is one break).
-std::size_t AfterLineBreak(std::string_view text, std::size_t at);
+// Inline: the command line's reader asks it two or three times a post.
+inline std::size_t AfterLineBreak(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return text.size();
+  if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') return at + 2;
+  return at + 1;
+}
 // Where the line after the one holding `from` starts, or the end of the text.
 std::size_t NextLineStart(std::string_view text, std::size_t from);
 // Where the line holding `at` starts, looking back byte by byte (lines are
