@@ -128,11 +128,15 @@ RunHighest ReadPostsInFile(std::string_view text, const FileBytes& file, std::si
     bool restHigh = false;
     KeepHighest(highest,
                 ReadPostsInText(text, window.At(), to, counter, showMessage,
-                                {progress.tracker, progress.othersDone, nullptr}, &restHigh));
+                                {progress.tracker, progress.othersDone, nullptr,
+                                 progress.before + (window.At() - from)},
+                                &restHigh));
     high = high || restHigh;
   }
   counter.Flush();
-  if (progress.done != nullptr) progress.done->store(to - from, std::memory_order_relaxed);
+  if (progress.done != nullptr) {
+    progress.done->store(to - from + progress.before, std::memory_order_relaxed);
+  }
   if (highBytes != nullptr) *highBytes = high;
   return highest;
 }

@@ -60,6 +60,7 @@ class alignas(64) PartCounter : public PostCounter {
     std::string name;
     std::int64_t posts = 0;
     std::int64_t views = 0;
+    std::size_t firstPiece = 0;  // the piece of the paste that first names the poster
   };
 
   // A part is read only from a paste of a megabyte or more: room for a big
@@ -69,6 +70,8 @@ class alignas(64) PartCounter : public PostCounter {
 
   bool KeepsPosts() const override { return posts_ != nullptr; }
 
+  // The piece of the paste whose posts are counted from now on.
+  void SetPiece(std::size_t piece) { piece_ = piece; }
   std::vector<Tally>& Tallies() { return tallies_; }
   // The tallies as poster records, and the index that finds them by slot; the
   // counter is spent.
@@ -132,7 +135,7 @@ class alignas(64) PartCounter : public PostCounter {
     int slot = Find(name, hash);
     if (slot < 0) {
       slot = index_.Count();
-      tallies_.push_back({std::string(name), 0, 0});
+      tallies_.push_back({std::string(name), 0, 0, piece_});
       index_.Add(tallies_.back().name, slot);
     }
     Add(tallies_[static_cast<std::size_t>(slot)], views);
@@ -142,6 +145,7 @@ class alignas(64) PartCounter : public PostCounter {
   PostEntries* posts_;
   NameIndex index_;
   std::vector<Tally> tallies_;
+  std::size_t piece_ = 0;
 };
 
 // The messages of a part, kept until the parts before it have spoken.
@@ -322,6 +326,112 @@ HighestPost FillArrayFromText(std::string_view text, TPosterTable& table,
   return InTable(highest, table);
 }
 
+namespace {
+
+// A paste's bytes are read in pieces that the two threads take in turn as
+// each comes free, so that a thread that runs slower (on a virtual machine
+// one often does, by a fifth) leaves more of them to the other. About this
+// many pieces, none under kReadPieceBytes.
+constexpr std::size_t kPieces = 32;
+
+// Where the pieces of text[from, to) start, `from` first: line starts about
+// `size` bytes apart.
+void AddPieces(std::string_view text, std::size_t from, std::size_t to, std::size_t size,
+               std::vector<std::size_t>& starts) {
+  starts.push_back(from);
+  for (std::size_t at = from + size; at < to; at += size) {
+    const std::size_t start = NextLineStart(text, at);
+    if (start >= to) break;
+    if (start > starts.back()) starts.push_back(start);
+  }
+}
+
+// The starts of the pieces of the text, its end last: the two parts before
+// and after `splitAt` each cut into pieces.
+std::vector<std::size_t> PieceStarts(std::string_view text, std::size_t splitAt) {
+  const std::size_t size = std::max(kReadPieceBytes, text.size() / kPieces);
+  std::vector<std::size_t> starts;
+  AddPieces(text, 0, splitAt, size, starts);
+  if (splitAt < text.size() || starts.empty()) AddPieces(text, splitAt, text.size(), size, starts);
+  starts.push_back(text.size());
+  return starts;
+}
+
+// What one thread has read of the pieces it took, in the order it took them.
+struct PieceReader {
+  PieceReader() : counter(nullptr) {}
+  PartCounter counter;
+  std::vector<std::pair<std::size_t, std::string>> messages;  // with the piece that said each
+  RunHighest highest;
+  std::size_t highestPiece = 0;
+  bool highBytes = false;
+  std::size_t read = 0;  // bytes of the pieces read whole
+};
+
+// Whether a piece's most-viewed post comes before another's: more views, or
+// as many in an earlier piece (the first of equal views stays).
+bool Outranks(std::int32_t views, std::size_t piece, std::int32_t otherViews,
+              std::size_t otherPiece) {
+  return views > otherViews || (views == otherViews && views > 0 && piece < otherPiece);
+}
+
+// Takes pieces until none is left, counting each into the reader's counter.
+void ReadPieces(std::string_view text, const std::optional<FileBytes>& file, FileWindow window,
+                const std::vector<std::size_t>& starts, std::atomic<std::size_t>& nextPiece,
+                PieceReader& reader, RunProgress progress) {
+  const std::size_t pieces = starts.size() - 1;
+  for (std::size_t piece = nextPiece.fetch_add(1); piece < pieces;
+       piece = nextPiece.fetch_add(1)) {
+    reader.counter.SetPiece(piece);
+    const ShowMessageFn say = [&reader, piece](const std::string& message) {
+      reader.messages.emplace_back(piece, message);
+    };
+    progress.before = reader.read;
+    bool high = false;
+    RunHighest run = ReadTextRun(text, file, window, starts[piece], starts[piece + 1],
+                                 reader.counter, say, progress, &high);
+    reader.counter.Flush();
+    reader.highBytes = reader.highBytes || high;
+    reader.read += starts[piece + 1] - starts[piece];
+    if (Outranks(run.views, piece, reader.highest.views, reader.highestPiece)) {
+      reader.highest = std::move(run);
+      reader.highestPiece = piece;
+    }
+  }
+}
+
+// Adds both readers' posters to the table in the order the text first names
+// them: by the piece that first names each, a poster that both name once.
+void JoinReaders(PieceReader& a, PieceReader& b, TPosterTable& table) {
+  std::vector<PartCounter::Tally>& first = a.counter.Tallies();
+  std::vector<PartCounter::Tally>& second = b.counter.Tallies();
+  table.Reserve(static_cast<int>(std::max(first.size(), second.size())));
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < first.size() || j < second.size()) {
+    const bool fromFirst =
+        j == second.size() || (i < first.size() && first[i].firstPiece < second[j].firstPiece);
+    PartCounter::Tally& tally = fromFirst ? first[i++] : second[j++];
+    table.AddPosts(tally.name, tally.posts, tally.views);
+    // A long name is held once: the tally's copy goes as the table takes it.
+    std::string().swap(tally.name);
+  }
+}
+
+// Says both readers' messages in the order of the pieces.
+void SayInOrder(const PieceReader& a, const PieceReader& b, const ShowMessageFn& showMessage) {
+  if (!showMessage) return;
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.messages.size() || j < b.messages.size()) {
+    const bool fromA = j == b.messages.size() ||
+                       (i < a.messages.size() && a.messages[i].first < b.messages[j].first);
+    showMessage(fromA ? a.messages[i++].second : b.messages[j++].second);
+  }
+}
+
+}  // namespace
+
 HighestPost FillTextInTwoParts(std::string_view text, TPosterTable& table,
                                const ShowMessageFn& showMessage, const ProgressFn& progress,
                                std::size_t splitAt, bool* highBytes,
@@ -329,19 +439,38 @@ HighestPost FillTextInTwoParts(std::string_view text, TPosterTable& table,
   table.clearArray();
   const std::size_t size = text.size();
   splitAt = std::min(splitAt, size);
+  const std::vector<std::size_t> starts = PieceStarts(text, splitAt);
   ProgressTracker tracker(size, progress, showMessage);
-  bool firstHigh = false;
-  bool secondHigh = false;
-  HighestPost highest = ReadTwoParts(
-      table, nullptr, 0, showMessage, tracker, size,
-      [&](PostCounter& counter, const ShowMessageFn& say, const RunProgress& run) {
-        return ReadTextRun(text, file, window, 0, splitAt, counter, say, run, &firstHigh);
-      },
-      [&](PostCounter& counter, const ShowMessageFn& say, const RunProgress& run) {
-        return ReadTextRun(text, file, window, splitAt, size, counter, say, run, &secondHigh);
-      });
-  if (highBytes != nullptr) *highBytes = firstHigh || secondHigh;
-  return highest;
+  std::atomic<std::size_t> nextPiece{0};
+  std::atomic<std::size_t> workerRead{0};
+  PieceReader here;
+  PieceReader worker;
+  std::exception_ptr workerFailure;
+  std::thread thread([&] {
+    try {
+      ReadPieces(text, file, window, starts, nextPiece, worker, {nullptr, nullptr, &workerRead});
+    } catch (...) {
+      workerFailure = std::current_exception();
+    }
+  });
+  try {
+    ReadPieces(text, file, window, starts, nextPiece, here, {&tracker, &workerRead, nullptr});
+  } catch (...) {
+    // No piece is left for the other thread to take.
+    nextPiece.store(starts.size());
+    thread.join();
+    throw;
+  }
+  thread.join();
+  if (workerFailure) std::rethrow_exception(workerFailure);
+  if (size > 0) tracker.BeforeLine(size - 1);
+
+  SayInOrder(here, worker, showMessage);
+  JoinReaders(here, worker, table);
+  if (highBytes != nullptr) *highBytes = here.highBytes || worker.highBytes;
+  const bool workers = Outranks(worker.highest.views, worker.highestPiece, here.highest.views,
+                                here.highestPiece);
+  return InTable(workers ? worker.highest : here.highest, table);
 }
 
 std::string PostHeader(std::string_view line) {

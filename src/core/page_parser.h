@@ -43,8 +43,8 @@ HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
 // The same parse straight over a text that has no line index, for a caller
 // that keeps no post log: the same table, messages and most-viewed post. The
 // progress position follows the bytes read instead of the lines. A text of
-// kParseInPartsBytes or more is read in two halves at once, split at the
-// first line start after its middle. With `highBytes`, it also tells whether
+// kParseInPartsBytes or more is read by two threads at once, split at the
+// first line start after its middle (FillTextInTwoParts). With `highBytes`, it also tells whether
 // a byte of 0x80 or above may be in the text: false means plain ASCII, found
 // on the way at no cost of its own. With a `file` that holds the text's bytes,
 // they are read from there through a window of the given sizes.
@@ -56,8 +56,11 @@ HighestPost FillArrayFromText(std::string_view text, TPosterTable& table,
 
 inline constexpr std::size_t kParseInPartsBytes = std::size_t{1} << 20;
 
-// Reads text[0, splitAt) here and text[splitAt, end) on a second thread;
-// `splitAt` is a line start (or the end).
+// Reads text[0, splitAt) and text[splitAt, end) here and on a second thread;
+// `splitAt` is a line start (or the end). Each part is cut at line starts
+// into pieces of kReadPieceBytes or more (some thirty in all), which the two
+// threads take in turn as each comes free.
+inline constexpr std::size_t kReadPieceBytes = std::size_t{1} << 20;
 HighestPost FillTextInTwoParts(std::string_view text, TPosterTable& table,
                                const ShowMessageFn& showMessage, const ProgressFn& progress,
                                std::size_t splitAt, bool* highBytes = nullptr,

@@ -324,12 +324,13 @@ void AdvanceOver(const RunProgress& progress, std::size_t from, std::size_t firs
 
 void TellRunProgress(const RunProgress& progress, std::size_t from, std::size_t at,
                      bool publish) {
+  const std::size_t read = at - from + progress.before;
   if (progress.tracker != nullptr) {
     const std::size_t others =
         progress.othersDone != nullptr ? progress.othersDone->load(std::memory_order_relaxed) : 0;
-    progress.tracker->BeforeLine(at + others);
+    progress.tracker->BeforeLine(read + others);
   } else if (progress.done != nullptr && publish) {
-    progress.done->store(at - from, std::memory_order_relaxed);
+    progress.done->store(read, std::memory_order_relaxed);
   }
 }
 
@@ -405,7 +406,9 @@ RunHighest ReadPostsInText(std::string_view text, std::size_t from, std::size_t 
   }
   if (highBytes != nullptr) *highBytes = map.MayHoldHighBytes(from, to);
   counter.Flush();
-  if (progress.done != nullptr) progress.done->store(to - from, std::memory_order_relaxed);
+  if (progress.done != nullptr) {
+    progress.done->store(to - from + progress.before, std::memory_order_relaxed);
+  }
   return highest;
 }
 

@@ -111,14 +111,18 @@ class ProgressTracker {
 
 // How a run of lines tells how far it has come: through the tracker (which
 // also hears how far another run has come), or by publishing its own count.
+// A run of bytes that carries on from earlier runs of the same reader counts
+// what they read, `before`, in what it tells.
 struct RunProgress {
   ProgressTracker* tracker = nullptr;
   const std::atomic<std::size_t>* othersDone = nullptr;
   std::atomic<std::size_t>* done = nullptr;
+  std::size_t before = 0;
 };
 
 // Tells the tracker, or publishes when `publish` says so, that a run that
-// started at `from` has come to `at` (a line or a byte).
+// started at `from` has come to `at` (a line or a byte): it has read
+// `at - from` then, after the `before` of the earlier runs.
 void TellRunProgress(const RunProgress& progress, std::size_t from, std::size_t at,
                      bool publish);
 

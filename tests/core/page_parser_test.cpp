@@ -594,6 +594,50 @@ TEST(PageParser, AFileReadThroughAWindowParsesAsItsBytes) {
   }
 }
 
+// A text of many pieces, which the two threads take as they come free: the
+// same as its lines whichever thread reads which piece, with posters first
+// named in every piece, the first of equal most-viewed posts in a later piece
+// than others, and refused counts said in the order of the text.
+std::string ManyPiecesText() {
+  std::string text = "Forum\n";
+  for (int post = 0; text.size() < 6 * kReadPieceBytes; ++post) {
+    // The first of the most viewed in the second piece, which the second
+    // thread mostly takes, and as many views in later pieces.
+    const int views = post % 30000 == 29000 ? 5000 : post % 1000;
+    text += "Topic " + std::to_string(post) + " (views: " + std::to_string(views) + ")\n";
+    text += (post % 100 == 0 ? "late" + std::to_string(post) : "poster" + std::to_string(post % 700)) +
+            " - 03/12/2004\n";
+    if (post % 20000 == 0) text += "Bad (views: x" + std::to_string(post) + ")\nnobody - x\n";
+  }
+  return text;
+}
+
+TEST(PageParser, ATextReadInManyPiecesParsesAsItsLines) {
+  const std::string text = ManyPiecesText();
+  const TextLines lines(text);
+  const Outcome byLines = ParseWith(lines, std::nullopt);
+  ASSERT_GT(byLines.messages.size(), 6u);
+  ASSERT_EQ(byLines.highest.HighestPostViews, 5000);
+  EXPECT_EQ(byLines.highest.HighestPostHeader, "Topic 29000 (views: 5000)");
+  for (int round = 0; round < 3; ++round) {
+    for (const std::size_t split : {lines.LineStart(lines.Count() / 2), std::size_t{0},
+                                    lines.LineStart(lines.Count() - 1)}) {
+      const Outcome byBytes = ByBytes(text, split);
+      ASSERT_TRUE(byBytes == byLines) << "round " << round << ", split at " << split;
+      EXPECT_TRUE(std::is_sorted(byBytes.progress.begin(), byBytes.progress.end()));
+      ASSERT_FALSE(byBytes.progress.empty());
+      EXPECT_EQ(byBytes.progress.back(), 100);
+    }
+  }
+  // The same bytes read from a file, through windows of their own in each piece.
+  const TextInFile file(text);
+  bool highBytes = true;
+  const Outcome byFile =
+      ByFile(text, file.Bytes(), FileWindow{}, lines.LineStart(lines.Count() / 2), &highBytes);
+  EXPECT_TRUE(byFile == byLines);
+  EXPECT_FALSE(highBytes);
+}
+
 // A first part that is empty is told where the second part has come to,
 // which may be the end: the position stops at 100.
 TEST(PageParser, AProgressPositionPastTheLastIsTheLast) {
