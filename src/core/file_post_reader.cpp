@@ -141,4 +141,29 @@ RunHighest ReadPostsInFile(std::string_view text, const FileBytes& file, std::si
   return highest;
 }
 
+std::size_t NextLineStartIn(std::string_view text, const std::optional<FileBytes>& file,
+                            std::size_t at) {
+  if (!file || at >= text.size()) return NextLineStart(text, at);
+  // A few pages past `at` mostly hold its line's end and the byte after it.
+  constexpr std::size_t kLook = 4096;
+  char bytes[kLook];
+  const std::size_t want = std::min(kLook, text.size() - at);
+  std::size_t held = 0;
+  while (held < want) {
+    const ::ssize_t got = ::pread(file->fd, bytes + held, want - held,
+                                  static_cast<::off_t>(file->offset + at + held));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    held += static_cast<std::size_t>(got);
+  }
+  const std::string_view seen(bytes, held);
+  const std::size_t lineBreak = seen.find_first_of("\r\n");
+  // A break whose CR LF question the bytes read cannot answer, or no break:
+  // the text answers.
+  if (held < want || lineBreak == std::string_view::npos || lineBreak + 1 >= held) {
+    return NextLineStart(text, at);
+  }
+  return at + AfterLineBreak(seen, lineBreak);
+}
+
 }  // namespace quorvex

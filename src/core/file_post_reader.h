@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "byte_buffer.h"
@@ -28,5 +29,11 @@ RunHighest ReadPostsInFile(std::string_view text, const FileBytes& file, std::si
                            std::size_t to, PostCounter& counter, const ShowMessageFn& showMessage,
                            const RunProgress& progress, bool* highBytes = nullptr,
                            FileWindow window = {});
+
+// NextLineStart(text, at): where the line after the one holding `at` starts.
+// With a `file` that holds the text's bytes, they are read from there, so
+// that cutting a mapped text into parts touches none of its pages.
+std::size_t NextLineStartIn(std::string_view text, const std::optional<FileBytes>& file,
+                            std::size_t at);
 
 }  // namespace quorvex

@@ -315,7 +315,7 @@ HighestPost FillArrayFromText(std::string_view text, TPosterTable& table,
   if (text.size() >= kParseInPartsBytes) {
     // The first line start after the middle.
     return FillTextInTwoParts(text, table, showMessage, progress,
-                              NextLineStart(text, text.size() / 2), highBytes, file, window);
+                              NextLineStartIn(text, file, text.size() / 2), highBytes, file, window);
   }
   table.clearArray();
   TableCounter counter(table, nullptr);
@@ -335,12 +335,12 @@ namespace {
 constexpr std::size_t kPieces = 32;
 
 // Where the pieces of text[from, to) start, `from` first: line starts about
-// `size` bytes apart.
-void AddPieces(std::string_view text, std::size_t from, std::size_t to, std::size_t size,
-               std::vector<std::size_t>& starts) {
+// `size` bytes apart, found in the file when it holds the text.
+void AddPieces(std::string_view text, const std::optional<FileBytes>& file, std::size_t from,
+               std::size_t to, std::size_t size, std::vector<std::size_t>& starts) {
   starts.push_back(from);
   for (std::size_t at = from + size; at < to; at += size) {
-    const std::size_t start = NextLineStart(text, at);
+    const std::size_t start = NextLineStartIn(text, file, at);
     if (start >= to) break;
     if (start > starts.back()) starts.push_back(start);
   }
@@ -348,11 +348,14 @@ void AddPieces(std::string_view text, std::size_t from, std::size_t to, std::siz
 
 // The starts of the pieces of the text, its end last: the two parts before
 // and after `splitAt` each cut into pieces.
-std::vector<std::size_t> PieceStarts(std::string_view text, std::size_t splitAt) {
+std::vector<std::size_t> PieceStarts(std::string_view text, const std::optional<FileBytes>& file,
+                                     std::size_t splitAt) {
   const std::size_t size = std::max(kReadPieceBytes, text.size() / kPieces);
   std::vector<std::size_t> starts;
-  AddPieces(text, 0, splitAt, size, starts);
-  if (splitAt < text.size() || starts.empty()) AddPieces(text, splitAt, text.size(), size, starts);
+  AddPieces(text, file, 0, splitAt, size, starts);
+  if (splitAt < text.size() || starts.empty()) {
+    AddPieces(text, file, splitAt, text.size(), size, starts);
+  }
   starts.push_back(text.size());
   return starts;
 }
@@ -439,7 +442,7 @@ HighestPost FillTextInTwoParts(std::string_view text, TPosterTable& table,
   table.clearArray();
   const std::size_t size = text.size();
   splitAt = std::min(splitAt, size);
-  const std::vector<std::size_t> starts = PieceStarts(text, splitAt);
+  const std::vector<std::size_t> starts = PieceStarts(text, file, splitAt);
   ProgressTracker tracker(size, progress, showMessage);
   std::atomic<std::size_t> nextPiece{0};
   std::atomic<std::size_t> workerRead{0};

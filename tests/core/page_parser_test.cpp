@@ -638,6 +638,20 @@ TEST(PageParser, ATextReadInManyPiecesParsesAsItsLines) {
   EXPECT_FALSE(highBytes);
 }
 
+// Where a text is cut into pieces, read from the file that holds it: the line
+// start the text itself gives, across CR LF and lone CR breaks, a line longer
+// than what is read at once, and the text's end; and from the text when the
+// file reads short.
+TEST(PageParser, ALineStartFoundInTheFileIsTheTextsOwn) {
+  const std::string text = "ab\r\ncd\re\n\n" + std::string(5000, 'x') + "\r\n(views: 1)\r";
+  const TextInFile file(text);
+  const FileBytes beyondItsEnd{file.Bytes().fd, text.size() + 10};
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    ASSERT_EQ(NextLineStartIn(text, file.Bytes(), at), NextLineStart(text, at)) << "at " << at;
+    ASSERT_EQ(NextLineStartIn(text, beyondItsEnd, at), NextLineStart(text, at)) << "at " << at;
+  }
+}
+
 // A first part that is empty is told where the second part has come to,
 // which may be the end: the position stops at 100.
 TEST(PageParser, AProgressPositionPastTheLastIsTheLast) {
