@@ -338,7 +338,8 @@ constexpr std::size_t kPieces = 32;
 // `size` bytes apart, found in the file when it holds the text.
 void AddPieces(std::string_view text, const std::optional<FileBytes>& file, std::size_t from,
                std::size_t to, std::size_t size, std::vector<std::size_t>& starts) {
-  starts.push_back(from);
+  // An empty first part adds no piece of its own.
+  if (starts.empty() || from > starts.back()) starts.push_back(from);
   for (std::size_t at = from + size; at < to; at += size) {
     const std::size_t start = NextLineStartIn(text, file, at);
     if (start >= to) break;
@@ -393,6 +394,7 @@ void ReadPieces(std::string_view text, const std::optional<FileBytes>& file, Fil
     bool high = false;
     RunHighest run = ReadTextRun(text, file, window, starts[piece], starts[piece + 1],
                                  reader.counter, say, progress, &high);
+    // Every post of the piece is counted before the next piece's number is set.
     reader.counter.Flush();
     reader.highBytes = reader.highBytes || high;
     reader.read += starts[piece + 1] - starts[piece];
