@@ -111,6 +111,8 @@ ByteMap::ByteMap(std::string_view text, unsigned chunkShift)
     : text_(text),
       chunkShift_(std::min(chunkShift, kChunkShift)),
       chunkMask_((std::size_t{1} << chunkShift_) - 1),
+      // No chunk yet: every block lies past the end of this one.
+      currentFirst_(std::size_t{0} - (chunkMask_ + 1)),
       firstSorted_(kNone),
       avx2_(CurrentSimdLevel() == SimdLevel::Avx2) {
   static_assert(kBytes == kBlock);
@@ -143,6 +145,15 @@ void ByteMap::Sort(std::size_t chunk) {
   } else if (chunk == sortedEnd_) {
     ++sortedEnd_;
   }
+}
+
+const ByteMap::Masks& ByteMap::OtherBlockMasks(std::size_t block) {
+  const std::size_t chunk = block >> chunkShift_;
+  const std::size_t at = chunk & (kKept - 1);
+  if (keptChunk_[at] != chunk) Sort(chunk);
+  current_ = kept_[at].data();
+  currentFirst_ = chunk << chunkShift_;
+  return current_[block & chunkMask_];
 }
 
 bool ByteMap::MayHoldHighBytes(std::size_t from, std::size_t to) const {

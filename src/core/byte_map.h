@@ -53,14 +53,16 @@ class ByteMap {
     }
     return block * kBlock + static_cast<std::size_t>(__builtin_ctzll(bits));
   }
-  // The masks of a block: those of a kept chunk at once, others after their
-  // chunk is sorted (and kept).
+  // The masks of a block: those of the chunk last asked at once (a block
+  // below it wraps round to a big offset), others from OtherBlockMasks.
   const Masks& BlockMasks(std::size_t block) {
-    const std::size_t chunk = block >> chunkShift_;
-    const std::size_t at = chunk & (kKept - 1);
-    if (keptChunk_[at] != chunk) Sort(chunk);
-    return kept_[at][block & chunkMask_];
+    const std::size_t offset = block - currentFirst_;
+    if (offset <= chunkMask_) return current_[offset];
+    return OtherBlockMasks(block);
   }
+  // Those of the other kept chunk, or of a chunk sorted (and kept) first;
+  // that chunk is the one asked from now on.
+  const Masks& OtherBlockMasks(std::size_t block);
   void Sort(std::size_t chunk);
 
   std::string_view text_;
@@ -68,6 +70,9 @@ class ByteMap {
   std::size_t chunkMask_;
   std::array<std::size_t, kKept> keptChunk_;
   std::array<std::array<Masks, std::size_t{1} << kChunkShift>, kKept> kept_;
+  // The chunk last asked: its first block and its masks.
+  std::size_t currentFirst_;
+  const Masks* current_ = nullptr;
   // The run of chunks sorted one after another from the first one sorted,
   // and whether any byte of them (or of any other chunk sorted) is 0x80 or above.
   std::size_t firstSorted_;
