@@ -16,32 +16,7 @@ std::uint64_t Fold(std::uint64_t x, std::uint64_t y) {
   return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
 }
 
-// Whether the first and the last sizeof(Word) bytes of two runs of `n` bytes
-// are equal (which covers every byte when n is at most twice that).
-template <typename Word>
-bool SameEnds(const char* a, const char* b, std::size_t n) {
-  Word headA = 0, headB = 0, tailA = 0, tailB = 0;
-  std::memcpy(&headA, a, sizeof(Word));
-  std::memcpy(&headB, b, sizeof(Word));
-  std::memcpy(&tailA, a + n - sizeof(Word), sizeof(Word));
-  std::memcpy(&tailB, b + n - sizeof(Word), sizeof(Word));
-  return ((headA ^ headB) | (tailA ^ tailB)) == 0;
-}
-
 }  // namespace
-
-// Whether two runs of `n` bytes are equal; names are short, so up to
-// twenty-four bytes are compared as overlapping words without a call.
-bool NameIndex::SameBytes(const char* a, const char* b, std::size_t n) {
-  if (n > 24) return std::memcmp(a, b, n) == 0;
-  if (n > 16) return SameEnds<std::uint64_t>(a, b, 16) && SameEnds<std::uint64_t>(a, b, n);
-  if (n >= 8) return SameEnds<std::uint64_t>(a, b, n);
-  if (n >= 4) return SameEnds<std::uint32_t>(a, b, n);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
-}
 
 // At most half full, so that a lookup mostly ends at its first probe (a
 // third full would double the memory a big forum's index takes, and fresh

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,8 +87,40 @@ class NameIndex {
   std::string text_;
 };
 
+namespace name_index_detail {
+
+// Whether the first and the last sizeof(Word) bytes of two runs of `n` bytes
+// are equal (which covers every byte when n is at most twice that).
+template <typename Word>
+bool SameEnds(const char* a, const char* b, std::size_t n) {
+  Word headA = 0, headB = 0, tailA = 0, tailB = 0;
+  std::memcpy(&headA, a, sizeof(Word));
+  std::memcpy(&headB, b, sizeof(Word));
+  std::memcpy(&tailA, a + n - sizeof(Word), sizeof(Word));
+  std::memcpy(&tailB, b + n - sizeof(Word), sizeof(Word));
+  return ((headA ^ headB) | (tailA ^ tailB)) == 0;
+}
+
+}  // namespace name_index_detail
+
+// Whether two runs of `n` bytes are equal; names are short, so up to
+// twenty-four bytes are compared as overlapping words without a call. Inline,
+// with Find, for a lookup is made at nearly every post.
+inline bool NameIndex::SameBytes(const char* a, const char* b, std::size_t n) {
+  using name_index_detail::SameEnds;
+  if (n > 24) return std::memcmp(a, b, n) == 0;
+  if (n > 16) return SameEnds<std::uint64_t>(a, b, 16) && SameEnds<std::uint64_t>(a, b, n);
+  if (n >= 8) return SameEnds<std::uint64_t>(a, b, n);
+  if (n >= 4) return SameEnds<std::uint32_t>(a, b, n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 template <typename NameOf>
-int NameIndex::Find(std::string_view name, std::uint64_t hash, const NameOf& nameOf) const {
+[[gnu::always_inline]] inline int NameIndex::Find(std::string_view name, std::uint64_t hash,
+                                                  const NameOf& nameOf) const {
   const auto hash32 = static_cast<std::uint32_t>(hash);
   const bool inlined = name.size() <= kInlineNameBytes;
   const auto length = inlined ? static_cast<std::uint32_t>(name.size()) : kLongName;
