@@ -31,6 +31,20 @@ WholeLines WholeLinesOf(std::string_view bytes) {
   return {end, static_cast<std::size_t>(LineBefore(bytes, end).data() - bytes.data())};
 }
 
+// Reads `size` bytes of the file from `at` (a place in the text) into
+// `into`; returns how many it gave before it ended or failed.
+std::size_t ReadAt(const FileBytes& file, std::size_t at, char* into, std::size_t size) {
+  std::size_t held = 0;
+  while (held < size) {
+    const ::ssize_t got = ::pread(file.fd, into + held, size - held,
+                                  static_cast<::off_t>(file.offset + at + held));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    held += static_cast<std::size_t>(got);
+  }
+  return held;
+}
+
 // A window on the file: the bytes from `at` (a line start of the text) on,
 // `held` of them, in a block that grows when it must.
 class Window {
@@ -45,14 +59,8 @@ class Window {
   // when the file ends early or cannot be read.
   bool Fill(std::size_t textSize) {
     const std::size_t want = std::min(block_.size(), textSize - at_);
-    while (held_ < want) {
-      const ::ssize_t got = ::pread(file_.fd, block_.data() + held_, want - held_,
-                                    static_cast<::off_t>(file_.offset + at_ + held_));
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) return false;
-      held_ += static_cast<std::size_t>(got);
-    }
-    return true;
+    if (held_ < want) held_ += ReadAt(file_, at_ + held_, block_.data() + held_, want - held_);
+    return held_ == want;
   }
 
   // Twice the room, keeping the bytes held; false at the most a window may take.
@@ -148,14 +156,7 @@ std::size_t NextLineStartIn(std::string_view text, const std::optional<FileBytes
   constexpr std::size_t kLook = 4096;
   char bytes[kLook];
   const std::size_t want = std::min(kLook, text.size() - at);
-  std::size_t held = 0;
-  while (held < want) {
-    const ::ssize_t got = ::pread(file->fd, bytes + held, want - held,
-                                  static_cast<::off_t>(file->offset + at + held));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    held += static_cast<std::size_t>(got);
-  }
+  const std::size_t held = ReadAt(*file, at, bytes, want);
   const std::string_view seen(bytes, held);
   const std::size_t lineBreak = seen.find_first_of("\r\n");
   // A break whose CR LF question the bytes read cannot answer, or no break:

@@ -405,34 +405,39 @@ void ReadPieces(std::string_view text, const std::optional<FileBytes>& file, Fil
   }
 }
 
+// Calls `use` with every item of two lists, each in the order of its pieces,
+// in the order of the pieces of both (no piece is in both lists).
+template <typename List, typename PieceOf, typename Use>
+void InPieceOrder(List& a, List& b, const PieceOf& pieceOf, const Use& use) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.size() || j < b.size()) {
+    const bool fromA = j == b.size() || (i < a.size() && pieceOf(a[i]) < pieceOf(b[j]));
+    use(fromA ? a[i++] : b[j++]);
+  }
+}
+
 // Adds both readers' posters to the table in the order the text first names
 // them: by the piece that first names each, a poster that both name once.
 void JoinReaders(PieceReader& a, PieceReader& b, TPosterTable& table) {
   std::vector<PartCounter::Tally>& first = a.counter.Tallies();
   std::vector<PartCounter::Tally>& second = b.counter.Tallies();
   table.Reserve(static_cast<int>(std::max(first.size(), second.size())));
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < first.size() || j < second.size()) {
-    const bool fromFirst =
-        j == second.size() || (i < first.size() && first[i].firstPiece < second[j].firstPiece);
-    PartCounter::Tally& tally = fromFirst ? first[i++] : second[j++];
-    table.AddPosts(tally.name, tally.posts, tally.views);
-    // A long name is held once: the tally's copy goes as the table takes it.
-    std::string().swap(tally.name);
-  }
+  InPieceOrder(
+      first, second, [](const PartCounter::Tally& tally) { return tally.firstPiece; },
+      [&table](PartCounter::Tally& tally) {
+        table.AddPosts(tally.name, tally.posts, tally.views);
+        // A long name is held once: the tally's copy goes as the table takes it.
+        std::string().swap(tally.name);
+      });
 }
 
 // Says both readers' messages in the order of the pieces.
 void SayInOrder(const PieceReader& a, const PieceReader& b, const ShowMessageFn& showMessage) {
   if (!showMessage) return;
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < a.messages.size() || j < b.messages.size()) {
-    const bool fromA = j == b.messages.size() ||
-                       (i < a.messages.size() && a.messages[i].first < b.messages[j].first);
-    showMessage(fromA ? a.messages[i++].second : b.messages[j++].second);
-  }
+  InPieceOrder(
+      a.messages, b.messages, [](const auto& message) { return message.first; },
+      [&showMessage](const auto& message) { showMessage(message.second); });
 }
 
 }  // namespace
