@@ -379,29 +379,44 @@ bool Outranks(std::int32_t views, std::size_t piece, std::int32_t otherViews,
   return views > otherViews || (views == otherViews && views > 0 && piece < otherPiece);
 }
 
-// Takes pieces until none is left, counting each into the reader's counter.
-void ReadPieces(std::string_view text, const std::optional<FileBytes>& file, FileWindow window,
-                const std::vector<std::size_t>& starts, std::atomic<std::size_t>& nextPiece,
-                PieceReader& reader, RunProgress progress) {
-  const std::size_t pieces = starts.size() - 1;
-  for (std::size_t piece = nextPiece.fetch_add(1); piece < pieces;
+// The pieces of a text (`starts`, its end last) and where they are read from.
+struct Pieces {
+  std::string_view text;
+  const std::optional<FileBytes>& file;
+  FileWindow window;
+  const std::vector<std::size_t>& starts;
+};
+
+// Reads one piece into the reader's counter.
+void ReadPiece(const Pieces& pieces, std::size_t piece, PieceReader& reader,
+               RunProgress progress) {
+  reader.counter.SetPiece(piece);
+  const ShowMessageFn say = [&reader, piece](const std::string& message) {
+    reader.messages.emplace_back(piece, message);
+  };
+  progress.before = reader.read;
+  bool high = false;
+  const std::size_t from = pieces.starts[piece];
+  const std::size_t to = pieces.starts[piece + 1];
+  RunHighest run = ReadTextRun(pieces.text, pieces.file, pieces.window, from, to, reader.counter,
+                               say, progress, &high);
+  // Every post of the piece is counted before the next piece's number is set.
+  reader.counter.Flush();
+  reader.highBytes = reader.highBytes || high;
+  reader.read += to - from;
+  if (Outranks(run.views, piece, reader.highest.views, reader.highestPiece)) {
+    reader.highest = std::move(run);
+    reader.highestPiece = piece;
+  }
+}
+
+// Takes pieces until none is left.
+void ReadPieces(const Pieces& pieces, std::atomic<std::size_t>& nextPiece, PieceReader& reader,
+                const RunProgress& progress) {
+  const std::size_t count = pieces.starts.size() - 1;
+  for (std::size_t piece = nextPiece.fetch_add(1); piece < count;
        piece = nextPiece.fetch_add(1)) {
-    reader.counter.SetPiece(piece);
-    const ShowMessageFn say = [&reader, piece](const std::string& message) {
-      reader.messages.emplace_back(piece, message);
-    };
-    progress.before = reader.read;
-    bool high = false;
-    RunHighest run = ReadTextRun(text, file, window, starts[piece], starts[piece + 1],
-                                 reader.counter, say, progress, &high);
-    // Every post of the piece is counted before the next piece's number is set.
-    reader.counter.Flush();
-    reader.highBytes = reader.highBytes || high;
-    reader.read += starts[piece + 1] - starts[piece];
-    if (Outranks(run.views, piece, reader.highest.views, reader.highestPiece)) {
-      reader.highest = std::move(run);
-      reader.highestPiece = piece;
-    }
+    ReadPiece(pieces, piece, reader, progress);
   }
 }
 
@@ -451,20 +466,26 @@ HighestPost FillTextInTwoParts(std::string_view text, TPosterTable& table,
   splitAt = std::min(splitAt, size);
   const std::vector<std::size_t> starts = PieceStarts(text, file, splitAt);
   ProgressTracker tracker(size, progress, showMessage);
-  std::atomic<std::size_t> nextPiece{0};
+  const Pieces pieces{text, file, window, starts};
+  // This thread reads the first piece, the other one starts at the second: the
+  // tracker hears the start of the text first, however the rest is shared out
+  // (on a text of one byte or none, each time it hears anything it says so).
+  std::atomic<std::size_t> nextPiece{1};
   std::atomic<std::size_t> workerRead{0};
   PieceReader here;
   PieceReader worker;
   std::exception_ptr workerFailure;
   std::thread thread([&] {
     try {
-      ReadPieces(text, file, window, starts, nextPiece, worker, {nullptr, nullptr, &workerRead});
+      ReadPieces(pieces, nextPiece, worker, {nullptr, nullptr, &workerRead});
     } catch (...) {
       workerFailure = std::current_exception();
     }
   });
   try {
-    ReadPieces(text, file, window, starts, nextPiece, here, {&tracker, &workerRead, nullptr});
+    const RunProgress told{&tracker, &workerRead, nullptr};
+    ReadPiece(pieces, 0, here, told);
+    ReadPieces(pieces, nextPiece, here, told);
   } catch (...) {
     // No piece is left for the other thread to take.
     nextPiece.store(starts.size());

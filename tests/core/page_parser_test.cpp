@@ -652,6 +652,22 @@ TEST(PageParser, ALineStartFoundInTheFileIsTheTextsOwn) {
   }
 }
 
+// A text of one byte or none has no progress position, and says so each time
+// it is told one: as often when read by two threads as by one, whichever
+// thread comes first to its one piece.
+TEST(PageParser, ATextOfOneByteOrNoneSaysItHasNoPositionAsOftenInTwoParts) {
+  for (const std::string text : {"", "x", "\n"}) {
+    const Outcome once = ByBytes(text);
+    ASSERT_FALSE(once.messages.empty()) << "text of " << text.size();
+    for (int round = 0; round < 200; ++round) {
+      for (const std::size_t split : {std::size_t{0}, text.size()}) {
+        ASSERT_EQ(ByBytes(text, split).messages, once.messages)
+            << "text of " << text.size() << ", split at " << split << ", round " << round;
+      }
+    }
+  }
+}
+
 // A first part that is empty is told where the second part has come to,
 // which may be the end: the position stops at 100.
 TEST(PageParser, AProgressPositionPastTheLastIsTheLast) {
