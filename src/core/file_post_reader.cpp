@@ -88,11 +88,12 @@ class Window {
 };
 
 // The most-viewed post of a run joins the earlier runs': the first of equal
-// views stays. Its poster's name is copied, for the window changes.
-void KeepHighest(RunHighest& highest, RunHighest run) {
+// views stays. The poster's name of a run read in the window is copied, for
+// the window changes; the text's own bytes stay.
+void KeepHighest(RunHighest& highest, RunHighest run, bool inWindow) {
   if (run.views <= highest.views) return;
   highest = std::move(run);
-  highest.CopyPoster();
+  if (inWindow) highest.CopyPoster();
 }
 
 }  // namespace
@@ -124,8 +125,10 @@ RunHighest ReadPostsInFile(std::string_view text, const FileBytes& file, std::si
     }
     const std::size_t runTo = std::min(lines.lastStart, to - window.At());
     bool runHigh = false;
-    KeepHighest(highest, ReadPostsInText(bytes.substr(0, lines.end), 0, runTo, counter,
-                                         showMessage, {}, &runHigh));
+    KeepHighest(highest,
+                ReadPostsInText(bytes.substr(0, lines.end), 0, runTo, counter, showMessage, {},
+                                &runHigh),
+                true);
     high = high || runHigh;
     window.Advance(runTo);
     if (window.At() < to) TellRunProgress(progress, from, window.At(), true);
@@ -138,7 +141,8 @@ RunHighest ReadPostsInFile(std::string_view text, const FileBytes& file, std::si
                 ReadPostsInText(text, window.At(), to, counter, showMessage,
                                 {progress.tracker, progress.othersDone, nullptr,
                                  progress.before + (window.At() - from)},
-                                &restHigh));
+                                &restHigh),
+                false);
     high = high || restHigh;
   }
   counter.Flush();

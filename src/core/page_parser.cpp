@@ -161,9 +161,9 @@ void JoinTallies(PartCounter& part, TPosterTable& table, const PostEntries& post
   std::vector<int> tableSlots;
   if (log != nullptr) tableSlots.reserve(part.Tallies().size());
   for (PartCounter::Tally& tally : part.Tallies()) {
-    const int slot = table.AddPosts(tally.name, tally.posts, tally.views);
+    const int slot = table.AddPostsTakingName(std::move(tally.name), tally.posts, tally.views);
     if (log != nullptr) tableSlots.push_back(slot);
-    // A long name is held once: the tally's copy goes as the table takes it.
+    // A name the table had already goes too: a long one is never held twice.
     std::string().swap(tally.name);
   }
   if (log == nullptr) return;
@@ -441,8 +441,8 @@ void JoinReaders(PieceReader& a, PieceReader& b, TPosterTable& table) {
   InPieceOrder(
       first, second, [](const PartCounter::Tally& tally) { return tally.firstPiece; },
       [&table](PartCounter::Tally& tally) {
-        table.AddPosts(tally.name, tally.posts, tally.views);
-        // A long name is held once: the tally's copy goes as the table takes it.
+        table.AddPostsTakingName(std::move(tally.name), tally.posts, tally.views);
+        // A name the table had already goes too: a long one is never held twice.
         std::string().swap(tally.name);
       });
 }

@@ -18,7 +18,9 @@ void TPosterTable::Adopt(std::vector<TPostrecord> records, NameIndex index) {
     index_ = std::move(index);
     return;
   }
-  for (const TPostrecord& record : records) AddPosts(record.Name, record.Posts, record.Views);
+  for (TPostrecord& record : records) {
+    AddPostsTakingName(std::move(record.Name), record.Posts, record.Views);
+  }
 }
 
 void TPosterTable::Reserve(int posters) {
@@ -49,14 +51,28 @@ bool TPosterTable::UpdateArray(std::string_view name, std::string_view viewsText
 }
 
 int TPosterTable::AddPosts(std::string_view name, std::int64_t posts, std::int64_t views) {
-  if (const auto found = IsInArray(name); found.found) {
-    TPostrecord& record = (*this)[found.record - 1];
-    record.Posts += posts;
-    record.Views += views;
-    return found.record - 1;
-  }
+  const int slot = AddToFound(name, posts, views);
+  return slot >= 0 ? slot : AddNew(std::string(name), posts, views);
+}
+
+int TPosterTable::AddPostsTakingName(std::string&& name, std::int64_t posts,
+                                     std::int64_t views) {
+  const int slot = AddToFound(name, posts, views);
+  return slot >= 0 ? slot : AddNew(std::move(name), posts, views);
+}
+
+int TPosterTable::AddToFound(std::string_view name, std::int64_t posts, std::int64_t views) {
+  const auto found = IsInArray(name);
+  if (!found.found) return -1;
+  TPostrecord& record = (*this)[found.record - 1];
+  record.Posts += posts;
+  record.Views += views;
+  return found.record - 1;
+}
+
+int TPosterTable::AddNew(std::string name, std::int64_t posts, std::int64_t views) {
   TPostrecord& record = records_.emplace_back();
-  record.Name = std::string(name);
+  record.Name = std::move(name);
   record.Posts = posts;
   record.Views = views;
   index_.Add(record.Name, PosterCount() - 1);

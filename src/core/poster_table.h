@@ -76,6 +76,9 @@ class TPosterTable {
   // Counts `posts` posts with `views` views in all for the poster, as that many
   // calls of CountPost would (a new poster takes the next slot); returns its slot.
   int AddPosts(std::string_view name, std::int64_t posts, std::int64_t views);
+  // The same, a new poster taking `name` itself: a long name is never held
+  // twice while it passes from a tally into the table.
+  int AddPostsTakingName(std::string&& name, std::int64_t posts, std::int64_t views);
 
   int PosterCount() const { return static_cast<int>(records_.size()); }
 
@@ -91,6 +94,11 @@ class TPosterTable {
   std::vector<TPostrecord>::const_iterator end() const { return records_.end(); }
 
  private:
+  // Adds what is counted to the poster's record if it has one; its slot or -1.
+  int AddToFound(std::string_view name, std::int64_t posts, std::int64_t views);
+  // A new poster in the next slot; returns it.
+  int AddNew(std::string name, std::int64_t posts, std::int64_t views);
+
   std::vector<TPostrecord> records_;
   NameIndex index_;
 };

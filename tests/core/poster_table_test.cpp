@@ -176,5 +176,24 @@ TEST(PosterTable, AdoptedPostersAreFoundAndCountedOn) {
   }
 }
 
+// A name given to the table is taken, not copied, when its poster is new (a
+// name of a hundred megabytes must not be held twice), and left to the caller
+// when the poster is known; either way the counts add up as AddPosts's do.
+TEST(PosterTable, ANewPosterTakesTheNameItIsGiven) {
+  TPosterTable table;
+  table.AddPosts("ann", 1, 2);
+  std::string longName(NameIndex::kCopiedNameBytes + 100, 'z');
+  const char* const bytes = longName.data();
+  EXPECT_EQ(table.AddPostsTakingName(std::move(longName), 3, 4), 1);
+  EXPECT_EQ(table[1].Name.data(), bytes);
+  std::string known = "ann";
+  EXPECT_EQ(table.AddPostsTakingName(std::move(known), 5, 6), 0);
+  ASSERT_EQ(table.PosterCount(), 2);
+  EXPECT_EQ(table[0].Posts, 6);
+  EXPECT_EQ(table[0].Views, 8);
+  EXPECT_EQ(table[1].Posts, 3);
+  EXPECT_EQ(table.IsInArray(std::string(NameIndex::kCopiedNameBytes + 100, 'z')).record, 2);
+}
+
 }  // namespace
 }  // namespace quorvex
