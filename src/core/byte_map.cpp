@@ -83,9 +83,9 @@ bool SortSse2(const char* p, std::size_t count, Masks* out) {
   __m128i any = _mm_setzero_si128();
   for (std::size_t block = 0; block < count; ++block, p += kBytes) {
     const auto* bytes = reinterpret_cast<const __m128i*>(p);
-    any = _mm_or_si128(any, _mm_or_si128(_mm_or_si128(_mm_loadu_si128(bytes), _mm_loadu_si128(bytes + 1)),
-                                         _mm_or_si128(_mm_loadu_si128(bytes + 2),
-                                                      _mm_loadu_si128(bytes + 3))));
+    const __m128i front = _mm_or_si128(_mm_loadu_si128(bytes), _mm_loadu_si128(bytes + 1));
+    const __m128i back = _mm_or_si128(_mm_loadu_si128(bytes + 2), _mm_loadu_si128(bytes + 3));
+    any = _mm_or_si128(any, _mm_or_si128(front, back));
     out[block].marks = EitherSse2(p, '(', '\\');
     out[block].breaks = EitherSse2(p, '\n', '\r');
   }
