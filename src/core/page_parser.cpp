@@ -334,16 +334,19 @@ namespace {
 // many pieces, none under kReadPieceBytes.
 constexpr std::size_t kPieces = 32;
 
-// Where the pieces of text[from, to) start, `from` first: line starts about
-// `size` bytes apart, found in the file when it holds the text.
+// Where the pieces of text[from, to) start, `from` first: line starts at
+// least `size` bytes apart, found in the file when it holds the text.
 void AddPieces(std::string_view text, const std::optional<FileBytes>& file, std::size_t from,
                std::size_t to, std::size_t size, std::vector<std::size_t>& starts) {
   // An empty first part adds no piece of its own.
   if (starts.empty() || from > starts.back()) starts.push_back(from);
-  for (std::size_t at = from + size; at < to; at += size) {
+  for (std::size_t at = from + size; at < to;) {
     const std::size_t start = NextLineStartIn(text, file, at);
     if (start >= to) break;
     if (start > starts.back()) starts.push_back(start);
+    // The next cut is looked for a piece's length past this one: a long line
+    // is looked through once, not again from each place inside it.
+    at = start + size;
   }
 }
 
