@@ -46,8 +46,9 @@ HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
 // kParseInPartsBytes or more is read by two threads at once, split at the
 // first line start after its middle (FillTextInTwoParts). With `highBytes`,
 // it also tells whether a byte of 0x80 or above may be in the text: false
-// means plain ASCII, found on the way at no cost of its own. With a `file` that holds the text's bytes,
-// they are read from there through a window of the given sizes.
+// means plain ASCII, found on the way at no cost of its own. With a `file`
+// that holds the text's bytes, they are read from there through a window of
+// the given sizes.
 HighestPost FillArrayFromText(std::string_view text, TPosterTable& table,
                               const ShowMessageFn& showMessage, const ProgressFn& progress,
                               bool* highBytes = nullptr,
