@@ -314,8 +314,9 @@ HighestPost FillArrayFromText(std::string_view text, TPosterTable& table,
                               FileWindow window) {
   if (text.size() >= kParseInPartsBytes) {
     // The first line start after the middle.
-    return FillTextInTwoParts(text, table, showMessage, progress,
-                              NextLineStartIn(text, file, text.size() / 2), highBytes, file, window);
+    const std::size_t middle = NextLineStartIn(text, file, text.size() / 2);
+    return FillTextInTwoParts(text, table, showMessage, progress, middle, highBytes, file,
+                              window);
   }
   table.clearArray();
   TableCounter counter(table, nullptr);
