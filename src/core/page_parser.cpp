@@ -163,8 +163,6 @@ void JoinTallies(PartCounter& part, TPosterTable& table, const PostEntries& post
   for (PartCounter::Tally& tally : part.Tallies()) {
     const int slot = table.AddPostsTakingName(std::move(tally.name), tally.posts, tally.views);
     if (log != nullptr) tableSlots.push_back(slot);
-    // A name the table had already goes too: a long one is never held twice.
-    std::string().swap(tally.name);
   }
   if (log == nullptr) return;
   log->posts.reserve(log->posts.size() + posts.size());
@@ -358,9 +356,7 @@ std::vector<std::size_t> PieceStarts(std::string_view text, const std::optional<
   const std::size_t size = std::max(kReadPieceBytes, text.size() / kPieces);
   std::vector<std::size_t> starts;
   AddPieces(text, file, 0, splitAt, size, starts);
-  if (splitAt < text.size() || starts.empty()) {
-    AddPieces(text, file, splitAt, text.size(), size, starts);
-  }
+  if (splitAt < text.size()) AddPieces(text, file, splitAt, text.size(), size, starts);
   starts.push_back(text.size());
   return starts;
 }
@@ -446,8 +442,6 @@ void JoinReaders(PieceReader& a, PieceReader& b, TPosterTable& table) {
       first, second, [](const PartCounter::Tally& tally) { return tally.firstPiece; },
       [&table](PartCounter::Tally& tally) {
         table.AddPostsTakingName(std::move(tally.name), tally.posts, tally.views);
-        // A name the table had already goes too: a long one is never held twice.
-        std::string().swap(tally.name);
       });
 }
 

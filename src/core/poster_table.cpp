@@ -55,8 +55,7 @@ int TPosterTable::AddPosts(std::string_view name, std::int64_t posts, std::int64
   return slot >= 0 ? slot : AddNew(std::string(name), posts, views);
 }
 
-int TPosterTable::AddPostsTakingName(std::string&& name, std::int64_t posts,
-                                     std::int64_t views) {
+int TPosterTable::AddPostsTakingName(std::string name, std::int64_t posts, std::int64_t views) {
   const int slot = AddToFound(name, posts, views);
   return slot >= 0 ? slot : AddNew(std::move(name), posts, views);
 }

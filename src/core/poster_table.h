@@ -76,9 +76,10 @@ class TPosterTable {
   // Counts `posts` posts with `views` views in all for the poster, as that many
   // calls of CountPost would (a new poster takes the next slot); returns its slot.
   int AddPosts(std::string_view name, std::int64_t posts, std::int64_t views);
-  // The same, a new poster taking `name` itself: a long name is never held
-  // twice while it passes from a tally into the table.
-  int AddPostsTakingName(std::string&& name, std::int64_t posts, std::int64_t views);
+  // The same, the table taking `name` itself: a new poster keeps it, a known
+  // one lets it go, so a long name is never held twice while it passes from a
+  // tally into the table.
+  int AddPostsTakingName(std::string name, std::int64_t posts, std::int64_t views);
 
   int PosterCount() const { return static_cast<int>(records_.size()); }
 

@@ -177,8 +177,8 @@ TEST(PosterTable, AdoptedPostersAreFoundAndCountedOn) {
 }
 
 // A name given to the table is taken, not copied, when its poster is new (a
-// name of a hundred megabytes must not be held twice), and left to the caller
-// when the poster is known; either way the counts add up as AddPosts's do.
+// name of a hundred megabytes must not be held twice); a known poster keeps
+// its own. Either way the counts add up as AddPosts's do.
 TEST(PosterTable, ANewPosterTakesTheNameItIsGiven) {
   TPosterTable table;
   table.AddPosts("ann", 1, 2);
