@@ -28,6 +28,13 @@ void AppendCsvName(std::string_view name, std::string& out) {
   if (quoted) out += '"';
 }
 
+// A cell as it goes into copied rows: a tab or a line break in it would move
+// the cells after it into another column or row of the spreadsheet it is
+// pasted into, so each becomes a blank.
+void AppendCopiedCell(std::string_view cell, std::string& out) {
+  for (const char c : cell) out += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
+}
+
 }  // namespace
 
 void AppendCsvField(std::string_view text, std::string& out) {
@@ -99,7 +106,11 @@ std::string GridRowsText(const TextGrid& grid, const std::vector<int>& rows) {
   const auto appendRow = [&grid, &text](int row) {
     for (int column = 0; column < grid.ColumnCount(); ++column) {
       if (column > 0) text += '\t';
-      text += grid.Cell(column, row);
+      const std::string cell = grid.Cell(column, row);
+      // A name is guarded as in the CSV, so that pasting never runs a formula.
+      const bool name = row > 0 && column == static_cast<int>(GridColumn::Name);
+      if (name && StartsLikeAFormula(cell)) text += '\'';
+      AppendCopiedCell(cell, text);
     }
     text += '\n';
   };

@@ -36,7 +36,8 @@ std::string PostersCsv(const TPosterTable& table, const std::vector<int>& slots)
 
 // Rows of the grid as tab-separated text, the caption row first and the rest
 // in the grid's order (each once), every line ended by a line feed: what
-// "Copy" puts on the clipboard.
+// "Copy" puts on the clipboard. A tab or a line break in a cell becomes a
+// blank, and a name gets the apostrophe of CsvNameField where it needs one.
 std::string GridRowsText(const TextGrid& grid, const std::vector<int>& rows);
 
 // Every poster the all-data grid shows, in its order.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "all_data_fixture.h"
 
 namespace quorvex {
@@ -56,6 +58,49 @@ TEST_F(GridCsvTest, CopiedRowsAreTabSeparatedWithTheCaptionRowFirst) {
             "bob\t3\t150\t16.7\t2.68\t50\t-14\t\n");
   // Rows outside the grid are left out; the caption row always comes.
   EXPECT_EQ(GridRowsText(Grid(), {0, 9, -1}).find('\n'), GridRowsText(Grid(), {}).size() - 1);
+}
+
+TEST(GridRowsText, CopiedCellsKeepTheirColumnsAndNamesRunNoFormula) {
+  // A grid's text rows hold any bytes a loaded grid file gave them.
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Alice", "Alice"},
+      {"a\tb", "a b"},
+      {"two\nlines", "two lines"},
+      {"cr\rhere\r\n", "cr here  "},
+      {"=HYPERLINK(\"http://x.example\",\"y\")", "'=HYPERLINK(\"http://x.example\",\"y\")"},
+      {"+1", "'+1"},
+      {"-2+3", "'-2+3"},
+      {"@SUM(1)", "'@SUM(1)"},
+      {"\t=1+1", "' =1+1"},
+      {"\rReturn", "' Return"},
+      {"a=b", "a=b"},
+      {"", ""},
+  };
+  for (const auto& [name, copied] : cases) {
+    TextGrid grid(3, 2);
+    grid.SetCell(0, 0, "Name");
+    grid.SetCell(1, 0, "Number\tof Posts");
+    grid.SetCell(0, 1, name);
+    grid.SetCell(1, 1, "-5");
+    grid.SetCell(2, 1, "x\ny");
+    // Only the name is guarded: a negative number stays a number.
+    EXPECT_EQ(GridRowsText(grid, {1}), "Name\tNumber of Posts\t\n" + copied + "\t-5\tx y\n")
+        << name;
+  }
+}
+
+TEST_F(GridCsvTest, ACopiedPosterWithATabInTheNameKeepsTheRowsShape) {
+  MakeList(PagesText({{"tab\there", {5}}, {"=1+1", {7}}}));
+  Open();
+  std::string copied;
+  for (const int row : {1, 2}) {
+    Select(row);
+    AllData().CopyRows();
+    copied += desktop.clipboard;
+  }
+  EXPECT_NE(copied.find("\n'=1+1\t1\t7\t"), std::string::npos) << copied;
+  EXPECT_NE(copied.find("\ntab here\t1\t5\t"), std::string::npos) << copied;
+  EXPECT_EQ(std::count(copied.begin(), copied.end(), '\t'), 4 * 7) << copied;
 }
 
 TEST(CsvField, QuotesOnlyFieldsThatNeedItAndDoublesTheirQuotes) {
