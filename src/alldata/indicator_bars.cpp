@@ -1,7 +1,6 @@
 #include "alldata/indicator_bars.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/number_format.h"
 #include "core/statistics.h"
@@ -86,8 +85,7 @@ void ShowPosterOnBars(const TPostrecord& record, AllDataControls& controls) {
   show(Bar::Views, record.Views, &YellowToHotArray());
   show(Bar::ViewsPerPost, record.ViewsPerPost, &RGBArray());
   show(Bar::PostsViews, RoundHalfEven(record.PostsViewsFactor * 10000), nullptr);
-  show(Bar::ViewPercent, static_cast<std::int64_t>(std::trunc(record.ViewPercent * 100)),
-       &MaroonArray());
+  show(Bar::ViewPercent, TruncateToInt64(record.ViewPercent * 100), &MaroonArray());
   show(Bar::PostPercent, RoundHalfEven(record.PostPercent * 100), &MaroonArray());
 }
 

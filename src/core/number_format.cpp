@@ -275,6 +275,14 @@ std::int64_t RoundHalfEven(double value) {
   return whole % 2 == 0 ? whole : whole + 1;
 }
 
+std::int64_t TruncateToInt64(double value) {
+  constexpr double kTwoTo63 = 9223372036854775808.0;
+  if (std::isnan(value)) return 0;
+  if (value >= kTwoTo63) return std::numeric_limits<std::int64_t>::max();
+  if (value <= -kTwoTo63) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(value);
+}
+
 std::optional<std::int32_t> ParseInt32(std::string_view text, bool skipLeadingBlanks) {
   if (skipLeadingBlanks) {
     const std::size_t first = text.find_first_not_of(' ');

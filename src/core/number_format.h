@@ -21,6 +21,9 @@ double RoundToSignificant(double value, int digits);
 
 // Nearest whole number, an exact half to the even neighbour (2.5 -> 2, 3.5 -> 4).
 std::int64_t RoundHalfEven(double value);
+// Cut toward zero (2.9 -> 2, -2.9 -> -2); as RoundHalfEven, a value past the
+// 64-bit range gives the nearest end of it and NaN gives 0.
+std::int64_t TruncateToInt64(double value);
 
 // A whole number: optional sign then decimal digits to the end, fitting 32 bits signed.
 // `skipLeadingBlanks` allows blanks in front (as the parser's second reading does).

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -76,6 +78,36 @@ std::string_view CellOf(const std::vector<std::string>& cells, std::size_t colum
   return column < cells.size() ? std::string_view(cells[column]) : std::string_view();
 }
 
+// The sums a loaded grid's posters go into: the posts of all rows, and their
+// views above zero and below it, kept apart. Every total, every poster's sum
+// over its rows and every sum of marked posters lies within them, so once
+// they fit in 64 bits nothing the screens add up can overflow.
+class GridSums {
+ public:
+  // Adds a row, or says why its numbers cannot be added up.
+  std::optional<GridFileError> Add(const std::string& row, std::int64_t posts, std::int64_t views) {
+    if (__builtin_add_overflow(posts_, posts, &posts_)) {
+      return GridFileError{"its row " + row + " takes the posts past " + Largest() + " in all"};
+    }
+    if (views >= 0 && __builtin_add_overflow(above_, views, &above_)) {
+      return GridFileError{"its row " + row + " takes the views above zero past " + Largest() +
+                           " in all"};
+    }
+    if (views < 0 && __builtin_add_overflow(below_, views, &below_)) {
+      return GridFileError{"its row " + row + " takes the views below zero past " +
+                           std::to_string(std::numeric_limits<std::int64_t>::min()) + " in all"};
+    }
+    return std::nullopt;
+  }
+
+ private:
+  static std::string Largest() { return std::to_string(std::numeric_limits<std::int64_t>::max()); }
+
+  std::int64_t posts_ = 0;
+  std::int64_t above_ = 0;
+  std::int64_t below_ = 0;
+};
+
 // What the user reads when a chosen file cannot become the grid.
 std::string NotASavedGridMessage(const std::string& path, const GridFileError& error) {
   return "The file " + path + " is not a saved grid (" + error.reason +
@@ -114,6 +146,7 @@ std::variant<GridRows, GridFileError> ReadGridFile(std::string_view bytes, int c
 
 std::variant<std::shared_ptr<PosterStats>, GridFileError> GridStatistics(const GridRows& rows) {
   auto stats = std::make_shared<PosterStats>();
+  GridSums sums;
   for (std::size_t r = 1; r < rows.size(); ++r) {
     const std::vector<std::string>& cells = rows[r];
     if (IsBlankRow(cells)) continue;
@@ -124,6 +157,7 @@ std::variant<std::shared_ptr<PosterStats>, GridFileError> GridStatistics(const G
     }
     const std::optional<std::int64_t> views = ParseInt64(CellOf(cells, 2));
     if (!views) return GridFileError{"its row " + row + " holds no whole number of views"};
+    if (std::optional<GridFileError> error = sums.Add(row, *posts, *views)) return *error;
     stats->PosterTable.AddPosts(CellOf(cells, 0), *posts, *views);
   }
   ComputeStatistics(*stats);

@@ -119,6 +119,25 @@ TEST(NumberFormatTest, RoundHalfEvenGoesToTheEvenNeighbourOnExactHalves) {
   }
 }
 
+TEST(NumberFormatTest, TruncateToInt64CutsTowardZeroAndClampsOutOfRange) {
+  constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+  const std::vector<std::pair<double, std::int64_t>> cases = {
+      {2.9, 2},
+      {-2.9, -2},
+      {0.0, 0},
+      {9007199254740994.0, 9007199254740994},
+      {-9223372036854775808.0, kMin},
+      {9223372036854775808.0, kMax},
+      // A percent of views where negative views leave a total near zero.
+      {4.61e22, kMax},
+      {-4.61e22, kMin},
+      {std::numeric_limits<double>::infinity(), kMax},
+      {std::numeric_limits<double>::quiet_NaN(), 0},
+  };
+  for (const auto& [value, expected] : cases) EXPECT_EQ(TruncateToInt64(value), expected) << value;
+}
+
 TEST(NumberFormatTest, RoundHalfEvenIgnoresTheFloatingPointRoundingMode) {
   const int saved = std::fegetround();
   for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -340,6 +341,27 @@ TEST_F(GridFileTest, ALoadedGridBecomesTheStatisticsEverythingShows) {
   EXPECT_EQ(editor.Text(), pages);
 }
 
+// The largest sums a grid may hold: every poster shows, and a percent of views
+// far past the bar's range (the views above and below zero leave a total of
+// 1) takes the bar's end instead of running past 64 bits.
+TEST_F(GridFileTest, AGridAtTheEdgesOfSixtyFourBitsLoadsAndShowsEveryPoster) {
+  OpenPosters();
+  const std::string path = folder.File("edges.dat");
+  WriteBytes(path, "Name\1A\0" "9223372036854775806\0" "9223372036854775807\1"
+                   "B\0" "1\0" "-9223372036854775806\1"s);
+  Load(path);
+  EXPECT_TRUE(desktop.messages.empty()) << desktop.messages.front();
+  const Lines report = Screen().GridMemo.Lines();
+  ASSERT_GE(report.size(), 4u);
+  EXPECT_EQ(report[3], "There were a total of 9223372036854775807 posts, and 1 views.");
+  Select(1);
+  EXPECT_EQ(Screen().PosterNameLabel.Text(), "A");
+  EXPECT_EQ(Screen().BarOf(Bar::ViewPercent).Value(), std::numeric_limits<std::int64_t>::max());
+  Select(2);
+  EXPECT_EQ(Screen().PosterNameLabel.Text(), "B");
+  EXPECT_EQ(Screen().BarOf(Bar::ViewPercent).Value(), std::numeric_limits<std::int64_t>::min());
+}
+
 TEST_F(GridFileTest, CancelledLoadLeavesTheGridAsItWas) {
   OpenPosters();
   const GridRows before = AllCells(Grid());
@@ -386,6 +408,22 @@ TEST_F(GridFileTest, MalformedFileLeavesTheGridAsItWasWithOneMessage) {
       {"no post", "Name\1Alice\0" "0\0" "5\1"s, "its row 2 holds no number of posts from 1 up"},
       {"views no whole number", "Name\1Alice\0" "2\0" "5.5\1"s,
        "its row 2 holds no whole number of views"},
+      {"posts past 2^63 - 1 in all",
+       "Name\1A\0" "9223372036854775807\0" "1\1B\0" "1\0" "1\1"s,
+       "its row 3 takes the posts past 9223372036854775807 in all"},
+      {"one name's posts past 2^63 - 1",
+       "Name\1A\0" "9223372036854775000\0" "1\1A\0" "808\0" "1\1"s,
+       "its row 3 takes the posts past 9223372036854775807 in all"},
+      {"views past 2^63 - 1 in all",
+       "Name\1A\0" "1\0" "9223372036854775807\1B\0" "1\0" "1\1"s,
+       "its row 3 takes the views above zero past 9223372036854775807 in all"},
+      {"views below -2^63 in all",
+       "Name\1A\0" "1\0" "-9223372036854775808\1B\0" "1\0" "-1\1"s,
+       "its row 3 takes the views below zero past -9223372036854775808 in all"},
+      // The total would fit, but marked posters A and C would not.
+      {"views that a negative row would bring back",
+       "Name\1A\0" "1\0" "9223372036854775807\1B\0" "1\0" "-5\1C\0" "1\0" "10\1"s,
+       "its row 4 takes the views above zero past 9223372036854775807 in all"},
   };
   OpenPosters();
   const GridRows before = AllCells(Grid());
