@@ -23,6 +23,7 @@
 #include "ui/activity_series.h"
 #include "ui/handler_guard.h"
 #include "ui/hour_map_view.h"
+#include "ui/plain_text.h"
 #include "ui/poster_change_rows.h"
 
 namespace quorvex {
@@ -74,7 +75,7 @@ QWidget* TimePanel::BuildTopRow() {
   layout->setSpacing(kSpacing);
   layout->addWidget(BoldCaption(QStringLiteral("Activity over time"), *row, 16));
   layout->addStretch(1);
-  auto* stepCaption = new QLabel(QStringLiteral("Steps:"), row);
+  auto* stepCaption = PlainLabel(QStringLiteral("Steps:"), *row);
   layout->addWidget(stepCaption);
   stepBox_ = new QComboBox(row);
   Name(*stepBox_, "ActivityStepBox");
@@ -127,7 +128,7 @@ QWidget* TimePanel::BuildChanges() {
   auto* box = new QWidget(this);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
-  comparison_ = new QLabel(box);
+  comparison_ = PlainLabel(QString(), *box);
   Name(*comparison_, "ComparisonLabel");
   comparison_->setWordWrap(true);
   // Room for the caption's two lines, which a wrapped label does not ask for itself.
