@@ -1,13 +1,15 @@
 #include "ui/time_panel.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -16,8 +18,10 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "core/text_file.h"
 #include "ui/accessible.h"
 #include "ui/activity_chart.h"
 #include "ui/activity_series.h"
@@ -43,6 +47,16 @@ void FillChangeList(QTreeWidget& list, const std::vector<PosterChange>& changes,
       item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
   }
+}
+
+// The bytes of a PNG file of the picture; none where it cannot be made (a
+// chart of no size).
+std::optional<QByteArray> PngBytes(const QImage& picture) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!picture.save(&buffer, "PNG")) return std::nullopt;
+  return png;
 }
 
 }  // namespace
@@ -242,14 +256,16 @@ void TimePanel::RefreshChanges() {
 }
 
 void TimePanel::SavePicture() {
-  const std::optional<std::string> path = desktop_.SaveFileDialog(program_.ProgramDir());
+  const std::optional<std::string> path = desktop_.SaveFileDialog(program_.ProgramDir(), ".png");
   if (!path) return;
-  QString file = QString::fromStdString(*path);
-  // Without an ending, the file would open as nothing in particular.
-  if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".png");
-  if (!chart_->Picture().save(file, "PNG")) {
-    desktop_.ShowMessage("The chart could not be saved as " + file.toStdString() + ".");
-  }
+  // Made in memory, then written as every file is: all or nothing, a link at
+  // the path replaced rather than followed, and a failure said with its reason.
+  const std::optional<QByteArray> png = PngBytes(chart_->Picture());
+  const WriteResult saved =
+      png ? WriteFileBytes(
+                *path, std::string_view(png->constData(), static_cast<std::size_t>(png->size())))
+          : WriteResult::Failed("The chart could not be made into a PNG picture");
+  if (!saved) desktop_.ShowMessage(SaveFailedMessage(*path, saved));
 }
 
 void TimePanel::CopyPicture() {

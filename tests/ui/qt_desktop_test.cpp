@@ -153,7 +153,7 @@ TEST(FileDialogTest, TheSaveDialogAsksBeforeItReplacesAFile) {
     dialog->reject();
   });
   QtDesktop desktop;
-  EXPECT_EQ(desktop.SaveFileDialog("/tmp"), std::nullopt);
+  EXPECT_EQ(desktop.SaveFileDialog("/tmp", ""), std::nullopt);
   EXPECT_TRUE(seen);
 }
 
