@@ -11,8 +11,8 @@ namespace quorvex {
 // Names and titles come from the pages, written by strangers: the window shows
 // them as the characters typed. Qt takes a label's or a tool tip's text for
 // markup whenever it looks like some, and would draw "<b>" bold, load the
-// file an "<img>" names and follow a link. Every label, tool tip and menu item
-// the window makes goes through these.
+// file an "<img>" names and follow a link. Every label the window makes, and
+// every tool tip and menu item that may hold page text, goes through these.
 
 // A label that shows its text as typed, whatever it holds.
 QLabel* PlainLabel(const QString& text, QWidget& parent);
