@@ -249,7 +249,7 @@ TEST_F(TimePanelTest, SaveAsPngWritesAllOrNothingUnderTheNameTheDialogAskedAbout
     const char* what;
     std::string typed, written;
     std::function<void()> prepare;
-    bool diskFull;
+    std::function<std::string()> failure;  // the reason the message gives, if any
     std::function<void()> check;
   };
   std::unique_ptr<TinyDisk> disk;
@@ -259,7 +259,7 @@ TEST_F(TimePanelTest, SaveAsPngWritesAllOrNothingUnderTheNameTheDialogAskedAbout
   const std::string full = folderPath + "/disk/chart.png";
   const Case cases[] = {
       {"a name typed without .png, a picture of that name there", typed, typed + ".png",
-       [&] { WriteFile(typed + ".png", old); }, false,
+       [&] { WriteFile(typed + ".png", old); }, {},
        [&] {
          EXPECT_TRUE(isChart(typed + ".png"));
          EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(typed)));
@@ -269,7 +269,7 @@ TEST_F(TimePanelTest, SaveAsPngWritesAllOrNothingUnderTheNameTheDialogAskedAbout
          WriteFile(target, old);
          ASSERT_TRUE(QFile::link(QString::fromStdString(target), QString::fromStdString(link)));
        },
-       false,
+       {},
        [&] {
          EXPECT_TRUE(fileBytes(target) == old) << "the link's target is kept";
          EXPECT_FALSE(QFileInfo(QString::fromStdString(link)).isSymLink());
@@ -280,13 +280,20 @@ TEST_F(TimePanelTest, SaveAsPngWritesAllOrNothingUnderTheNameTheDialogAskedAbout
          disk = std::make_unique<TinyDisk>(folderPath + "/disk", kDiskBytes);
          WriteFile(full, old);
        },
-       true,
+       [&] { return disk->FullReason(); },
        [&] {
          EXPECT_TRUE(fileBytes(full) == old) << "the picture already there, byte for byte";
          EXPECT_EQ(QDir(QString::fromStdString(folderPath + "/disk"))
                        .entryList(QDir::Files | QDir::Hidden),
                    QStringList{QStringLiteral("chart.png")});
        }},
+      {"a chart of no size, which makes no picture", typed + ".png", typed + ".png",
+       [&] {
+         WriteFile(typed + ".png", old);
+         Chart().resize(0, 0);
+       },
+       [] { return std::string("The chart could not be made into a PNG picture"); },
+       [&] { EXPECT_TRUE(fileBytes(typed + ".png") == old); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -297,7 +304,7 @@ TEST_F(TimePanelTest, SaveAsPngWritesAllOrNothingUnderTheNameTheDialogAskedAbout
     Click("SaveChartButton");
     EXPECT_EQ(desktop.saveSuffixes, std::vector<std::string>{".png"});
     std::vector<std::string> messages;
-    if (c.diskFull) messages = {"Could not save file as: " + c.written + ": " + disk->FullReason()};
+    if (c.failure) messages = {"Could not save file as: " + c.written + ": " + c.failure()};
     EXPECT_EQ(desktop.messages, messages);
     c.check();
   }
