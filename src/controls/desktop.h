@@ -23,9 +23,14 @@ class Desktop {
                                                 const std::string& prompt,
                                                 const std::string& initial) = 0;
 
-  // File dialogs opening in `folder`; nothing when the user cancels.
+  // File dialogs opening in `folder`; nothing when the user cancels. The save
+  // dialog asks before it replaces a file. A save whose file has a type of its
+  // own gives its `suffix` (".png"): a name typed without one gets it before
+  // the dialog asks, so that the question is about the file that is written.
+  // With no suffix the file is named as the user types it.
   virtual std::optional<std::string> OpenFileDialog(const std::string& folder) = 0;
-  virtual std::optional<std::string> SaveFileDialog(const std::string& folder) = 0;
+  virtual std::optional<std::string> SaveFileDialog(const std::string& folder,
+                                                    const std::string& suffix) = 0;
   // The open dialog of the editor's pages, where several files (saved web
   // pages) may be chosen at once: the chosen files in their order, none when
   // the user cancels.

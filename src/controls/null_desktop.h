@@ -17,7 +17,9 @@ class NullDesktop : public Desktop {
     return std::nullopt;
   }
   std::optional<std::string> OpenFileDialog(const std::string&) override { return std::nullopt; }
-  std::optional<std::string> SaveFileDialog(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> SaveFileDialog(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
   bool ExecuteChoiceDialog(ChoiceDialog&) override { return false; }
   std::string ClipboardText() override { return {}; }
   void SetClipboardText(const std::string&) override {}

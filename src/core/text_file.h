@@ -93,6 +93,12 @@ class WriteResult {
 // usual ones (the umask's).
 WriteResult WriteTextFile(const std::string& path, std::string_view text);
 
+// The same writer, named for a file that is no text (the chart's picture):
+// the bytes as they are, all or nothing.
+inline WriteResult WriteFileBytes(const std::string& path, std::string_view bytes) {
+  return WriteTextFile(path, bytes);
+}
+
 // What a command says when a file could not be loaded: "Could not load file
 // NAME", and for a file past the limit, that it is too large.
 std::string LoadFailedMessage(const std::string& name, ReadFailure why, std::uint64_t limit);

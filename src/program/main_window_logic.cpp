@@ -119,7 +119,8 @@ bool MainWindowLogic::ShowLoaded(ReadResult text, const std::string& name) {
 }
 
 void MainWindowLogic::Savethisdataas1Click() {
-  const auto path = desktop_.SaveFileDialog(pagesFolder_);
+  // Pages are text under whatever name the user gives them.
+  const auto path = desktop_.SaveFileDialog(pagesFolder_, "");
   if (!path) return;
   const BusyScope busy(desktop_);
   if (const WriteResult saved = WriteProgramText(*path, CrLfText(editor_.Lines())); !saved) {

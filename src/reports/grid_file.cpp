@@ -169,7 +169,7 @@ GridFile::GridFile(const PosterData& data, TextGrid& grid, Desktop& desktop,
     : data_(data), grid_(grid), desktop_(desktop), folder_(folder) {}
 
 void GridFile::SaveCsvButtonClick() {
-  const std::optional<std::string> path = desktop_.SaveFileDialog(folder_);
+  const std::optional<std::string> path = desktop_.SaveFileDialog(folder_, ".csv");
   if (!path) return;
   const std::string csv = PostersCsv(data_.Table(), data_.Orders().NumPosts);
   if (const WriteResult saved = WriteTextFile(*path, csv); !saved) {
@@ -178,7 +178,7 @@ void GridFile::SaveCsvButtonClick() {
 }
 
 void GridFile::SaveGridButtonClick() {
-  const std::optional<std::string> path = desktop_.SaveFileDialog(folder_);
+  const std::optional<std::string> path = desktop_.SaveFileDialog(folder_, "");
   if (!path) return;
   if (const WriteResult saved = WriteTextFile(*path, GridFileBytes(grid_)); !saved) {
     desktop_.ShowMessage(SaveFailedMessage(*path, saved));

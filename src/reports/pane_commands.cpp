@@ -22,7 +22,7 @@ void PaneCommands::SelectAllAndCopy() {
 }
 
 void PaneCommands::Save() {
-  const std::optional<std::string> path = desktop_.SaveFileDialog(folder_);
+  const std::optional<std::string> path = desktop_.SaveFileDialog(folder_, "");
   if (!path) return;
   if (const WriteResult saved = WriteProgramText(*path, JoinLinesCrLf(pane_.Lines())); !saved) {
     desktop_.ShowMessage(SaveFailedMessage(*path, saved));

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "ui/chart_axis.h"
+#include "ui/plain_text.h"
 
 namespace quorvex {
 namespace {
@@ -156,7 +157,8 @@ void ActivityChart::mouseMoveEvent(QMouseEvent* event) {
     update();
   }
   if (step) {
-    QToolTip::showText(event->globalPosition().toPoint(), HoverText(at), this);
+    // The lines name posters.
+    QToolTip::showText(event->globalPosition().toPoint(), PlainToolTip(HoverText(at)), this);
   } else {
     QToolTip::hideText();
   }

@@ -25,6 +25,7 @@
 #include "ui/handler_guard.h"
 #include "ui/model_label.h"
 #include "ui/output_pane.h"
+#include "ui/plain_text.h"
 #include "ui/text_grid_view.h"
 #include "ui/vertical_bar.h"
 #include "ui/web_view.h"
@@ -181,7 +182,7 @@ void AllDataPanel::AnchorRightColumn() {
 
 void AllDataPanel::BuildBars() {
   AllDataControls& controls = logic_.Controls();
-  auto* caption = new QLabel(QStringLiteral("Posts and Views Data"), this);
+  auto* caption = PlainLabel(QStringLiteral("Posts and Views Data"), *this);
   dataCaption_ = caption;
   Name(*caption, "PostsAndViewsDataLabel");
   caption->setFont(Bold(caption->font(), 13));
@@ -202,7 +203,7 @@ void AllDataPanel::BuildBars() {
       "ten-thousandths, from the lowest to the highest of any poster"};
   for (std::size_t i = 0; i < kBarCount; ++i) {
     const int left = kRightColumn + static_cast<int>(i) * kBarPitch;
-    auto* barCaption = new QLabel(QString::fromLatin1(kBarCaptions[i]), this);
+    auto* barCaption = PlainLabel(QString::fromLatin1(kBarCaptions[i]), *this);
     QFont small = barCaption->font();
     small.setPixelSize(10);
     barCaption->setFont(small);
@@ -247,7 +248,7 @@ void AllDataPanel::BuildRankBlock() {
       "NumPostsRankLabel2",     "NumViewsRankLabel2",     "PercentPostsRankLabel2",
       "PercentViewsRankLabel2", "ViewsPerPostRankLabel2", "PostsViewsRankLabel2"};
   for (std::size_t i = 0; i < kCategoryCount; ++i, top += kLineHeight) {
-    auto* caption = new QLabel(QString::fromLatin1(kCategoryCaptions[i]), this);
+    auto* caption = PlainLabel(QString::fromLatin1(kCategoryCaptions[i]), *this);
     caption->setGeometry(kRightColumn, top, kRankCaptionWidth, kLineHeight);
     auto* value = new ModelLabel(controls.RankLabels[i], this);
     Name(*value, kValueNames[i]);
@@ -276,7 +277,7 @@ void AllDataPanel::BuildRankBlock() {
 // here or straight into the grid.
 void AllDataPanel::BuildFind() {
   constexpr int kFindTop = 436;
-  auto* caption = new QLabel(QStringLiteral("Find a poster:"), this);
+  auto* caption = PlainLabel(QStringLiteral("Find a poster:"), *this);
   caption->setGeometry(kRightColumn, kFindTop, kRightWidth, kLineHeight);
   find_ = new FindField(this);
   Name(*find_, "FindPosterEdit");
@@ -396,7 +397,8 @@ void AllDataPanel::BuildGridPopup() {
                                  [this] { reports_.ShowHeadersforPoster2Click(); });
   const auto showCaptions = [&controls, tracking, headers] {
     tracking->setText(QString::fromStdString(controls.TrackingItemCaption.Text()));
-    headers->setText(QString::fromStdString(controls.ShowHeadersItemCaption.Text()));
+    // "Show headers for" the poster: a name.
+    headers->setText(PlainMenuText(controls.ShowHeadersItemCaption.Text()));
   };
   controls.TrackingItemCaption.SetObserver(showCaptions);
   controls.ShowHeadersItemCaption.SetObserver(showCaptions);
@@ -427,7 +429,7 @@ void AllDataPanel::BuildGridMemoPopup() {
       AddMenuItem(*gridMemoPopup_, "WordwrapON1", "", [this] { reports_.WordwrapON1Click(); });
   AddMenuItem(*gridMemoPopup_, "Clear1", "Clear", [this] { reports_.Clear1Click(); });
   const auto showCaptions = [&controls, headers, wordwrap] {
-    headers->setText(QString::fromStdString(controls.ShowHeadersItemCaption.Text()));
+    headers->setText(PlainMenuText(controls.ShowHeadersItemCaption.Text()));
     wordwrap->setText(QString::fromStdString(controls.WordwrapItemCaption.Text()));
   };
   controls.ShowHeadersItemCaption.SetObserver(showCaptions);

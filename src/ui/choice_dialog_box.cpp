@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVBoxLayout>
 
+#include "ui/plain_text.h"
+
 namespace quorvex {
 ChoiceDialogBox::ChoiceDialogBox(const ChoiceDialog& dialog, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString::fromStdString(dialog.caption));
@@ -18,7 +20,7 @@ ChoiceDialogBox::ChoiceDialogBox(const ChoiceDialog& dialog, QWidget* parent) : 
   }
   auto* layout = new QVBoxLayout(this);
   if (!dialog.heading.empty()) {
-    auto* heading = new QLabel(QString::fromStdString(dialog.heading), this);
+    auto* heading = PlainLabel(QString::fromStdString(dialog.heading), *this);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);

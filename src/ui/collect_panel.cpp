@@ -18,6 +18,7 @@
 
 #include "ui/accessible.h"
 #include "ui/handler_guard.h"
+#include "ui/plain_text.h"
 #include "ui/web_view.h"
 #include "web/html_text.h"
 
@@ -71,7 +72,7 @@ CollectPanel::CollectPanel(PageEditor& editor, Desktop& desktop, QWidget* parent
   viewArea_->layout()->setContentsMargins(0, 0, 0, 0);
   Column().addWidget(viewArea_, 1);
   Column().addWidget(BuildCollectRow());
-  status_ = new QLabel(this);
+  status_ = PlainLabel(QString(), *this);
   Name(*status_, "CollectStatus");
   status_->setWordWrap(true);
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -141,7 +142,7 @@ QWidget* CollectPanel::BuildCollectRow() {
   QPushButton* close = AddButton(*row, desktop_, "CloseCollectButton", "Close", [this] { hide(); });
   layout->addWidget(addThis_);
   layout->addWidget(addNext_);
-  layout->addWidget(new QLabel(QStringLiteral("Pages after this one:"), row));
+  layout->addWidget(PlainLabel(QStringLiteral("Pages after this one:"), *row));
   layout->addWidget(following_);
   layout->addWidget(stop_);
   layout->addWidget(progress_, 1);

@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include "ui/plain_text.h"
+
 namespace quorvex {
 namespace {
 
@@ -41,7 +43,7 @@ bool FullPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QLabel* BoldCaption(const QString& text, QWidget& parent, int pixelSize) {
-  auto* label = new QLabel(text, &parent);
+  QLabel* label = PlainLabel(text, parent);
   QFont font = label->font();
   font.setBold(true);
   if (pixelSize > 0) font.setPixelSize(pixelSize);

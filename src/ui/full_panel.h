@@ -24,7 +24,8 @@ class FullPanel : public QFrame {
   QVBoxLayout* column_;
 };
 
-// A bold caption, of `pixelSize` pixels where one is given.
+// A bold caption, of `pixelSize` pixels where one is given, shown as typed
+// (PlainLabel): a caption may be a poster's name.
 QLabel* BoldCaption(const QString& text, QWidget& parent, int pixelSize = 0);
 
 }  // namespace quorvex

@@ -32,6 +32,7 @@
 #include "ui/collect_panel.h"
 #include "ui/period_bar.h"
 #include "ui/picture_window.h"
+#include "ui/plain_text.h"
 #include "ui/test_browser_widget.h"
 #include "ui/threads_panel.h"
 #include "ui/time_panel.h"
@@ -280,7 +281,7 @@ QAction* TForm1::AddMenuItem(QMenu& menu, const char* name, const char* caption,
 }
 
 void TForm1::BuildLabelAndProgress() {
-  selectedPercentLabel_ = new QLabel(page_);
+  selectedPercentLabel_ = PlainLabel(QString(), *page_);
   Name(*selectedPercentLabel_, "SelectedPercentLabel");
   selectedPercentLabel_->setFont(BoldFont(selectedPercentLabel_->font(), 13));
   selectedPercentLabel_->setToolTip(QStringLiteral("Right-click list to see percentages menu"));

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/accessible.h"
+#include "ui/plain_text.h"
 
 namespace quorvex {
 namespace {
@@ -57,7 +58,7 @@ PeriodBar::PeriodBar(QWidget* parent)
       choices_(new QComboBox(this)),
       from_(MakeDateEdit(this, "PeriodFrom", "Period from")),
       to_(MakeDateEdit(this, "PeriodTo", "Period to")),
-      pasteDates_(new QLabel(this)) {
+      pasteDates_(PlainLabel(QString(), *this)) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   choices_->setObjectName(QStringLiteral("PeriodCombo"));
@@ -72,7 +73,7 @@ PeriodBar::PeriodBar(QWidget* parent)
   choices_->setToolTip(QStringLiteral("The days Make List counts"));
   row->addWidget(choices_);
   row->addWidget(from_);
-  row->addWidget(new QLabel(QStringLiteral("to"), this));
+  row->addWidget(PlainLabel(QStringLiteral("to"), *this));
   row->addWidget(to_);
   row->addWidget(pasteDates_, 1);
   FillChoices({});

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include "ui/plain_text.h"
+
 namespace quorvex {
 
 PictureWindow::PictureWindow(Panel& panel, QWidget* parent)
@@ -11,7 +13,7 @@ PictureWindow::PictureWindow(Panel& panel, QWidget* parent)
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Form2"));
   setGeometry(162, 87, 792, 556);
-  auto* image = new QLabel(this);
+  auto* image = PlainLabel(QString(), *this);
   image->setObjectName(QStringLiteral("MainPicImage"));
   image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   image->setPixmap(QPixmap(QStringLiteral(":/quorvex/picture.png")));

@@ -61,11 +61,14 @@ std::string MessageForScreen(const std::string& text, const QWidget* parent) {
 // A file dialog that shows its files with their size, type and date, every
 // column wide enough for what it holds. (A desktop's own dialog, where the
 // platform gives one, lays itself out.)
+// A save's `suffix` ends a name typed without one, before the dialog asks
+// whether to replace a file of that name.
 std::vector<std::string> ChooseFiles(QFileDialog::AcceptMode mode, QFileDialog::FileMode files,
-                                     const QString& folder) {
+                                     const QString& folder, const QString& suffix = QString()) {
   QFileDialog dialog(DialogParent(), QString(), folder);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(files);
+  dialog.setDefaultSuffix(suffix);
   dialog.setViewMode(QFileDialog::Detail);
   dialog.resize(kFileDialogSize);
   if (auto* view = dialog.findChild<QTreeView*>()) {
@@ -80,10 +83,11 @@ std::vector<std::string> ChooseFiles(QFileDialog::AcceptMode mode, QFileDialog::
   return chosen;
 }
 
-std::optional<std::string> ChooseFile(QFileDialog::AcceptMode mode, const QString& folder) {
+std::optional<std::string> ChooseFile(QFileDialog::AcceptMode mode, const QString& folder,
+                                      const QString& suffix = QString()) {
   std::vector<std::string> chosen = ChooseFiles(
       mode, mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile,
-      folder);
+      folder, suffix);
   if (chosen.empty()) return std::nullopt;
   return std::move(chosen.front());
 }
@@ -159,8 +163,9 @@ std::vector<std::string> QtDesktop::OpenPagesDialog(const std::string& folder) {
   return ChooseFiles(QFileDialog::AcceptOpen, QFileDialog::ExistingFiles, ToQString(folder));
 }
 
-std::optional<std::string> QtDesktop::SaveFileDialog(const std::string& folder) {
-  return ChooseFile(QFileDialog::AcceptSave, ToQString(folder));
+std::optional<std::string> QtDesktop::SaveFileDialog(const std::string& folder,
+                                                     const std::string& suffix) {
+  return ChooseFile(QFileDialog::AcceptSave, ToQString(folder), ToQString(suffix));
 }
 
 bool QtDesktop::ExecuteChoiceDialog(ChoiceDialog& dialog) {

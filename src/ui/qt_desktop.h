@@ -27,7 +27,8 @@ class QtDesktop : public Desktop {
   std::optional<std::string> InputQuery(const std::string& caption, const std::string& prompt,
                                         const std::string& initial) override;
   std::optional<std::string> OpenFileDialog(const std::string& folder) override;
-  std::optional<std::string> SaveFileDialog(const std::string& folder) override;
+  std::optional<std::string> SaveFileDialog(const std::string& folder,
+                                            const std::string& suffix) override;
   std::vector<std::string> OpenPagesDialog(const std::string& folder) override;
   bool ExecuteChoiceDialog(ChoiceDialog& dialog) override;
   std::string ClipboardText() override;

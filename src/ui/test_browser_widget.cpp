@@ -12,6 +12,7 @@
 #include <QWebEngineView>
 
 #include "ui/accessible.h"
+#include "ui/plain_text.h"
 
 namespace quorvex {
 namespace {
@@ -39,7 +40,7 @@ TestBrowserWidget::TestBrowserWidget(BrowserPanel& panel, QWidget* parent, bool 
     : QFrame(parent),
       panel_(panel),
       closeButton_(new QPushButton(QStringLiteral("Close Test Browser"), this)),
-      loadingLabel_(new QLabel(QStringLiteral("Loading the table\u2026"), this)),
+      loadingLabel_(PlainLabel(QStringLiteral("Loading the table\u2026"), *this)),
       engineCanStart_(engineCanStart) {
   setObjectName(QStringLiteral("BrowserPanel"));
   Describe(*this, "Test browser", "The HTML table as a web page shows it");
@@ -48,7 +49,7 @@ TestBrowserWidget::TestBrowserWidget(BrowserPanel& panel, QWidget* parent, bool 
   setAutoFillBackground(true);
   setGeometry(0, 0, 561, 705);
 
-  auto* label = new QLabel(QStringLiteral("Test Browser"), this);
+  auto* label = PlainLabel(QStringLiteral("Test Browser"), *this);
   label->setObjectName(QStringLiteral("TestBrowserLabel"));
   QFont bold = label->font();
   bold.setBold(true);
@@ -108,9 +109,9 @@ QTextBrowser& TestBrowserWidget::EnsurePlainView() {
     // the scroll bar it needs takes its width away.
     plainView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     plainView_->setGeometry(ViewPlace().adjusted(0, kNoteHeight, 0, 0));
-    auto* note = new QLabel(
+    auto* note = PlainLabel(
         QStringLiteral("A plain view: the web engine does not run as root with its sandbox on."),
-        this);
+        *this);
     note->setObjectName(QStringLiteral("PlainTableNote"));
     note->setGeometry(ViewPlace().left(), ViewPlace().top(), ViewPlace().width(), kNoteHeight);
     plainNote_ = note;

@@ -18,6 +18,7 @@
 #include "ui/accessible.h"
 #include "ui/figure_table_model.h"
 #include "ui/handler_guard.h"
+#include "ui/plain_text.h"
 
 namespace quorvex {
 namespace {
@@ -90,7 +91,7 @@ QWidget* ThreadsPanel::BuildTopRow() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(kSpacing);
   layout->addWidget(BoldCaption(QStringLiteral("Threads"), *row, 16));
-  source_ = new QLabel(row);
+  source_ = PlainLabel(QString(), *row);
   source_->setObjectName(QStringLiteral("ThreadSourceLabel"));
   layout->addWidget(source_, 1);
   closeButton_ = AddButton(*row, desktop_, "CloseThreadsButton", "Close", [this] { hide(); });

@@ -1,13 +1,15 @@
 #include "ui/time_panel.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -16,13 +18,16 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "core/text_file.h"
 #include "ui/accessible.h"
 #include "ui/activity_chart.h"
 #include "ui/activity_series.h"
 #include "ui/handler_guard.h"
 #include "ui/hour_map_view.h"
+#include "ui/plain_text.h"
 #include "ui/poster_change_rows.h"
 
 namespace quorvex {
@@ -42,6 +47,16 @@ void FillChangeList(QTreeWidget& list, const std::vector<PosterChange>& changes,
       item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
   }
+}
+
+// The bytes of a PNG file of the picture; none where it cannot be made (a
+// chart of no size).
+std::optional<QByteArray> PngBytes(const QImage& picture) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!picture.save(&buffer, "PNG")) return std::nullopt;
+  return png;
 }
 
 }  // namespace
@@ -74,7 +89,7 @@ QWidget* TimePanel::BuildTopRow() {
   layout->setSpacing(kSpacing);
   layout->addWidget(BoldCaption(QStringLiteral("Activity over time"), *row, 16));
   layout->addStretch(1);
-  auto* stepCaption = new QLabel(QStringLiteral("Steps:"), row);
+  auto* stepCaption = PlainLabel(QStringLiteral("Steps:"), *row);
   layout->addWidget(stepCaption);
   stepBox_ = new QComboBox(row);
   Name(*stepBox_, "ActivityStepBox");
@@ -127,7 +142,7 @@ QWidget* TimePanel::BuildChanges() {
   auto* box = new QWidget(this);
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
-  comparison_ = new QLabel(box);
+  comparison_ = PlainLabel(QString(), *box);
   Name(*comparison_, "ComparisonLabel");
   comparison_->setWordWrap(true);
   // Room for the caption's two lines, which a wrapped label does not ask for itself.
@@ -241,14 +256,16 @@ void TimePanel::RefreshChanges() {
 }
 
 void TimePanel::SavePicture() {
-  const std::optional<std::string> path = desktop_.SaveFileDialog(program_.ProgramDir());
+  const std::optional<std::string> path = desktop_.SaveFileDialog(program_.ProgramDir(), ".png");
   if (!path) return;
-  QString file = QString::fromStdString(*path);
-  // Without an ending, the file would open as nothing in particular.
-  if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".png");
-  if (!chart_->Picture().save(file, "PNG")) {
-    desktop_.ShowMessage("The chart could not be saved as " + file.toStdString() + ".");
-  }
+  // Made in memory, then written as every file is: all or nothing, a link at
+  // the path replaced rather than followed, and a failure said with its reason.
+  const std::optional<QByteArray> png = PngBytes(chart_->Picture());
+  const WriteResult saved =
+      png ? WriteFileBytes(
+                *path, std::string_view(png->constData(), static_cast<std::size_t>(png->size())))
+          : WriteResult::Failed("The chart could not be made into a PNG picture");
+  if (!saved) desktop_.ShowMessage(SaveFailedMessage(*path, saved));
 }
 
 void TimePanel::CopyPicture() {

@@ -106,7 +106,7 @@ class FullDiskTest : public testing::LogicTest {
   testing::TinyDisk disk;
 };
 
-TEST_F(FullDiskTest, AFailedSaveOfPagesPanesAndTheGridKeepsTheOldFile) {
+TEST_F(FullDiskTest, AFailedSaveOfPagesPanesTheGridAndTheCsvKeepsTheOldFile) {
   const struct {
     const char* what;
     std::function<void(Program&)> save;
@@ -115,6 +115,7 @@ TEST_F(FullDiskTest, AFailedSaveOfPagesPanesAndTheGridKeepsTheOldFile) {
       {"report pane", [](Program& p) { p.Reports().Save1Click(); }},
       {"main pane", [](Program& p) { p.Reports().Save2Click(); }},
       {"grid", [](Program& p) { p.Reports().SaveGridButtonClick(); }},
+      {"csv", [](Program& p) { p.Reports().SaveCsvButtonClick(); }},
   };
   for (const auto& writer : writers) {
     SCOPED_TRACE(writer.what);
@@ -141,7 +142,7 @@ TEST_F(FullDiskTest, AFailedSaveOfPagesPanesAndTheGridKeepsTheOldFile) {
     EXPECT_TRUE(Bytes(path) == good);
   }
   EXPECT_EQ(Names(disk.Folder()),
-            (Lines{"grid.txt", "main pane.txt", "pages.txt", "report pane.txt"}));
+            (Lines{"csv.txt", "grid.txt", "main pane.txt", "pages.txt", "report pane.txt"}));
 }
 
 TEST_F(FullDiskTest, AFailedTestFileKeepsTheOldTableAndOpensNoBrowser) {

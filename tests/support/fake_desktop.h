@@ -34,9 +34,20 @@ class FakeDesktop : public Desktop {
     openPagesAnswers.pop_front();
     return answer;
   }
-  std::optional<std::string> SaveFileDialog(const std::string& folder) override {
+  // Answers from `saveAnswers` as the window's dialog does with `suffix`: a
+  // file name typed without a dot gets the suffix (QFileDialog's default
+  // suffix), before the dialog would ask about replacing it.
+  std::optional<std::string> SaveFileDialog(const std::string& folder,
+                                            const std::string& suffix) override {
     dialogFolders.push_back(folder);
-    return Next(saveAnswers);
+    saveSuffixes.push_back(suffix);
+    std::optional<std::string> answer = Next(saveAnswers);
+    if (answer && !suffix.empty()) {
+      const std::size_t slash = answer->rfind('/');
+      const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+      if (answer->find('.', nameStart) == std::string::npos) *answer += suffix;
+    }
+    return answer;
   }
   // Records the dialog as it opens; a scripted answer gives the chosen item of
   // each group, nothing cancels (as does an empty script).
@@ -61,6 +72,7 @@ class FakeDesktop : public Desktop {
   std::vector<std::string> messages;
   std::vector<Query> queries;
   std::vector<std::string> dialogFolders;
+  std::vector<std::string> saveSuffixes;  // of each save dialog, "" for none
   std::deque<std::optional<std::string>> inputAnswers, openAnswers, saveAnswers;
   std::deque<std::vector<std::string>> openPagesAnswers;
   std::vector<ChoiceDialog> dialogs;

@@ -1,22 +1,27 @@
 // The desktop's dialogs. The message box with texts that quote input: it fits
 // on the screen, so its button can be reached, shows the start of the text,
-// and shows markup as text. The save dialog asks before it replaces a file.
+// and shows markup as text. The save dialog asks before it replaces a file,
+// and adds the save's suffix to a name typed without one before it asks.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QFileDialog>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRect>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <optional>
 #include <string>
 
 #include "controls/message_text.h"
@@ -153,8 +158,58 @@ TEST(FileDialogTest, TheSaveDialogAsksBeforeItReplacesAFile) {
     dialog->reject();
   });
   QtDesktop desktop;
-  EXPECT_EQ(desktop.SaveFileDialog("/tmp"), std::nullopt);
+  EXPECT_EQ(desktop.SaveFileDialog("/tmp", ""), std::nullopt);
   EXPECT_TRUE(seen);
+}
+
+// A save whose file has a suffix gives it to the dialog: a name typed without
+// one gets it before the dialog asks about replacing a file, so the question
+// names the file that is written; with no suffix the name stays as typed.
+TEST(FileDialogTest, ANameTypedWithoutTheSuffixGetsItBeforeTheDialogAsks) {
+  QTemporaryDir folder;
+  QFile existing(folder.filePath(QStringLiteral("chart.png")));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.write("an older picture");
+  existing.close();
+  const struct {
+    std::string suffix, typed, chosen;
+    bool asks;
+  } cases[] = {
+      {".png", "chart", "chart.png", true},
+      {".png", "fresh", "fresh.png", false},
+      {".png", "chart.v2", "chart.v2", false},
+      {".csv", "chart", "chart.csv", false},
+      {"", "chart", "chart", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.suffix + " " + c.typed);
+    QString defaultSuffix;
+    QString question;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      defaultSuffix = dialog->defaultSuffix();
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (name == nullptr) return dialog->reject();
+      name->setText(QString::fromStdString(c.typed));
+      // The question, should the dialog ask one: read, then answered Yes.
+      QTimer::singleShot(0, [&question] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        question = box->text();
+        box->button(QMessageBox::Yes)->click();
+      });
+      QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+      if (dialog->isVisible()) dialog->reject();
+    });
+    QtDesktop desktop;
+    const std::optional<std::string> chosen =
+        desktop.SaveFileDialog(folder.path().toStdString(), c.suffix);
+    EXPECT_EQ(defaultSuffix.toStdString(), c.suffix.empty() ? "" : c.suffix.substr(1));
+    EXPECT_EQ(chosen, folder.filePath(QString::fromStdString(c.chosen)).toStdString());
+    EXPECT_EQ(question.toStdString(),
+              c.asks ? c.chosen + " already exists.\nDo you want to replace it?" : "");
+  }
 }
 
 }  // namespace

@@ -4,18 +4,26 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QTreeWidget>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "all_data_panel_fixture.h"
 #include "core/post_period.h"
+#include "support/tiny_disk.h"
 #include "ui/activity_chart.h"
 #include "ui/hour_map_view.h"
 
@@ -33,6 +41,12 @@ std::string DatedPages() {
          "Fourth (views: 7)\nalice - 03/03/2004 09:05\n"
          "Fifth (views: 4)\nbob - 03/08/2004 10:50\n"
          "Sixth (views: 3)\ncarol - 03/10/2004 22:05\n";
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path;
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
 constexpr unsigned kMonday = 0;
@@ -205,6 +219,95 @@ TEST_F(TimePanelTest, SaveWritesAPngOfTheChartsSizeAndCopyPutsThePictureOnTheCli
   QApplication::clipboard()->clear();
   Click("CopyChartButton");
   EXPECT_EQ(QApplication::clipboard()->image().size(), Chart().size());
+}
+
+// The chart's picture is written as every file is: a link at the path is
+// replaced and its target kept, a full disk keeps the picture already there
+// and says why, and a name typed without ".png" gets it before the dialog
+// would ask about replacing a file of that name.
+TEST_F(TimePanelTest, SaveAsPngWritesAllOrNothingUnderTheNameTheDialogAskedAbout) {
+  PasteAndMakeList(DatedPages());
+  Click("ActivityButton");
+  const std::string old = "an older picture";
+  const std::string folderPath = folder.path().toStdString();
+  const auto fileBytes = [](const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+  };
+  const auto isChart = [this, &fileBytes](const std::string& path) {
+    const QByteArray bytes = QByteArray::fromStdString(fileBytes(path));
+    return QImage::fromData(bytes, "PNG").size() == Chart().size();
+  };
+  constexpr std::size_t kDiskBytes = 4096;
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(Chart().Picture().save(&buffer, "PNG"));
+  ASSERT_GT(static_cast<std::size_t>(png.size()), kDiskBytes) << "too big for the small disk";
+
+  struct Case {
+    const char* what;
+    std::string typed, written;
+    std::function<void()> prepare;
+    std::function<std::string()> failure;  // the reason the message gives, if any
+    std::function<void()> check;
+  };
+  std::unique_ptr<TinyDisk> disk;
+  const std::string typed = folderPath + "/chart";
+  const std::string link = folderPath + "/link.png";
+  const std::string target = folderPath + "/target.png";
+  const std::string full = folderPath + "/disk/chart.png";
+  const Case cases[] = {
+      {"a name typed without .png, a picture of that name there", typed, typed + ".png",
+       [&] { WriteFile(typed + ".png", old); }, {},
+       [&] {
+         EXPECT_TRUE(isChart(typed + ".png"));
+         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(typed)));
+       }},
+      {"a symbolic link at the path", link, link,
+       [&] {
+         WriteFile(target, old);
+         ASSERT_TRUE(QFile::link(QString::fromStdString(target), QString::fromStdString(link)));
+       },
+       {},
+       [&] {
+         EXPECT_TRUE(fileBytes(target) == old) << "the link's target is kept";
+         EXPECT_FALSE(QFileInfo(QString::fromStdString(link)).isSymLink());
+         EXPECT_TRUE(isChart(link));
+       }},
+      {"a full disk", full, full,
+       [&] {
+         disk = std::make_unique<TinyDisk>(folderPath + "/disk", kDiskBytes);
+         WriteFile(full, old);
+       },
+       [&] { return disk->FullReason(); },
+       [&] {
+         EXPECT_TRUE(fileBytes(full) == old) << "the picture already there, byte for byte";
+         EXPECT_EQ(QDir(QString::fromStdString(folderPath + "/disk"))
+                       .entryList(QDir::Files | QDir::Hidden),
+                   QStringList{QStringLiteral("chart.png")});
+       }},
+      {"a chart of no size, which makes no picture", typed + ".png", typed + ".png",
+       [&] {
+         WriteFile(typed + ".png", old);
+         Chart().resize(0, 0);
+       },
+       [] { return std::string("The chart could not be made into a PNG picture"); },
+       [&] { EXPECT_TRUE(fileBytes(typed + ".png") == old); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.prepare();
+    desktop.messages.clear();
+    desktop.saveSuffixes.clear();
+    desktop.saveAnswers.push_back(c.typed);
+    Click("SaveChartButton");
+    EXPECT_EQ(desktop.saveSuffixes, std::vector<std::string>{".png"});
+    std::vector<std::string> messages;
+    if (c.failure) messages = {"Could not save file as: " + c.written + ": " + c.failure()};
+    EXPECT_EQ(desktop.messages, messages);
+    c.check();
+  }
 }
 
 TEST_F(TimePanelTest, EscClosesThePanelAndTheKeysOfTheWindowUnderItWaitTillThen) {
