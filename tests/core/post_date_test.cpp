@@ -109,6 +109,9 @@ TEST(DetectDateOrderTest, DayFirstOnlyWhenAFirstNumberPasses12AndNoSecondDoes) {
       {{Written(3, 12), Written(25, 1)}, DateOrder::DayFirst},
       {{Written(25, 1), Written(3, 13)}, DateOrder::MonthFirst},
       {{Written(25, 1), WrittenDate{}}, DateOrder::DayFirst},
+      // December dates reach 12 with their first number and never pass it.
+      {{Written(12, 24), Written(12, 1), Written(1, 5)}, DateOrder::MonthFirst},
+      {{Written(12, 1)}, DateOrder::MonthFirst},
   };
   for (const auto& c : cases) EXPECT_EQ(DetectDateOrder(c.dates), c.order);
 }

@@ -161,6 +161,12 @@ TEST(ResolvePeriodTest, EachChoiceStandsForItsDaysInThePaste) {
             (Period{Day(2004, 3, 15), Day(2004, 3, 31)}));
   EXPECT_EQ(resolve(Choice(PeriodKind::FromTo, 0, std::nullopt, Day(2004, 3, 2))),
             (Period{Day(2004, 3, 1), Day(2004, 3, 2)}));
+  // An open end beyond the pages stands at the other end: never a period
+  // that starts after it ends.
+  EXPECT_EQ(resolve(Choice(PeriodKind::FromTo, 0, std::nullopt, Day(2004, 2, 20))),
+            (Period{Day(2004, 2, 20), Day(2004, 2, 20)}));
+  EXPECT_EQ(resolve(Choice(PeriodKind::FromTo, 0, Day(2004, 4, 10))),
+            (Period{Day(2004, 4, 10), Day(2004, 4, 10)}));
   EXPECT_EQ(MonthsWithPosts(paste.log), std::vector<DayNumber>{Day(2004, 3, 1)});
   EXPECT_FALSE(ResolvePeriod(Choice(PeriodKind::Last7Days), PostLog()));
 }
@@ -184,6 +190,16 @@ TEST(PeriodStatisticsTest, CountsThePostsOfThePeriodBothEndsIncluded) {
   EXPECT_EQ(stats->HighestPostPoster(), "carol");
   EXPECT_EQ(stats->Period, "2004-03-02 to 2004-03-31");
   EXPECT_EQ(stats->Orders.Posts.front(), 0);
+}
+
+TEST(PeriodStatisticsTest, OfEqualMostViewedPostsTheFirstIsNamedAsInThePaste) {
+  const Paste paste(
+      {{"alice", 9, "03/02/2004"}, {"bob", 9, "03/03/2004"}, {"carol", 2, "03/04/2004"}});
+  const auto stats =
+      PeriodStatistics(paste.table, paste.log, paste.lines, {Day(2004, 3, 1), Day(2004, 3, 31)});
+  EXPECT_EQ(paste.highest.HighestPostHeader, "Post 1 (views: 9)");
+  EXPECT_EQ(stats->Highest.HighestPostHeader, "Post 1 (views: 9)");
+  EXPECT_EQ(stats->HighestPostPoster(), "alice");
 }
 
 TEST(PeriodStatisticsTest, APeriodWithoutPostsLeavesNoPoster) {
@@ -251,6 +267,10 @@ TEST(PostHoursTest, CountsPostsByWeekdayAndHourOfTheForumsClock) {
   }
   // The post without a time and the undated one are left out.
   EXPECT_EQ(total, 5);
+
+  // Midnight is hour 0 of its day.
+  const HourMap midnight = PostHours(Paste({{"owl", 1, "03/02/2004 00:00"}}).log, {});
+  EXPECT_EQ(midnight[1][0], 1);  // Tuesday
 }
 
 TEST(ComparePeriodsTest, NewAndQuietAgainstThePeriodOfTheSameLengthBefore) {

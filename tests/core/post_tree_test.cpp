@@ -119,6 +119,19 @@ INSTANTIATE_TEST_SUITE_P(
                              TreeSource::Indentation,
                              {-1, 0, 1, 0},
                              {}},
+                    // A tab runs to the next multiple of four: " \t" is four
+                    // columns, two steps of two, so the six blanks answer it.
+                    TreeCase{"TabsMixedWithBlanks",
+                             {"|T|a", "  |Re: T|b", " \t|Re: T|c", "      |Re: T|d"},
+                             TreeSource::Indentation,
+                             {-1, 0, 1, 2},
+                             {}},
+                    // Seven blanks in steps of four are nearer two steps than one.
+                    TreeCase{"AnIndentationBetweenStepsGoesToTheNearest",
+                             {"|T|a", "    |Re: T|b", "       |Re: T|c"},
+                             TreeSource::Indentation,
+                             {-1, 0, 1},
+                             {}},
                     TreeCase{"AStepOfThreeAndAJumpOfTwoLevels",
                              {"|T|a", "      |Re: T|b", "   |Re: T|c", "      |Re: T|d"},
                              TreeSource::Indentation,

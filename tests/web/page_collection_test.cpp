@@ -166,6 +166,19 @@ TEST_F(PageCollectorTest, ReplacingOrEmptyingTheEditorBeginsANewCollection) {
   }
 }
 
+// Undo takes the added page back without replacing the editor's text: once
+// nothing is left, the page is no longer there to skip.
+TEST_F(PageCollectorTest, UndoThatEmptiesTheEditorForgetsTheAddedPages) {
+  collector.Begin(0);
+  collector.PageArrived(a1, one, NextLink{});
+  editor.Undo();
+  ASSERT_EQ(editor.Text(), "");
+  EXPECT_FALSE(collector.WasAdded(a1));
+  collector.Begin(0);
+  EXPECT_EQ(collector.PageArrived(a1, one, NextLink{}).status,
+            "Added 3 lines, 1 post from " + a1 + ".");
+}
+
 TEST_F(PageCollectorTest, ARunEndsWhereTheNextLinkLeadsNowhereItMayGo) {
   collector.Begin(5);
   collector.PageArrived(a1, one, NextLink::Web(a2));
