@@ -27,6 +27,7 @@
 #include "all_data_panel_fixture.h"
 #include "ui/browser2_widget.h"
 #include "ui/choice_dialog_box.h"
+#include "ui/web_address.h"
 #include "ui/web_settings_file.h"
 #include "web/web_search.h"
 
@@ -307,6 +308,59 @@ TEST_F(SettingsFileTest, ValuesThatAreNoWebAddressesAreIgnoredAndTheWindowSaysWh
           "address\n"
           "Browser/StartAddress2=https://www.google.com@evil.example/ : it holds a user name "
           "or password");
+}
+
+// The check reads an address as the browser that opens it does: a value the
+// browser would read with another host (or not at all), or that holds what a
+// reader cannot see, keeps the built-in address, and the message says why.
+TEST_F(SettingsFileTest, AnAddressTheBrowserWouldReadOtherwiseIsIgnoredWithItsReason) {
+  // What the fault was: the browser's parser takes the backslash into a user
+  // name and opens 127.0.0.1, while the address box shows the search engine.
+  const QUrl opened = OpenedAddress(QStringLiteral("https://www.google.com\\@127.0.0.1:8765"));
+  EXPECT_EQ(opened.host(), QStringLiteral("127.0.0.1"));
+  EXPECT_EQ(HostAsOpened("https://www.google.com\\@127.0.0.1:8765"), std::nullopt);
+  EXPECT_EQ(HostAsOpened("http://127.1/"), std::optional<std::string>("127.0.0.1"));
+  EXPECT_EQ(HostAsOpened("https://Forum.Example.org:8443/x"),
+            std::optional<std::string>("forum.example.org"));
+
+  Write(
+      "[Search]\nEngineAddress=https://www.google.com\\\\@127.0.0.1:8765\n"
+      "[Browser]\n"
+      "StartAddress1=http://127.1/\n"
+      "StartAddress2=https://a..b/\n"
+      "StartAddress3=https://exa\xC2\xAD" "mple.org/\n"
+      "StartAddress4=https://example.org/\xE2\x80\xAE" "exe.txt\n"
+      "StartAddress5=https://\xD7\x90.example.org/\n"
+      "StartAddress6=https://forum.example.org:99999/\n");
+  const LoadedWebSettings loaded = LoadWebSettings();
+  EXPECT_EQ(loaded.settings.SearchEngineAddress, WebSettings().SearchEngineAddress);
+  EXPECT_EQ(loaded.settings.BrowserStartAddresses, WebSettings().BrowserStartAddresses);
+  EXPECT_EQ(loaded.ignoredMessage,
+            "These settings in " + path.toStdString() +
+                " were ignored; Quorvex uses its own:\n"
+                "Search/EngineAddress=https://www.google.com\\@127.0.0.1:8765 : it holds a "
+                "backslash\n"
+                "Browser/StartAddress1=http://127.1/ : the browser would open another host: "
+                "127.0.0.1\n"
+                "Browser/StartAddress2=https://a..b/ : the browser cannot open it as it is "
+                "written\n"
+                "Browser/StartAddress3=https://exa<U+00AD>mple.org/ : it holds an invisible "
+                "character (U+00AD)\n"
+                "Browser/StartAddress4=https://example.org/<U+202E>exe.txt : it holds an "
+                "invisible character (U+202E)\n"
+                "Browser/StartAddress5=https://<U+05D0>.example.org/ : it holds a right-to-left "
+                "character (U+05D0)\n"
+                "Browser/StartAddress6=https://forum.example.org:99999/ : its port is no number "
+                "from 1 to 65535");
+
+  // The window that starts with this file searches where its box says.
+  TForm1 form(desktop, folder.path().toStdString() + "/");
+  form.Logic().AllData().Controls().GridMemo.SetLines({"A header (views: 3)"});
+  desktop.choiceAnswers.push_back(std::vector<int>{0, 0});
+  form.Logic().Web().SearchGoogle1Click();
+  EXPECT_EQ(OpenedAddress(QString::fromStdString(form.Logic().Web().Panel().OpenedAddress()))
+                .host(),
+            QStringLiteral("www.google.com"));
 }
 
 // Where the web engine cannot start, the search address is given to open
