@@ -27,7 +27,9 @@
 #include "all_data_panel_fixture.h"
 #include "ui/browser2_widget.h"
 #include "ui/choice_dialog_box.h"
+#include "ui/local_page_server.h"
 #include "ui/web_address.h"
+#include "ui/web_page.h"
 #include "ui/web_settings_file.h"
 #include "web/web_search.h"
 
@@ -50,15 +52,12 @@ class Browser2Test : public AllDataPanelTest {
     desktop.choiceAnswers.push_back(std::move(answer));
     Choose("SearchGoogle1");
   }
-  // A small local page; no network is used.
+  // A small page of the local test server; no other network is used.
   QString WritePage(const char* name, const char* title) {
-    const QString path = folder.filePath(QString::fromLatin1(name));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-      file.write(QByteArray("<html><head><title>") + title + "</title></head><body>" + title +
-                 "</body></html>");
-    }
-    return path;
+    const QString path = QStringLiteral("/") + QString::fromLatin1(name);
+    server.Serve(path, QByteArray("<html><head><title>") + title + "</title></head><body>" + title +
+                           "</body></html>");
+    return server.Address(path);
   }
   // Types an address into the box and presses Enter; true once it has loaded.
   bool TypeAndEnter(const QString& address) {
@@ -81,6 +80,8 @@ class Browser2Test : public AllDataPanelTest {
     return loaded.wait(kLoadTimeoutMs);
   }
   QString PageTitle() { return Browser().WebView()->title(); }
+
+  LocalPageServer server;
 };
 
 TEST_F(Browser2Test, ASearchShowsThePanelInFrontWithTheAddressInTheBox) {
@@ -142,7 +143,7 @@ TEST_F(Browser2Test, BackAndForwardBetweenTwoPagesAreSilentAtTheEnds) {
   const QString first = WritePage("first.html", "First page");
   const QString second = WritePage("second.html", "Second page");
   ASSERT_TRUE(TypeAndEnter(first));
-  EXPECT_EQ(Browser().WebView()->url(), QUrl::fromLocalFile(first));
+  EXPECT_EQ(Browser().WebView()->url(), QUrl(first));
   ASSERT_TRUE(TypeAndEnter(second));
   EXPECT_EQ(PageTitle(), QStringLiteral("Second page"));
 
@@ -172,6 +173,37 @@ TEST_F(Browser2Test, ThePanelsPagesReachNothingOfTheProgram) {
   EXPECT_FALSE(settings.testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
   EXPECT_FALSE(settings.testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
   EXPECT_FALSE(settings.testAttribute(QWebEngineSettings::JavascriptCanOpenWindows));
+  // The program's own page, held to the web in every frame (see web_view_test).
+  auto* page = qobject_cast<ProgramWebPage*>(view.page());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Reach(), WebViewReach::Web);
+  EXPECT_EQ(settings.unknownUrlSchemePolicy(), QWebEngineSettings::DisallowUnknownUrlSchemes);
+}
+
+// The search browser opens the web's pages only: a local file typed into its
+// box, or an address of another scheme, leaves the page in sight.
+TEST_F(Browser2Test, AnAddressThatIsNotOfTheWebOpensNothing) {
+  Open();
+  SearchLine("x", std::nullopt);
+  const QString page = WritePage("page.html", "A page");
+  ASSERT_TRUE(TypeAndEnter(page));
+  const QString file = folder.filePath(QStringLiteral("local.html"));
+  QFile local(file);
+  ASSERT_TRUE(local.open(QIODevice::WriteOnly));
+  local.write("<title>A local file</title>");
+  local.close();
+  for (const QString& address :
+       {file, QUrl::fromLocalFile(file).toString(), QStringLiteral("mailto:someone@example.org"),
+        QStringLiteral("data:text/html,<title>data</title>")}) {
+    SCOPED_TRACE(address.toStdString());
+    QLineEdit& edit = *AddressBox().lineEdit();
+    edit.selectAll();
+    QTest::keyClicks(&edit, address);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QTest::qWait(300);
+    EXPECT_EQ(Browser().WebView()->url(), QUrl(page));
+    EXPECT_EQ(PageTitle(), QStringLiteral("A page"));
+  }
 }
 
 // A settings file written before the window starts.
@@ -328,8 +360,10 @@ TEST_F(SettingsFileTest, AnAddressTheBrowserWouldReadOtherwiseIsIgnoredWithItsRe
       "[Browser]\n"
       "StartAddress1=http://127.1/\n"
       "StartAddress2=https://a..b/\n"
-      "StartAddress3=https://exa\xC2\xAD" "mple.org/\n"
-      "StartAddress4=https://example.org/\xE2\x80\xAE" "exe.txt\n"
+      "StartAddress3=https://exa\xC2\xAD"
+      "mple.org/\n"
+      "StartAddress4=https://example.org/\xE2\x80\xAE"
+      "exe.txt\n"
       "StartAddress5=https://\xD7\x90.example.org/\n"
       "StartAddress6=https://forum.example.org:99999/\n");
   const LoadedWebSettings loaded = LoadWebSettings();
@@ -358,9 +392,9 @@ TEST_F(SettingsFileTest, AnAddressTheBrowserWouldReadOtherwiseIsIgnoredWithItsRe
   form.Logic().AllData().Controls().GridMemo.SetLines({"A header (views: 3)"});
   desktop.choiceAnswers.push_back(std::vector<int>{0, 0});
   form.Logic().Web().SearchGoogle1Click();
-  EXPECT_EQ(OpenedAddress(QString::fromStdString(form.Logic().Web().Panel().OpenedAddress()))
-                .host(),
-            QStringLiteral("www.google.com"));
+  EXPECT_EQ(
+      OpenedAddress(QString::fromStdString(form.Logic().Web().Panel().OpenedAddress())).host(),
+      QStringLiteral("www.google.com"));
 }
 
 // Where the web engine cannot start, the search address is given to open
