@@ -14,6 +14,7 @@
 
 #include "ui/accessible.h"
 #include "ui/handler_guard.h"
+#include "ui/web_address.h"
 #include "ui/web_view.h"
 
 namespace quorvex {
@@ -147,7 +148,7 @@ void Browser2Widget::ShowWidth() {
 // The address as a browser's address bar reads it: a path, a host name or a
 // whole address.
 void Browser2Widget::OpenAddress() {
-  const QUrl address = QUrl::fromUserInput(QString::fromStdString(logic_.Panel().OpenedAddress()));
+  const QUrl address = OpenedAddress(QString::fromStdString(logic_.Panel().OpenedAddress()));
   if (!engineCanStart_) {
     if (noEngine_ == nullptr) {
       noEngine_ = new QPlainTextEdit(this);

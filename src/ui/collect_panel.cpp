@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <utility>
 
@@ -27,19 +26,6 @@ namespace {
 
 constexpr int kDefaultFollowing = 10;
 
-// The collecting browser's page: it goes to http and https addresses only,
-// whatever a link, a script or a redirect asks for.
-class CollectWebPage : public QWebEnginePage {
- public:
-  using QWebEnginePage::QWebEnginePage;
-
- protected:
-  bool acceptNavigationRequest(const QUrl& url, NavigationType /*type*/,
-                               bool isMainFrame) override {
-    return !isMainFrame || IsCollectableAddress(url);
-  }
-};
-
 QString NoEngineText() {
   return QStringLiteral(
       "The web engine does not run as root with its sandbox on, so pages cannot be collected "
@@ -51,9 +37,7 @@ QString NoEngineText() {
 }  // namespace
 
 bool IsCollectableAddress(const QUrl& address) {
-  const QString scheme = address.scheme();
-  return address.isValid() && !address.host().isEmpty() &&
-         (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+  return IsWebAddress(address);
 }
 
 CollectPanel::CollectPanel(PageEditor& editor, Desktop& desktop, QWidget* parent,
@@ -193,7 +177,7 @@ void CollectPanel::OpenAddress(const QString& text) {
 
 QWebEngineView& CollectPanel::EnsureWebView() {
   if (webView_ == nullptr) {
-    webView_ = MakeWebView(viewArea_, "CollectWebView", new CollectWebPage(this));
+    webView_ = MakeWebView(viewArea_, "CollectWebView");
     viewArea_->layout()->addWidget(webView_);
     connect(webView_, &QWebEngineView::loadStarted, this, [this] { loading_ = true; });
     connect(webView_, &QWebEngineView::loadFinished, this,

@@ -90,7 +90,9 @@ TestBrowserWidget::~TestBrowserWidget() {
 
 QWebEngineView& TestBrowserWidget::EnsureWebView() {
   if (webView_ == nullptr) {
-    webView_ = MakeWebView(this, "WebBrowser1");
+    // It shows the table's file and nothing else: no link, refresh or frame
+    // of the page takes it anywhere.
+    webView_ = MakeWebView(this, "WebBrowser1", WebViewReach::LocalFile);
     // The table is a static page; nothing a name holds may run in it.
     webView_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     webView_->setGeometry(ViewPlace());
@@ -159,7 +161,7 @@ void TestBrowserWidget::Open(const QUrl& address) {
   QWebEngineView& view = EnsureWebView();
   view.hide();
   loadingLabel_->show();
-  view.load(address);
+  LoadLocalFile(view, address);
 }
 
 }  // namespace quorvex

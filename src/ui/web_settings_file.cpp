@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/user_settings.h"
+#include "ui/web_address.h"
 
 namespace quorvex {
 namespace {
@@ -34,7 +35,7 @@ LoadedWebSettings LoadWebSettings() {
   for (const std::string& key : WebSettingKeys()) {
     const std::string value = RawValue(file, QString::fromStdString(key));
     if (value.empty()) continue;
-    if (auto reason = SetWebSetting(loaded.settings, key, value)) {
+    if (auto reason = SetWebSetting(loaded.settings, key, value, HostAsOpened)) {
       ignored.push_back({key, value, std::move(*reason)});
     }
   }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/utf8.h"
+#include "web/address_characters.h"
+
 namespace quorvex {
 namespace {
 
@@ -17,34 +20,97 @@ bool IsHostChar(char c) {
 bool StartsWithNoCase(std::string_view text, std::string_view start) {
   if (text.size() < start.size()) return false;
   return std::equal(start.begin(), start.end(), text.begin(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
   });
 }
 
-// A host as an address names it: a name, or an IPv6 address in brackets,
-// then an optional port.
-bool IsHostAndPort(std::string_view authority) {
-  std::string_view host = authority;
-  std::string_view port;
-  if (authority.starts_with('[')) {
-    const std::size_t close = authority.find(']');
-    if (close == std::string_view::npos || close == 1) return false;
-    const std::string_view inside = authority.substr(1, close - 1);
-    if (!std::all_of(inside.begin(), inside.end(), [](char c) {
-          return std::isxdigit(static_cast<unsigned char>(c)) != 0 || c == ':' || c == '.';
-        })) {
-      return false;
-    }
-    const std::string_view rest = authority.substr(close + 1);
-    if (!rest.empty() && !rest.starts_with(':')) return false;
-    port = rest.empty() ? rest : rest.substr(1);
-    host = {};
-  } else if (const std::size_t colon = authority.find(':'); colon != std::string_view::npos) {
-    host = authority.substr(0, colon);
-    port = authority.substr(colon + 1);
+// The authority of an address split as the check reads it: the host as
+// written (brackets and all) and the port's digits, if any.
+struct Authority {
+  std::string_view host;
+  std::optional<std::string_view> port;
+};
+
+Authority SplitAuthority(std::string_view authority) {
+  const std::size_t close = authority.starts_with('[') ? authority.find(']') : 0;
+  const std::size_t colon = authority.find(':', close == std::string_view::npos ? 0 : close);
+  if (colon == std::string_view::npos) return {authority, std::nullopt};
+  return {authority.substr(0, colon), authority.substr(colon + 1)};
+}
+
+// A host name of ASCII letters, digits, '-' and '.', or an IPv6 address in brackets.
+bool IsHost(std::string_view host) {
+  if (!host.starts_with('[')) return IsHostName(host);
+  if (host.size() < 3 || !host.ends_with(']')) return false;
+  const std::string_view inside = host.substr(1, host.size() - 2);
+  return std::all_of(inside.begin(), inside.end(), [](char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0 || c == ':' || c == '.';
+  });
+}
+
+bool IsPort(std::string_view port) {
+  if (port.empty() || port.size() > 5 ||
+      !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return false;
   }
-  if (!authority.starts_with('[') && !IsHostName(host)) return false;
-  return std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const int number = std::stoi(std::string(port));
+  return number >= 1 && number <= 65535;
+}
+
+// The first character of `address` that it must not hold, as a reason.
+std::optional<std::string> CharacterFault(std::string_view address) {
+  for (std::size_t i = 0; i < address.size();) {
+    const char32_t c = DecodeAt(address, i);
+    switch (ClassifyAddressCharacter(c)) {
+      case AddressCharacter::Plain:
+        break;
+      case AddressCharacter::BlankOrControl:
+        return "it holds a blank or a control character";
+      case AddressCharacter::Backslash:
+        return "it holds a backslash";
+      case AddressCharacter::Invisible:
+        return "it holds an invisible character (" + CodePointName(c) + ")";
+      case AddressCharacter::RightToLeft:
+        return "it holds a right-to-left character (" + CodePointName(c) + ")";
+    }
+  }
+  return std::nullopt;
+}
+
+// What follows "http://" or "https://", or nothing for another scheme.
+std::optional<std::string_view> AfterScheme(std::string_view address) {
+  if (StartsWithNoCase(address, "https://")) return address.substr(8);
+  if (StartsWithNoCase(address, "http://")) return address.substr(7);
+  return std::nullopt;
+}
+
+std::string_view AuthorityOf(std::string_view rest) {
+  return rest.substr(0, rest.find_first_of("/?#"));
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// A value as a message line quotes it: what cannot be seen as itself by its code point.
+std::string ShownValue(std::string_view value) {
+  std::string shown;
+  for (std::size_t i = 0; i < value.size();) {
+    const std::size_t start = i;
+    const char32_t c = DecodeAt(value, i);
+    const AddressCharacter kind = ClassifyAddressCharacter(c);
+    const bool plain =
+        kind == AddressCharacter::Plain || kind == AddressCharacter::Backslash || c == U' ';
+    if (plain) {
+      shown.append(value.substr(start, i - start));
+    } else {
+      shown += "<" + CodePointName(c) + ">";
+    }
+  }
+  return shown;
 }
 
 }  // namespace
@@ -55,26 +121,43 @@ bool IsHostName(std::string_view text) {
 }
 
 std::optional<std::string> WebAddressFault(std::string_view address, bool queryAllowed) {
-  std::string_view rest;
-  if (StartsWithNoCase(address, "https://")) {
-    rest = address.substr(8);
-  } else if (StartsWithNoCase(address, "http://")) {
-    rest = address.substr(7);
-  } else {
-    return "it is not an http:// or https:// address";
-  }
-  if (std::any_of(address.begin(), address.end(),
-                  [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7F; })) {
-    return "it holds a blank or a control character";
-  }
-  const std::string_view authority = rest.substr(0, rest.find_first_of("/?#\\"));
+  const std::optional<std::string_view> rest = AfterScheme(address);
+  if (!rest) return "it is not an http:// or https:// address";
+  if (!IsValidUtf8(address)) return "it is not valid UTF-8 text";
+  if (auto fault = CharacterFault(address)) return fault;
+  const std::string_view authority = AuthorityOf(*rest);
   if (authority.find('@') != std::string_view::npos) {
     return "it holds a user name or password";
   }
-  if (!IsHostAndPort(authority)) return "it names no host";
-  if (!queryAllowed && rest.find_first_of("?#") != std::string_view::npos) {
+  const Authority parts = SplitAuthority(authority);
+  if (!IsHost(parts.host)) return "it names no host";
+  if (parts.port) {
+    if (!std::all_of(parts.port->begin(), parts.port->end(),
+                     [](char c) { return c >= '0' && c <= '9'; })) {
+      return "it names no host";
+    }
+    if (!IsPort(*parts.port)) return "its port is no number from 1 to 65535";
+  }
+  if (!queryAllowed && rest->find_first_of("?#") != std::string_view::npos) {
     return "it holds '?' or '#': the search adds its own query to this address";
   }
+  return std::nullopt;
+}
+
+std::string WebAddressHost(std::string_view address) {
+  const std::string_view host = SplitAuthority(AuthorityOf(AfterScheme(address).value_or(""))).host;
+  if (host.starts_with('[') && host.ends_with(']') && host.size() >= 2) {
+    return Lower(host.substr(1, host.size() - 2));
+  }
+  return Lower(host);
+}
+
+std::optional<std::string> OpenedAddressFault(std::string_view address, bool queryAllowed,
+                                              const AddressReader& opener) {
+  if (auto fault = WebAddressFault(address, queryAllowed)) return fault;
+  const std::optional<std::string> opened = opener(address);
+  if (!opened) return "the browser cannot open it as it is written";
+  if (*opened != WebAddressHost(address)) return "the browser would open another host: " + *opened;
   return std::nullopt;
 }
 
@@ -89,14 +172,14 @@ const std::vector<std::string>& WebSettingKeys() {
 }
 
 std::optional<std::string> SetWebSetting(WebSettings& settings, std::string_view key,
-                                         std::string_view value) {
+                                         std::string_view value, const AddressReader& opener) {
   constexpr std::string_view kForumSite = "Search/ForumSite";
   constexpr std::string_view kStartAddress = "Browser/StartAddress";
   std::string* target = nullptr;
   std::optional<std::string> fault;
   if (key == "Search/EngineAddress") {
     target = &settings.SearchEngineAddress;
-    fault = WebAddressFault(value, false);
+    fault = OpenedAddressFault(value, false, opener);
   } else if (key.starts_with(kForumSite) && key.size() == kForumSite.size() + 1) {
     const int n = key.back() - '1';
     if (n < 0 || n >= static_cast<int>(settings.ForumSiteDomain.size())) return std::nullopt;
@@ -106,7 +189,7 @@ std::optional<std::string> SetWebSetting(WebSettings& settings, std::string_view
     const int n = key.back() - '1';
     if (n < 0 || n >= static_cast<int>(settings.BrowserStartAddresses.size())) return std::nullopt;
     target = &settings.BrowserStartAddresses[static_cast<std::size_t>(n)];
-    fault = WebAddressFault(value, true);
+    fault = OpenedAddressFault(value, true, opener);
   }
   if (target == nullptr || fault) return fault;
   *target = std::string(value);
@@ -117,7 +200,8 @@ std::string IgnoredSettingsMessage(const std::string& file,
                                    const std::vector<IgnoredSetting>& ignored) {
   std::string message = "These settings in " + file + " were ignored; Quorvex uses its own:";
   for (const IgnoredSetting& setting : ignored) {
-    message += "\n" + setting.key + "=" + setting.value + " : " + setting.reason;
+    message +=
+        "\n" + setting.key + "=" + ShownValue(setting.value) + " : " + ShownValue(setting.reason);
   }
   return message;
 }

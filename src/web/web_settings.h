@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,10 +34,29 @@ struct WebSettings {
 bool IsHostName(std::string_view text);
 
 // Why `address` is not one the program opens (nothing when it is): it must be
-// http:// or https://, name a host, hold no user name or password, no blank
-// or control character, and, where the program adds a query itself
-// (`queryAllowed` false), no '?' or '#'.
+// http:// or https://, name a host (ASCII letters, digits, '-' and '.', or an
+// IPv6 address in brackets) with an optional port from 1 to 65535, hold no
+// user name or password, no backslash, no blank, control or invisible
+// character (zero-width, soft hyphen, byte-order mark, bidi controls), no
+// right-to-left character, and, where the program adds a query itself
+// (`queryAllowed` false), no '?' or '#'. Anything a browser could read as
+// another host than the one written is refused.
 std::optional<std::string> WebAddressFault(std::string_view address, bool queryAllowed);
+
+// The host of an address that WebAddressFault takes, in lower case (an IPv6
+// address without its brackets).
+std::string WebAddressHost(std::string_view address);
+
+// How the browser that opens an address reads its host (in lower case), or
+// nothing when it would not open the address as written. The window reads
+// with the same parser that opens the address (HostAsOpened); tests may give
+// their own reading.
+using AddressReader = std::function<std::optional<std::string>(std::string_view address)>;
+
+// WebAddressFault, and then whether the browser, reading `address` with
+// `opener`, opens the host the check saw.
+std::optional<std::string> OpenedAddressFault(std::string_view address, bool queryAllowed,
+                                              const AddressReader& opener);
 
 // The keys of the settings file that hold addresses, as "Section/Key", in
 // the order a message lists them.
@@ -44,9 +64,10 @@ const std::vector<std::string>& WebSettingKeys();
 
 // Takes `value` for `key` ("Search/EngineAddress", "Search/ForumSite1" ...)
 // when the setting can hold it; otherwise the setting keeps its value and the
-// reason comes back. A key that is not an address key is left alone.
+// reason comes back. An address is read with `opener` as OpenedAddressFault
+// says. A key that is not an address key is left alone.
 std::optional<std::string> SetWebSetting(WebSettings& settings, std::string_view key,
-                                         std::string_view value);
+                                         std::string_view value, const AddressReader& opener);
 
 // A setting of the file that was not taken, and why.
 struct IgnoredSetting {
@@ -55,7 +76,10 @@ struct IgnoredSetting {
   std::string reason;
 };
 
-// The one message that names each ignored setting of `file` and why.
+// The one message that names each ignored setting of `file` and why. A value
+// is quoted as written, except that each control, invisible or right-to-left
+// character in it shows as <U+XXXX>: such characters would hide, or turn
+// round, what the line says.
 std::string IgnoredSettingsMessage(const std::string& file,
                                    const std::vector<IgnoredSetting>& ignored);
 

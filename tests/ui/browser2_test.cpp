@@ -27,6 +27,9 @@
 #include "all_data_panel_fixture.h"
 #include "ui/browser2_widget.h"
 #include "ui/choice_dialog_box.h"
+#include "ui/local_page_server.h"
+#include "ui/web_address.h"
+#include "ui/web_page.h"
 #include "ui/web_settings_file.h"
 #include "web/web_search.h"
 
@@ -49,15 +52,12 @@ class Browser2Test : public AllDataPanelTest {
     desktop.choiceAnswers.push_back(std::move(answer));
     Choose("SearchGoogle1");
   }
-  // A small local page; no network is used.
+  // A small page of the local test server; no other network is used.
   QString WritePage(const char* name, const char* title) {
-    const QString path = folder.filePath(QString::fromLatin1(name));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-      file.write(QByteArray("<html><head><title>") + title + "</title></head><body>" + title +
-                 "</body></html>");
-    }
-    return path;
+    const QString path = QStringLiteral("/") + QString::fromLatin1(name);
+    server.Serve(path, QByteArray("<html><head><title>") + title + "</title></head><body>" + title +
+                           "</body></html>");
+    return server.Address(path);
   }
   // Types an address into the box and presses Enter; true once it has loaded.
   bool TypeAndEnter(const QString& address) {
@@ -80,6 +80,8 @@ class Browser2Test : public AllDataPanelTest {
     return loaded.wait(kLoadTimeoutMs);
   }
   QString PageTitle() { return Browser().WebView()->title(); }
+
+  LocalPageServer server;
 };
 
 TEST_F(Browser2Test, ASearchShowsThePanelInFrontWithTheAddressInTheBox) {
@@ -141,7 +143,7 @@ TEST_F(Browser2Test, BackAndForwardBetweenTwoPagesAreSilentAtTheEnds) {
   const QString first = WritePage("first.html", "First page");
   const QString second = WritePage("second.html", "Second page");
   ASSERT_TRUE(TypeAndEnter(first));
-  EXPECT_EQ(Browser().WebView()->url(), QUrl::fromLocalFile(first));
+  EXPECT_EQ(Browser().WebView()->url(), QUrl(first));
   ASSERT_TRUE(TypeAndEnter(second));
   EXPECT_EQ(PageTitle(), QStringLiteral("Second page"));
 
@@ -171,6 +173,37 @@ TEST_F(Browser2Test, ThePanelsPagesReachNothingOfTheProgram) {
   EXPECT_FALSE(settings.testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
   EXPECT_FALSE(settings.testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
   EXPECT_FALSE(settings.testAttribute(QWebEngineSettings::JavascriptCanOpenWindows));
+  // The program's own page, held to the web in every frame (see web_view_test).
+  auto* page = qobject_cast<ProgramWebPage*>(view.page());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Reach(), WebViewReach::Web);
+  EXPECT_EQ(settings.unknownUrlSchemePolicy(), QWebEngineSettings::DisallowUnknownUrlSchemes);
+}
+
+// The search browser opens the web's pages only: a local file typed into its
+// box, or an address of another scheme, leaves the page in sight.
+TEST_F(Browser2Test, AnAddressThatIsNotOfTheWebOpensNothing) {
+  Open();
+  SearchLine("x", std::nullopt);
+  const QString page = WritePage("page.html", "A page");
+  ASSERT_TRUE(TypeAndEnter(page));
+  const QString file = folder.filePath(QStringLiteral("local.html"));
+  QFile local(file);
+  ASSERT_TRUE(local.open(QIODevice::WriteOnly));
+  local.write("<title>A local file</title>");
+  local.close();
+  for (const QString& address :
+       {file, QUrl::fromLocalFile(file).toString(), QStringLiteral("mailto:someone@example.org"),
+        QStringLiteral("data:text/html,<title>data</title>")}) {
+    SCOPED_TRACE(address.toStdString());
+    QLineEdit& edit = *AddressBox().lineEdit();
+    edit.selectAll();
+    QTest::keyClicks(&edit, address);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QTest::qWait(300);
+    EXPECT_EQ(Browser().WebView()->url(), QUrl(page));
+    EXPECT_EQ(PageTitle(), QStringLiteral("A page"));
+  }
 }
 
 // A settings file written before the window starts.
@@ -307,6 +340,61 @@ TEST_F(SettingsFileTest, ValuesThatAreNoWebAddressesAreIgnoredAndTheWindowSaysWh
           "address\n"
           "Browser/StartAddress2=https://www.google.com@evil.example/ : it holds a user name "
           "or password");
+}
+
+// The check reads an address as the browser that opens it does: a value the
+// browser would read with another host (or not at all), or that holds what a
+// reader cannot see, keeps the built-in address, and the message says why.
+TEST_F(SettingsFileTest, AnAddressTheBrowserWouldReadOtherwiseIsIgnoredWithItsReason) {
+  // What the fault was: the browser's parser takes the backslash into a user
+  // name and opens 127.0.0.1, while the address box shows the search engine.
+  const QUrl opened = OpenedAddress(QStringLiteral("https://www.google.com\\@127.0.0.1:8765"));
+  EXPECT_EQ(opened.host(), QStringLiteral("127.0.0.1"));
+  EXPECT_EQ(HostAsOpened("https://www.google.com\\@127.0.0.1:8765"), std::nullopt);
+  EXPECT_EQ(HostAsOpened("http://127.1/"), std::optional<std::string>("127.0.0.1"));
+  EXPECT_EQ(HostAsOpened("https://Forum.Example.org:8443/x"),
+            std::optional<std::string>("forum.example.org"));
+
+  Write(
+      "[Search]\nEngineAddress=https://www.google.com\\\\@127.0.0.1:8765\n"
+      "[Browser]\n"
+      "StartAddress1=http://127.1/\n"
+      "StartAddress2=https://a..b/\n"
+      "StartAddress3=https://exa\xC2\xAD"
+      "mple.org/\n"
+      "StartAddress4=https://example.org/\xE2\x80\xAE"
+      "exe.txt\n"
+      "StartAddress5=https://\xD7\x90.example.org/\n"
+      "StartAddress6=https://forum.example.org:99999/\n");
+  const LoadedWebSettings loaded = LoadWebSettings();
+  EXPECT_EQ(loaded.settings.SearchEngineAddress, WebSettings().SearchEngineAddress);
+  EXPECT_EQ(loaded.settings.BrowserStartAddresses, WebSettings().BrowserStartAddresses);
+  EXPECT_EQ(loaded.ignoredMessage,
+            "These settings in " + path.toStdString() +
+                " were ignored; Quorvex uses its own:\n"
+                "Search/EngineAddress=https://www.google.com\\@127.0.0.1:8765 : it holds a "
+                "backslash\n"
+                "Browser/StartAddress1=http://127.1/ : the browser would open another host: "
+                "127.0.0.1\n"
+                "Browser/StartAddress2=https://a..b/ : the browser cannot open it as it is "
+                "written\n"
+                "Browser/StartAddress3=https://exa<U+00AD>mple.org/ : it holds an invisible "
+                "character (U+00AD)\n"
+                "Browser/StartAddress4=https://example.org/<U+202E>exe.txt : it holds an "
+                "invisible character (U+202E)\n"
+                "Browser/StartAddress5=https://<U+05D0>.example.org/ : it holds a right-to-left "
+                "character (U+05D0)\n"
+                "Browser/StartAddress6=https://forum.example.org:99999/ : its port is no number "
+                "from 1 to 65535");
+
+  // The window that starts with this file searches where its box says.
+  TForm1 form(desktop, folder.path().toStdString() + "/");
+  form.Logic().AllData().Controls().GridMemo.SetLines({"A header (views: 3)"});
+  desktop.choiceAnswers.push_back(std::vector<int>{0, 0});
+  form.Logic().Web().SearchGoogle1Click();
+  EXPECT_EQ(
+      OpenedAddress(QString::fromStdString(form.Logic().Web().Panel().OpenedAddress())).host(),
+      QStringLiteral("www.google.com"));
 }
 
 // Where the web engine cannot start, the search address is given to open

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <algorithm>
 #include <string>
@@ -17,6 +18,7 @@
 #include "ui/local_page_server.h"
 #include "page_generator.h"
 #include "ui/collect_panel.h"
+#include "ui/web_page.h"
 #include "web/html_text.h"
 
 namespace quorvex::testing {
@@ -182,6 +184,20 @@ TEST_F(CollectPanelTest, OnlyWebAddressesOpen) {
   Click("AddThisPageButton");
   EXPECT_EQ(Status(), "Open a forum's index page first: its address, then Go.");
   EXPECT_EQ(EditorText(), "");
+}
+
+// The collecting browser is a view of the program's own, held to the web in
+// every frame (web_view_test tries it with hostile pages).
+TEST_F(CollectPanelTest, TheCollectingBrowserIsHeldToTheWebInEveryFrame) {
+  OpenPage(0);
+  auto* page = qobject_cast<ProgramWebPage*>(panel().WebView()->page());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Reach(), WebViewReach::Web);
+  EXPECT_FALSE(page->MayShow(QUrl(QStringLiteral("mailto:someone@example.org")), false));
+  EXPECT_FALSE(page->MayShow(QUrl(QStringLiteral("quorvextest:open")), false));
+  EXPECT_TRUE(page->MayShow(QUrl(server.Address(Path(1))), false));
+  EXPECT_EQ(panel().WebView()->settings()->unknownUrlSchemePolicy(),
+            QWebEngineSettings::DisallowUnknownUrlSchemes);
 }
 
 TEST(CollectableAddressTest, TakesHttpAndHttpsWithAHostOnly) {

@@ -14,7 +14,9 @@
 #include <QWebEngineView>
 
 #include "main_form_fixture.h"
+#include "ui/local_page_server.h"
 #include "ui/test_browser_widget.h"
+#include "ui/web_page.h"
 
 namespace quorvex::testing {
 namespace {
@@ -120,6 +122,47 @@ TEST_F(TestBrowserTest, NoScriptRunsInTheTestBrowser) {
   QTest::qWait(200);
   EXPECT_EQ(RenderedText(*view).trimmed(), QStringLiteral("untouched"));
   EXPECT_NE(view->title(), QStringLiteral("ran"));
+}
+
+// The test browser shows the table's file and nothing else: a refresh, a frame
+// or a link of the page (a name could carry one past a careless table) takes
+// it to no web page, no other file and no program of the desktop.
+TEST_F(TestBrowserTest, TheTestBrowserShowsItsFileAndGoesNowhereElse) {
+  LocalPageServer server;
+  server.Serve(QStringLiteral("/elsewhere"), "<title>elsewhere</title>");
+  const QString other = folder.filePath(QStringLiteral("other.htm"));
+  QFile otherFile(other);
+  ASSERT_TRUE(otherFile.open(QIODevice::WriteOnly));
+  otherFile.write("<title>other file</title><p>other file</p>");
+  otherFile.close();
+  const QString page = folder.filePath(QStringLiteral("table.htm"));
+  QFile file(page);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(("<title>the table</title><meta http-equiv=\"refresh\" content=\"0; url=" +
+              server.Address(QStringLiteral("/elsewhere")) + "\"><p>the table</p><iframe src=\"" +
+              server.Address(QStringLiteral("/elsewhere")) + "\"></iframe><iframe src=\"" +
+              QUrl::fromLocalFile(other).toString() +
+              "\"></iframe><iframe src=\"javascript:'<p>script</p>'\"></iframe>")
+                 .toUtf8());
+  file.close();
+
+  PasteAndMakeList(ThreePostersText());
+  Click("MakeHtmlButton");
+  QWebEngineView* view = form.TestBrowser().WebView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(WaitForLoad(*view));
+  form.Logic().TestBrowser().ShowAndOpen(page.toStdString());
+  ASSERT_TRUE(WaitForLoad(*view));
+  QTest::qWait(500);
+  EXPECT_EQ(view->url(), QUrl::fromLocalFile(page));
+  EXPECT_EQ(view->title(), QStringLiteral("the table"));
+  EXPECT_EQ(RenderedText(*view).trimmed(), QStringLiteral("the table"));
+  EXPECT_EQ(server.Requests(QStringLiteral("/elsewhere")), 0);
+  auto* reach = qobject_cast<ProgramWebPage*>(view->page());
+  ASSERT_NE(reach, nullptr);
+  EXPECT_EQ(reach->Reach(), WebViewReach::LocalFile);
+  EXPECT_FALSE(reach->MayShow(QUrl::fromLocalFile(other), true));
+  EXPECT_FALSE(reach->MayShow(QUrl(server.Address(QStringLiteral("/elsewhere"))), true));
 }
 
 // Where the engine cannot start (as root with its sandbox on), the table
