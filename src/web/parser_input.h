@@ -17,8 +17,8 @@ inline constexpr std::size_t kMostNesting = 512;
 // The parser opens them all again, copying their attributes, after each
 // block that ended them: a page of paragraphs inside hundreds of them would
 // make it build hundreds of elements a paragraph. Real pages leave a few
-// open, of a few attributes: three fonts alike of three weigh twelve.
-inline constexpr std::size_t kMostFormattingWeight = 12;
+// open, of a few attributes: three fonts alike of a face and a size weigh nine.
+inline constexpr std::size_t kMostFormattingWeight = 9;
 
 // The page as the HTML parser is to read it, or nothing when that is the page
 // as it is (every real page but those with noscript). Taken out are:
