@@ -95,9 +95,7 @@ bool TextDependsOn(GumboTag tag, std::string_view attributeName) {
     case GUMBO_TAG_IFRAME:
       return attributeName == "srcdoc";
     case GUMBO_TAG_DETAILS:
-      return attributeName == "open";
-    case GUMBO_TAG_UNKNOWN:
-      // A dialog, unknown to the parser, shows when open.
+    case GUMBO_TAG_UNKNOWN:  // a dialog, unknown to the parser
       return attributeName == "open";
     case GUMBO_TAG_FONT:
       return attributeName == "color" || attributeName == "face" || attributeName == "size";
