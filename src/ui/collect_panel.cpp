@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "ui/accessible.h"
+#include "ui/background_run.h"
 #include "ui/handler_guard.h"
 #include "ui/plain_text.h"
 #include "ui/web_view.h"
@@ -25,6 +26,32 @@ namespace quorvex {
 namespace {
 
 constexpr int kDefaultFollowing = 10;
+
+// A page as it is added: its text as a copy gives it, that text's lines and
+// posts, and where its next-page link leads.
+struct ReadPage {
+  std::string text;
+  PageCount count;
+  NextLink next;
+};
+
+NextLink NextOf(const QUrl& address, const QString& html, const std::vector<std::string>& words) {
+  const auto href = NextPageLink(html.toStdString(), words);
+  if (!href) return {};
+  const QUrl next = address.resolved(QUrl(QString::fromStdString(*href)));
+  if (!IsCollectableAddress(next)) return NextLink::NotWeb(next.toString().toStdString());
+  return NextLink::Web(next.toString().toStdString());
+}
+
+// Reads nothing but what it is given, so that it may run on another thread.
+ReadPage Read(const QUrl& address, const QString& text, const QString& html,
+              const std::vector<std::string>& words) {
+  ReadPage page;
+  page.text = CopiedText(text.toStdString());
+  page.count = CountPage(page.text);
+  page.next = NextOf(address, html, words);
+  return page;
+}
 
 QString NoEngineText() {
   return QStringLiteral(
@@ -219,23 +246,28 @@ void CollectPanel::TakePage() {
   webView_->page()->toPlainText([self, run, address](const QString& text) {
     if (self == nullptr || self->run_ != run || !self->collector_.Running()) return;
     self->webView_->page()->toHtml([self, run, address, text](const QString& html) {
-      if (self == nullptr || self->run_ != run || !self->collector_.Running()) return;
-      self->Run([&] { self->PageTaken(address, text, html); });
+      // Read outside the engine's own call: the reading waits in an event loop.
+      QTimer::singleShot(0, self, [self, run, address, text, html] {
+        if (self == nullptr || self->run_ != run || !self->collector_.Running()) return;
+        self->Run([&] { self->PageTaken(address, text, html); });
+      });
     });
   });
 }
 
+// A page's text is read on a worker thread, however long the page: the
+// window goes on painting, under a busy cursor, the status line saying which
+// page is read; clicks meanwhile are dropped and keys wait, so nothing is
+// added twice. The page is then added here, on the window's thread.
 void CollectPanel::PageTaken(const QUrl& address, const QString& text, const QString& html) {
-  Show(collector_.PageArrived(address.toString().toStdString(), CopiedText(text.toStdString()),
-                              NextOf(address, html)));
-}
-
-NextLink CollectPanel::NextOf(const QUrl& address, const QString& html) const {
-  const auto href = NextPageLink(html.toStdString(), settings_.nextPageWords);
-  if (!href) return {};
-  const QUrl next = address.resolved(QUrl(QString::fromStdString(*href)));
-  if (!IsCollectableAddress(next)) return NextLink::NotWeb(next.toString().toStdString());
-  return NextLink::Web(next.toString().toStdString());
+  const std::string at = address.toString().toStdString();
+  ShowStatus(QString::fromStdString(PageCollector::ReadingStatus(at)));
+  const std::vector<std::string> words = settings_.nextPageWords;
+  ReadPage page;
+  RunInBackground(
+      [&](std::atomic<int>& /*progress*/) { page = Read(address, text, html, words); },
+      [](int /*progress*/) {});
+  Show(collector_.PageArrived(at, page.text, page.count, page.next));
 }
 
 void CollectPanel::LoadNext() {

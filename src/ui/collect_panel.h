@@ -72,7 +72,6 @@ class CollectPanel : public FullPanel {
   QWebEngineView& EnsureWebView();
   void TakePage();
   void PageTaken(const QUrl& address, const QString& text, const QString& html);
-  NextLink NextOf(const QUrl& address, const QString& html) const;
   void LoadNext();
   void LoadFinished(bool ok);
   void Show(const PageCollector::Step& step);

@@ -35,6 +35,19 @@ std::size_t Find(std::string_view text, std::string_view what, std::size_t from)
   return at == std::string_view::npos ? text.size() : at;
 }
 
+// One past the end of a comment whose "--" may start at `from`: the first
+// "-->" or "--!>" ("<!-->" and "<!--->" end where they start). Each "--" is
+// looked at once, so that a page of many comments is read in one pass.
+std::size_t CommentEnd(std::string_view text, std::size_t from) {
+  for (std::size_t at = text.find("--", from); at != std::string_view::npos;
+       at = text.find("--", at + 1)) {
+    const std::string_view after = text.substr(at + 2);
+    if (after.starts_with('>')) return at + 3;
+    if (after.starts_with("!>")) return at + 4;
+  }
+  return text.size();
+}
+
 }  // namespace
 
 std::optional<ScannedTag> HtmlTagScanner::Next() {
@@ -70,10 +83,7 @@ std::optional<ScannedTag> HtmlTagScanner::Next() {
 void HtmlTagScanner::SkipDeclaration(std::size_t begin) {
   const std::string_view rest = html_.substr(begin);
   if (rest.starts_with("<!--")) {
-    // "<!-->" and "<!--->" end where they start; "--!>" ends one too.
-    const std::size_t dashes = Find(html_, "-->", begin + 2);
-    const std::size_t bang = Find(html_, "--!>", begin + 2);
-    pos_ = dashes < bang ? dashes + 3 : bang < html_.size() ? bang + 4 : html_.size();
+    pos_ = CommentEnd(html_, begin + 2);
     return;
   }
   if (foreign_ && rest.starts_with("<![CDATA[")) {
@@ -97,10 +107,13 @@ std::optional<ScannedTag> HtmlTagScanner::ReadTag(std::size_t begin, std::size_t
     nameHash = (nameHash ^ static_cast<unsigned char>(AsciiLower(html_[i]))) * kHashPrime;
   }
   tag.nameHash = nameHash;
+  tag.nameEnd = nameEnd;
   tag.endTag = endTag;
   pos_ = nameEnd;
+  attributes_.clear();
   if (!SkipAttributes(tag)) {
     // A tag cut off by the end of the page is no tag.
+    cutOff_ = begin;
     pos_ = html_.size();
     return std::nullopt;
   }
@@ -129,16 +142,21 @@ bool HtmlTagScanner::SkipAttributes(ScannedTag& tag) {
     }
     solidus = false;
     // The name: its first character may be '='.
+    ScannedAttribute& attribute = attributes_.emplace_back();
+    attribute.begin = pos_;
     ++pos_;
     while (pos_ < size && !IsTagSpace(html_[pos_]) && html_[pos_] != '/' && html_[pos_] != '>' &&
            html_[pos_] != '=') {
       ++pos_;
     }
+    attribute.nameEnd = attribute.valueBegin = attribute.end = pos_;
     while (pos_ < size && IsTagSpace(html_[pos_])) ++pos_;
     if (pos_ >= size || html_[pos_] != '=') continue;
     ++pos_;
     while (pos_ < size && IsTagSpace(html_[pos_])) ++pos_;
     if (pos_ >= size) return false;
+    attribute.valueBegin = pos_;
+    attribute.hasValue = true;
     const char quote = html_[pos_];
     if (quote == '"' || quote == '\'') {
       const std::size_t close = html_.find(quote, pos_ + 1);
@@ -147,6 +165,7 @@ bool HtmlTagScanner::SkipAttributes(ScannedTag& tag) {
     } else {
       while (pos_ < size && !IsTagSpace(html_[pos_]) && html_[pos_] != '>') ++pos_;
     }
+    attribute.end = pos_;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "web/open_elements_model.h"
 
 #include <algorithm>
+#include <bit>
 #include <initializer_list>
 
 namespace quorvex {
@@ -194,15 +195,38 @@ std::array<bool, kKindCount> KindsOf(GumboTag tag) {
   return kinds;
 }
 
+// The kinds of each tag as bits (kind k is bit k), worked out once: an
+// element's kinds are looked up whenever it is pushed or popped.
+using KindBits = std::uint16_t;
+static_assert(kKindCount <= 16);
+
+const std::array<KindBits, GUMBO_TAG_LAST + 1>& KindBitsOfTags() {
+  static const auto bits = [] {
+    std::array<KindBits, GUMBO_TAG_LAST + 1> all{};
+    for (std::size_t tag = 0; tag <= GUMBO_TAG_LAST; ++tag) {
+      const auto kinds = KindsOf(static_cast<GumboTag>(tag));
+      for (std::size_t k = 0; k < kKindCount; ++k) {
+        if (kinds[k]) all[tag] = static_cast<KindBits>(all[tag] | (1U << k));
+      }
+    }
+    return all;
+  }();
+  return bits;
+}
+
 // How many entries of one element the list of formatting elements keeps
 // after its last marker (the parser's "Noah's Ark" rule).
 constexpr std::size_t kMostAlike = 3;
 
 }  // namespace
 
+bool IsFormattingTag(GumboTag tag) {
+  return FormattingTags()[tag];
+}
+
 OpenElementsModel::OpenElementsModel() {
   // The html element is always open; a page's body is treated as part of it.
-  Push(GUMBO_TAG_HTML, 0, 0);
+  Push(GUMBO_TAG_HTML, 0, 0, 0);
 }
 
 bool OpenElementsModel::Opens(GumboTag tag, bool selfClosing) const {
@@ -243,19 +267,20 @@ bool OpenElementsModel::InScope(GumboTag tag, std::size_t boundaryKind) const {
   return at >= 0 && at >= TopmostOf(boundaryKind);
 }
 
-void OpenElementsModel::Push(GumboTag tag, std::uint64_t nameHash, std::uint64_t attributesHash) {
-  const std::uint64_t entry = FormattingTags()[tag] ? AddFormatting(tag, attributesHash) : 0;
+void OpenElementsModel::Push(GumboTag tag, std::uint64_t nameHash, std::uint64_t attributesHash,
+                             std::size_t weight) {
+  const std::uint64_t entry =
+      FormattingTags()[tag] ? AddFormatting(tag, attributesHash, weight) : 0;
   PushElement(tag, nameHash, entry);
-  if (MarkerTags()[tag]) formatting_.push_back({GUMBO_TAG_LAST, 0, 0, false});
+  if (MarkerTags()[tag]) formatting_.push_back({GUMBO_TAG_LAST, 0, 0, false, 0});
 }
 
 void OpenElementsModel::PushElement(GumboTag tag, std::uint64_t nameHash, std::uint64_t entry) {
   const auto position = static_cast<std::uint32_t>(stack_.size());
   stack_.push_back({tag, nameHash, entry});
   positions_[tag].push_back(position);
-  const auto kinds = KindsOf(tag);
-  for (std::size_t k = 0; k < kKindCount; ++k) {
-    if (kinds[k]) kindPositions_[k].push_back(position);
+  for (unsigned bits = KindBitsOfTags()[tag]; bits != 0; bits &= bits - 1) {
+    kindPositions_[static_cast<std::size_t>(std::countr_zero(bits))].push_back(position);
   }
   if (IsForeignRoot(tag)) ++foreign_;
 }
@@ -286,11 +311,11 @@ std::ptrdiff_t OpenElementsModel::PositionOfEntry(std::uint64_t serial) const {
 
 void OpenElementsModel::PopTop() {
   const Open top = stack_.back();
-  const auto position = static_cast<std::uint32_t>(stack_.size() - 1);
   stack_.pop_back();
   positions_[top.tag].pop_back();
-  for (auto& kind : kindPositions_) {
-    if (!kind.empty() && kind.back() == position) kind.pop_back();
+  // The top element is the last of each of its kinds.
+  for (unsigned bits = KindBitsOfTags()[top.tag]; bits != 0; bits &= bits - 1) {
+    kindPositions_[static_cast<std::size_t>(std::countr_zero(bits))].pop_back();
   }
   if (IsForeignRoot(top.tag)) --foreign_;
   if (top.entry != 0) {
@@ -321,6 +346,19 @@ void OpenElementsModel::ClearFormattingToMarker() {
   }
 }
 
+std::size_t OpenElementsModel::FormattingWeightWith(GumboTag tag, std::uint64_t attributesHash,
+                                                     std::size_t attributes) const {
+  // A link ends the one listed before it; an element alike three listed
+  // takes the place of the earliest.
+  const std::ptrdiff_t replaced = tag == GUMBO_TAG_A ? LastFormatting(tag)
+                                                     : EarliestOfTooMany(tag, attributesHash);
+  std::size_t weight = 1 + attributes;
+  for (std::size_t i = formatting_.size(); i-- > 0 && formatting_[i].tag != GUMBO_TAG_LAST;) {
+    if (static_cast<std::ptrdiff_t>(i) != replaced) weight += formatting_[i].weight;
+  }
+  return weight;
+}
+
 std::ptrdiff_t OpenElementsModel::LastFormatting(GumboTag tag) const {
   for (std::size_t i = formatting_.size(); i-- > 0;) {
     if (formatting_[i].tag == GUMBO_TAG_LAST) return -1;
@@ -340,20 +378,27 @@ void OpenElementsModel::RemoveFormatting(std::size_t entry) {
   formatting_.erase(formatting_.begin() + static_cast<std::ptrdiff_t>(entry));
 }
 
-std::uint64_t OpenElementsModel::AddFormatting(GumboTag tag, std::uint64_t attributesHash) {
+std::ptrdiff_t OpenElementsModel::EarliestOfTooMany(GumboTag tag,
+                                                    std::uint64_t attributesHash) const {
   std::size_t alike = 0;
-  std::size_t earliest = formatting_.size();
+  std::ptrdiff_t earliest = -1;
   for (std::size_t i = formatting_.size(); i-- > 0;) {
     const Formatting& entry = formatting_[i];
     if (entry.tag == GUMBO_TAG_LAST) break;
     if (entry.tag == tag && entry.attributesHash == attributesHash) {
       ++alike;
-      earliest = i;
+      earliest = static_cast<std::ptrdiff_t>(i);
     }
   }
-  if (alike >= kMostAlike) RemoveFormatting(earliest);
+  return alike >= kMostAlike ? earliest : -1;
+}
+
+std::uint64_t OpenElementsModel::AddFormatting(GumboTag tag, std::uint64_t attributesHash,
+                                               std::size_t weight) {
+  const std::ptrdiff_t earliest = EarliestOfTooMany(tag, attributesHash);
+  if (earliest >= 0) RemoveFormatting(static_cast<std::size_t>(earliest));
   const std::uint64_t serial = nextSerial_++;
-  formatting_.push_back({tag, attributesHash, serial, true});
+  formatting_.push_back({tag, attributesHash, serial, true, weight});
   return serial;
 }
 
@@ -428,7 +473,7 @@ void OpenElementsModel::CloseBefore(GumboTag tag) {
 }
 
 void OpenElementsModel::StartTag(GumboTag tag, std::uint64_t nameHash, bool selfClosing,
-                                 std::uint64_t attributesHash) {
+                                 std::uint64_t attributesHash, std::size_t attributes) {
   // Inline start tags open the closed formatting elements again first.
   if (!NoReopeningTags()[tag]) Text();
   if (!Opens(tag, selfClosing)) return;
@@ -446,12 +491,12 @@ void OpenElementsModel::StartTag(GumboTag tag, std::uint64_t nameHash, bool self
   CloseBefore(tag);
   if (IsCell(tag) && Topmost(GUMBO_TAG_TR) <= Topmost(GUMBO_TAG_TABLE)) {
     // A cell without a row: the parser adds the row (and its section).
-    if (TopmostOf(kSection) <= Topmost(GUMBO_TAG_TABLE)) Push(GUMBO_TAG_TBODY, 0, 0);
-    Push(GUMBO_TAG_TR, 0, 0);
+    if (TopmostOf(kSection) <= Topmost(GUMBO_TAG_TABLE)) Push(GUMBO_TAG_TBODY, 0, 0, 0);
+    Push(GUMBO_TAG_TR, 0, 0, 0);
   } else if (tag == GUMBO_TAG_TR && TopmostOf(kSection) <= Topmost(GUMBO_TAG_TABLE)) {
-    Push(GUMBO_TAG_TBODY, 0, 0);
+    Push(GUMBO_TAG_TBODY, 0, 0, 0);
   }
-  Push(tag, tag == GUMBO_TAG_UNKNOWN ? nameHash : 0, attributesHash);
+  Push(tag, tag == GUMBO_TAG_UNKNOWN ? nameHash : 0, attributesHash, 1 + attributes);
 }
 
 void OpenElementsModel::CloseOrdinary(GumboTag tag, std::uint64_t nameHash) {

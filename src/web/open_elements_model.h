@@ -9,6 +9,10 @@
 
 namespace quorvex {
 
+// The formatting elements (a, b, font, ...): the parser lists them to open
+// them again where a block ended them.
+bool IsFormattingTag(GumboTag tag);
+
 // A rough copy of the HTML parser's stack of open elements, fed the tags of a
 // page in order, that tells how deep the parser's own stack can be. The
 // parser's work for many tags grows with the depth of its stack (it looks
@@ -36,9 +40,18 @@ class OpenElementsModel {
   // Whether the tags are inside SVG or MathML, where "<x/>" closes x.
   bool InForeignContent() const { return foreign_ > 0; }
 
-  // `nameHash` tells apart the elements of unknown names (GUMBO_TAG_UNKNOWN).
+  // What the parser's list of formatting elements (after its last marker: a
+  // cell, a caption, ...) weighs once it takes a start tag of `tag` with
+  // `attributes` attributes: each element counts one and one more for each
+  // attribute, as the parser copies them whenever it opens the element again.
+  // Tells apart sets of attributes by `attributesHash`, as StartTag.
+  std::size_t FormattingWeightWith(GumboTag tag, std::uint64_t attributesHash,
+                                   std::size_t attributes) const;
+
+  // `nameHash` tells apart the elements of unknown names (GUMBO_TAG_UNKNOWN);
+  // `attributes` is how many attributes the parser gets with it.
   void StartTag(GumboTag tag, std::uint64_t nameHash, bool selfClosing,
-                std::uint64_t attributesHash);
+                std::uint64_t attributesHash, std::size_t attributes);
   void EndTag(GumboTag tag, std::uint64_t nameHash);
   // Text (or anything between two tags): the parser opens again the
   // formatting elements closed around it (bold left open across a block's end).
@@ -55,6 +68,7 @@ class OpenElementsModel {
     std::uint64_t attributesHash;
     std::uint64_t serial;
     bool onStack;
+    std::size_t weight;  // see FormattingWeightWith
   };
 
   // The topmost position of `tag`, or -1.
@@ -64,7 +78,8 @@ class OpenElementsModel {
   // Whether `tag` is open above every boundary of the scope kind.
   bool InScope(GumboTag tag, std::size_t boundaryKind) const;
 
-  void Push(GumboTag tag, std::uint64_t nameHash, std::uint64_t attributesHash);
+  void Push(GumboTag tag, std::uint64_t nameHash, std::uint64_t attributesHash,
+            std::size_t weight);
   // Puts an element on the stack; `entry` is its formatting entry or 0.
   void PushElement(GumboTag tag, std::uint64_t nameHash, std::uint64_t entry);
   // The stack position of the element of a formatting entry, or -1.
@@ -73,8 +88,11 @@ class OpenElementsModel {
   void PopTo(std::size_t position);
   void PopTop();
   void ClearFormattingToMarker();
+  // The earliest entry after the last marker alike the ones to come, when
+  // there are as many as the list keeps, or -1.
+  std::ptrdiff_t EarliestOfTooMany(GumboTag tag, std::uint64_t attributesHash) const;
   // Lists a formatting element; returns its entry's serial number.
-  std::uint64_t AddFormatting(GumboTag tag, std::uint64_t attributesHash);
+  std::uint64_t AddFormatting(GumboTag tag, std::uint64_t attributesHash, std::size_t weight);
   // The last entry of `tag` after the last marker, or -1.
   std::ptrdiff_t LastFormatting(GumboTag tag) const;
   void RemoveFormatting(std::size_t entry);

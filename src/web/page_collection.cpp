@@ -102,6 +102,16 @@ void PageCollector::Begin(int following) {
 
 PageCollector::Step PageCollector::PageArrived(const std::string& address, std::string_view text,
                                                const NextLink& next) {
+  const bool counted = running_ && !WasAdded(address);
+  return PageArrived(address, text, counted ? CountPage(text) : PageCount{}, next);
+}
+
+std::string PageCollector::ReadingStatus(const std::string& address) {
+  return "Reading " + address + "\xE2\x80\xA6";
+}
+
+PageCollector::Step PageCollector::PageArrived(const std::string& address, std::string_view text,
+                                               const PageCount& pageCount, const NextLink& next) {
   if (!running_) return Ended({});
   ++done_;
   runAddresses_.insert(address);
@@ -111,7 +121,7 @@ PageCollector::Step PageCollector::PageArrived(const std::string& address, std::
   if (addedBefore) {
     ++pagesSkipped_;
   } else {
-    count = CountPage(text);
+    count = pageCount;
     if (!text.empty()) editor_.AddPage(text);
     added_.insert(address);
     ++pagesAdded_;

@@ -85,6 +85,12 @@ class PageCollector {
 
   // The page in sight has loaded, at `address`, with `text`.
   Step PageArrived(const std::string& address, std::string_view text, const NextLink& next);
+  // The same, the page's lines and posts counted (CountPage) beforehand.
+  Step PageArrived(const std::string& address, std::string_view text, const PageCount& count,
+                   const NextLink& next);
+  // The status line while the page in sight at `address` is read, before
+  // PageArrived.
+  static std::string ReadingStatus(const std::string& address);
   // The page at `address` did not load.
   Step LoadFailed(const std::string& address);
   // The user pressed Stop. While a page's text is on its way, the run ends

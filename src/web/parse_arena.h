@@ -30,11 +30,13 @@ class ParseArena {
   void* Take(std::size_t rounded);
 
   static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
+  static constexpr std::size_t kLargestBlockSize = std::size_t{1} << 25;
   static constexpr std::size_t kAlignment = alignof(std::max_align_t);
 
   std::vector<std::unique_ptr<std::byte[]>> blocks_;
   std::byte* next_ = nullptr;
   std::size_t left_ = 0;
+  std::size_t taken_ = 0;  // the bytes of the blocks taken so far
 };
 
 }  // namespace quorvex

@@ -21,6 +21,24 @@ struct TextCase {
   std::string text;
 };
 
+// `count` attributes " a0 a1 ..." (with `value` as each one's value, if any),
+// as a tag of many attributes writes them.
+inline std::string ManyAttributes(int count, const std::string& value = "") {
+  std::string attributes;
+  for (int i = 0; i < count; ++i) {
+    attributes += " a" + std::to_string(i);
+    if (!value.empty()) attributes += "=\"" + value + "\"";
+  }
+  return attributes;
+}
+
+// `piece` written `times` times.
+inline std::string Repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 // Each row is what the browser engine (Qt WebEngine's toPlainText) gives for
 // the same markup.
 inline const std::vector<TextCase>& HtmlTextCases() {
@@ -161,6 +179,39 @@ inline const std::vector<TextCase>& HtmlTextCases() {
        "a<iframe srcdoc=\"x<iframe srcdoc='y'></iframe>\"></iframe><iframe srcdoc=\"z\"></iframe>",
        "a\n\nx\n\ny\n\nz"},
       {"a link's text", "<a href=\"n.html\">Next <b>Page</b> &gt;</a>", "Next Page >"},
+      // Comments.
+      {"comments end at --> or --!>", "a<!-- 1 -- 2 --!>b<!-- 3 --->c<!---->d<!-->e", "abcde"},
+      // Tags of many attributes, as the parser is given them anew.
+      {"a tag of many attributes, hidden the last",
+       "<p>x</p><div" + ManyAttributes(100, "v") + " hidden>y</div>z", "x\n\nz"},
+      {"an attribute written again without a value", "<p>x</p><div a a hidden>y</div>z",
+       "x\n\nz"},
+      {"an attribute written again thousands of times",
+       "<p>x</p><div" + Repeated(" a", 3000) + " hidden>y</div>z", "x\n\nz"},
+      {"the first of an attribute written twice counts", "<div hidden=a hidden=b>y</div>z<input"
+       " type=hidden type=text>w",
+       "zw"},
+      {"an input of many attributes, hidden by its type",
+       "a <input" + ManyAttributes(100) + " type=hidden> b", "a b"},
+      {"many tags of many attributes",
+       Repeated("<span" + ManyAttributes(40, "v") + ">w </span>", 200), Repeated("w ", 199) + "w"},
+      {"an end tag of many attributes", "<span>a</span" + ManyAttributes(100) + ">b", "ab"},
+      {"a shut details of many attributes, opened by the last",
+       "<details" + ManyAttributes(50) + " open><summary>S</summary>body</details>", "S\nbody"},
+      {"a frame of many attributes", "a<iframe" + ManyAttributes(50) + " srcdoc=\"<p>f</p>\"></iframe>",
+       "a\n\nf"},
+      {"further body start tags of many attributes",
+       "x" + Repeated("<body" + ManyAttributes(30) + ">", 5) + "<body hidden>y", ""},
+      {"bold of many attributes, alike but for how a value is written",
+       "<p><b hidden>" + Repeated("<b" + ManyAttributes(10) + " title=\"&amp;\">", 1) +
+           Repeated("<b" + ManyAttributes(10) + " title=\"&#38;\">", 3) + "x</p>" +
+           Repeated("</b>", 4) + "shown",
+       "shown"},
+      {"bold of many attributes, three alike, left open",
+       "<p>" + Repeated("<b hidden" + ManyAttributes(10) + ">", 3) + "x</p></b></b>h</b>shown",
+       "shown"},
+      {"a long attribute value", "<div title=\"" + Repeated("v", 20000) + "\">y</div>", "y"},
+      {"a long run of entities", Repeated("&amp;", 5000), Repeated("&", 5000)},
   };
   return cases;
 }

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "main_form_fixture.h"
 #include "ui/local_page_server.h"
 #include "page_generator.h"
+#include "support/html_text_cases.h"
 #include "ui/collect_panel.h"
 #include "ui/web_page.h"
 #include "web/html_text.h"
@@ -172,6 +174,50 @@ TEST_F(CollectPanelTest, APageAddedBeforeIsSkippedAndTheRunGoesOnToTheNext) {
   EXPECT_EQ(Status(), "Done: the last page, it has no next-page link. 2 pages added (" +
                           std::to_string(LinesIn(texts[0]) + LinesIn(texts[2])) +
                           " lines, 320 posts), 1 skipped as added before.");
+}
+
+// A page is read on a worker thread, however long it takes: the window's
+// event loop turns while the status line says the page is being read, the
+// panel adds nothing meanwhile, and the page is added as any other.
+TEST_F(CollectPanelTest, APageIsReadWhileTheWindowGoesOn) {
+  // The second page, with a megabyte of hidden markup and a tag of many
+  // attributes, which show nothing.
+  std::string big = pages[1];
+  big.insert(big.find("<body>") + 6,
+             "<div hidden" + testing::ManyAttributes(5000, "v") + ">" +
+                 testing::Repeated("<p><b title=t>Next</b> <a href=x>Page</a></p>", 25000) +
+                 "</div>");
+  const QString path = QStringLiteral("/big.html");
+  server.Serve(path, QByteArray::fromStdString(big));
+  Find<QLineEdit>("CollectAddress").setText(server.Address(path));
+  Click("CollectGo");
+  QSignalSpy loaded(panel().WebView(), &QWebEngineView::loadFinished);
+  ASSERT_TRUE(loaded.wait(kTimeoutMs));
+  const std::string reading = "Reading " + server.Address(path).toStdString() + "\xE2\x80\xA6";
+
+  int turnsWhileReading = 0;
+  QTimer turn;
+  QObject::connect(&turn, &QTimer::timeout, [&] {
+    if (Status() != reading) return;
+    ++turnsWhileReading;
+    // Asked to add the page again while it is read: nothing happens.
+    panel().AddThisPage();
+    Click("AddThisPageButton");
+  });
+  turn.start(0);
+  QSignalSpy ended(&panel(), &CollectPanel::collectingEnded);
+  Click("AddThisPageButton");
+  WaitForTheEnd(ended);
+  turn.stop();
+  QTest::qWait(50);
+
+  EXPECT_GT(turnsWhileReading, 0);
+  EXPECT_EQ(ended.count(), 1);
+  EXPECT_EQ(EditorText(), texts[1]);
+  EXPECT_EQ(Status(), "Added " + std::to_string(LinesIn(texts[1])) + " lines, 160 posts from " +
+                          server.Address(path).toStdString() + ".");
+  form.Logic().Editor().Undo();
+  EXPECT_EQ(EditorText(), "");
 }
 
 TEST_F(CollectPanelTest, OnlyWebAddressesOpen) {

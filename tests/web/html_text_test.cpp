@@ -148,6 +148,130 @@ TEST(HtmlPageText, KeepsEveryTextOfAPageNestedTooDeep) {
   for (int i = 0; i < kDeep; ++i) ASSERT_EQ(found[static_cast<std::size_t>(i)], std::to_string(i));
 }
 
+// Pages of every shape, each of a tag or a piece written thousands of times
+// (what took the parser minutes), give their text exactly.
+TEST(HtmlPageText, GivesTheTextOfPagesOfEveryShape) {
+  using testing::ManyAttributes;
+  const struct {
+    const char* what;
+    std::string html;
+    std::string text;
+  } cases[] = {
+      {"one tag of many attributes", "<p>x</p><b" + ManyAttributes(20000) + ">y</b>", "x\n\ny"},
+      {"one tag of many attributes and values",
+       "<div" + ManyAttributes(20000, "v") + " hidden>y</div>z", "z"},
+      {"one tag of an attribute written many times", "<div" + Repeat(" a=1", 20000) + ">y</div>",
+       "y"},
+      {"a tag of many attributes cut off by the page's end",
+       "x<div" + ManyAttributes(20000), "x"},
+      {"an end tag of many attributes", "<i>x</i" + ManyAttributes(20000) + ">y", "xy"},
+      {"many tags of many attributes", Repeat("<i" + ManyAttributes(50, "v") + ">w</i>", 2000),
+       Repeat("w", 2000)},
+      {"many formatting elements of many attributes left open",
+       Repeat("<b" + ManyAttributes(20) + " n=" + "1" + ">", 3) +
+           Repeat("<p><font" + ManyAttributes(20, "v") + ">w</p>", 2000),
+       Repeat("w\n\n", 1999) + "w"},
+      {"further body tags of many attributes",
+       "x" + Repeat("<body" + ManyAttributes(40) + ">", 2000), "x"},
+      {"formatting elements left open by the hundred",
+       "<p>" + Repeat("<i x=1><b x=2>", 300) + "x</p>" + Repeat("<p>y", 2000),
+       "x" + Repeat("\n\ny", 2000)},
+      {"links left open by the thousand", Repeat("<p><a href=x class=c>y", 5000),
+       "y" + Repeat("\n\ny", 4999)},
+      {"a long attribute value", "<div title=\"" + Repeat("v", 1000000) + "\">y</div>", "y"},
+      {"many comments", Repeat("<!-- c -->x", 50000), Repeat("x", 50000)},
+      {"a comment of many dashes", "a<!--" + Repeat("-", 100000) + "b", "a"},
+      {"a long text", Repeat("word ", 100000), Repeat("word ", 99999) + "word"},
+      {"a long run of entities", Repeat("&amp;&nbsp;", 50000), Repeat("&\xC2\xA0", 50000)},
+      {"many cells, hidden ones after them",
+       "<table><tr>" + Repeat("<td>c</td>", 2000) + Repeat("<td hidden>h</td>", 2000) +
+           "</tr></table>",
+       Repeat("c\t", 1999) + "c"},
+      {"many rows, hidden ones after them",
+       "<table>" + Repeat("<tr><td>r</td></tr>", 2000) + Repeat("<tr hidden><td>h</td></tr>", 2000) +
+           "</table>",
+       Repeat("r\n", 1999) + "r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(HtmlPageText(c.html), c.text);
+  }
+}
+
+// The parser is given tags it reads in linear time, with every attribute the
+// page's text depends on.
+TEST(ParserInput, WritesTagsOfManyAttributesAnew) {
+  using testing::ManyAttributes;
+  const std::string many = ManyAttributes(40);
+  const std::string set = ManyAttributes(9);
+  const struct {
+    const char* what;
+    std::string html;
+    std::string given;
+  } cases[] = {
+      {"an attribute written again without a value", "<div a a hidden>", "<div a hidden>"},
+      {"an attribute written again, names in any case", "<div A=1 B a=2 b>", "<div A=1 B>"},
+      {"only what the text depends on of many attributes",
+       "<div" + many + " hidden><input" + many + " type=hidden value=v><a" + many +
+           " href='x'>",
+       "<div hidden><input type=hidden><a href='x'>"},
+      {"what the parser builds by",
+       "<font" + many + " color=red face=f size=2 x><annotation-xml" + many +
+           " encoding=text/html><isindex" + many + " prompt=\"P\" action=a>",
+       "<font data-quorvex-set=0 color=red face=f size=2><annotation-xml encoding=text/html>"
+       "<isindex prompt=\"P\">"},
+      {"the first of a name, however written",
+       "<div" + many + " HIDDEN hidden=1 Type=text type=hidden>", "<div HIDDEN>"},
+      {"what an element shows by",
+       "<details" + many + " open><audio" + many + " controls><embed" + many +
+           " src=s><iframe" + many + " srcdoc='<p>f</p>'>",
+       "<details open><audio controls><embed src=s><iframe srcdoc='<p>f</p>'>"},
+      {"a value left empty before the tag's end", "<input" + many + " type=>",
+       "<input type=\"\">"},
+      {"a self-closing tag", "<br" + many + " hidden/>", "<br hidden />"},
+      {"an end tag", "</div" + many + ">", "</div>"},
+      {"a tag cut off by the page's end", "x<div" + many, "x"},
+      {"formatting elements of many attributes by their set's class",
+       "<b" + set + " hidden></b><b" + set + " hidden></b><i" + set + "></i><font" + set +
+           " size=2>",
+       "<b data-quorvex-set=0 hidden></b><b data-quorvex-set=0 hidden></b>"
+       "<i data-quorvex-set=1></i><font data-quorvex-set=2 size=2>"},
+      {"sets alike as the parser reads their values",
+       "<b" + set + " t=\"&amp;\"></b><b" + set + " t='&#38;'></b><b" + set + " t=&></b><b" +
+           set + " t=\"&\" u>",
+       "<b data-quorvex-set=0></b><b data-quorvex-set=0></b><b data-quorvex-set=0></b>"
+       "<b data-quorvex-set=1>"},
+      {"a set's attribute written on the page", "<b data-quorvex-set=0>",
+       "<b data-quorvex-set=0>"},
+      {"further html and body start tags, once they bring many attributes",
+       "<html><body><body" + ManyAttributes(30) + "><html" + ManyAttributes(30) +
+           "><body w x y z hidden>",
+       "<html><body><body" + ManyAttributes(30) + "><html" + ManyAttributes(30) +
+           "><body hidden>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ParserInput(c.html, kMostNesting), c.given);
+  }
+}
+
+TEST(ParserInput, HoldsTheFormattingElementsLeftOpenToTheirWeight) {
+  // Nine elements of no attributes weigh nine; an element and its attribute two.
+  EXPECT_EQ(ParserInput("<p><i><u><s><em><strong><small><big><tt><code><strike>x", kMostNesting),
+            "<p><i><u><s><em><strong><small><big><tt><code>x");
+  EXPECT_EQ(ParserInput("<p><i x=1><u x=2><s x=3><em x=4><strong x=5>x", kMostNesting),
+            "<p><i x=1><u x=2><s x=3><em x=4>x");
+  // Alike elements: the fourth takes the place of the first.
+  EXPECT_FALSE(ParserInput(Repeat("<p><font size=2>x</p>", 100), kMostNesting).has_value());
+  // Ended elements weigh no more.
+  EXPECT_FALSE(ParserInput(Repeat("<i x=1><u x=2><s x=3>x</s></u></i>", 100), kMostNesting));
+  // A link is kept, with its address alone.
+  EXPECT_EQ(ParserInput("<p><i><u><s><em><strong><small><big><tt><code>"
+                        "<a class=c href=p2.html title=t>Next",
+                        kMostNesting),
+            "<p><i><u><s><em><strong><small><big><tt><code><a href=p2.html>Next");
+}
+
 // Real pages, however sloppy, are never changed: the guard against deep
 // nesting counts only what the parser really keeps open.
 TEST(ParserInput, LeavesRealPagesAsTheyAre) {
@@ -173,6 +297,17 @@ TEST(ParserInput, LeavesRealPagesAsTheyAre) {
        Repeat("<script>if (a<b) document.write('<div>');</script><!-- <div> -->", 5000)},
       {"a thread 200 replies deep",
        Repeat("<ul><li><a href=x>Re: t</a> (views: 1)<br>n - 01/01/2004 10:00\n", 200)},
+      {"fonts of a face and a size left open at a paragraph's end",
+       Repeat("<p><font face=\"Verdana, Arial\" size=\"2\">text</p>", 5000)},
+      {"links of many attributes",
+       Repeat("<a href=\"p.html\" class=\"nav\" id=\"n1\" title=\"Next\" target=\"_blank\" "
+              "rel=\"next\" onclick=\"return go(this)\" style=\"color: red\">Next</a>",
+              5000)},
+      {"an attribute written again with a value", Repeat("<td class=a class=b>x", 5000)},
+      {"inputs of many attributes",
+       Repeat("<input type=text name=q id=q class=c size=20 maxlength=80 value=\"\" "
+              "placeholder=\"Search\" autocomplete=off spellcheck=false>",
+              5000)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -241,6 +376,19 @@ const LinkCase kLinkCases[] = {
      {"Next", "Page"},
      "y"},
     {"a word only outside the link", "Next <a href=\"x\">Page</a>", {"Next", "Page"}, std::nullopt},
+    {"a link of many attributes",
+     "<a" + testing::ManyAttributes(100, "v") + " href=\"p2.html?a=1&amp;b=2\">Next Page</a>",
+     {"Next", "Page"},
+     "p2.html?a=1&b=2"},
+    {"an address after an attribute written again without a value",
+     "<a rel rel href=\"p2.html\">Next Page</a>",
+     {"Next", "Page"},
+     "p2.html"},
+    {"a link left open inside many formatting elements",
+     "<p>" + testing::Repeated("<b x=1><i x=2><u x=3>", 10) +
+         "<a class=c id=i title=t href=\"p2.html\">Next</p><p>Page",
+     {"Next"},
+     "p2.html"},
 };
 
 class NextPageLinkCases : public ::testing::TestWithParam<LinkCase> {};

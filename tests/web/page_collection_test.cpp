@@ -102,6 +102,22 @@ TEST_F(PageCollectorTest, ARunFollowsTheChainToTheLastPageAndAddsEachPageInOrder
   EXPECT_EQ(editor.Text(), "pasted before\n" + one + '\n' + two);
 }
 
+// A page read beforehand (on another thread) comes with its count; a page
+// added before is skipped as ever, its count aside.
+TEST_F(PageCollectorTest, APageReadBeforehandIsAddedWithItsCount) {
+  EXPECT_EQ(PageCollector::ReadingStatus(a1), "Reading " + a1 + "\xE2\x80\xA6");
+  collector.Begin(2);
+  PageCollector::Step step = collector.PageArrived(a1, one, CountPage(one), NextLink::Web(a2));
+  EXPECT_EQ(step.status, "Page 1 of up to 3: added 3 lines, 1 post from " + a1 + ".");
+  step = collector.PageArrived(a1, one, CountPage(one), NextLink::Web(a2));
+  EXPECT_EQ(step.status, "Page 2 of up to 3: skipped " + a1 + ", added before.");
+  step = collector.PageArrived(a2, two, PageCount{7, 4}, NextLink{});
+  EXPECT_EQ(step.status,
+            "Done: the 3 pages asked for. 2 pages added (10 lines, 5 posts), 1 skipped as added "
+            "before.");
+  EXPECT_EQ(editor.Text(), one + '\n' + two);
+}
+
 TEST_F(PageCollectorTest, ARunEndsAtTheNumberOfPagesAskedFor) {
   collector.Begin(1);
   collector.PageArrived(a1, one, NextLink::Web(a2));
