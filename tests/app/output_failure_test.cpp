@@ -4,18 +4,17 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/program_run.h"
 #include "support/scratch_folder.h"
 
 namespace quorvex {
@@ -25,52 +24,14 @@ std::string Fixture(const std::string& name) {
   return std::string(QUORVEX_TEST_DATA_DIR) + "/" + name;
 }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing::ProgramEnd;
+using testing::ProgramIo;
+using testing::ReadWholeFile;
 
-struct ChildEnd {
-  bool exited = false;
-  int code = -1;    // the exit status, when it exited
-  int signal = 0;   // the signal that ended it, when one did
-  std::string err;  // what it wrote to standard error
-};
-
-// Runs the built program with `out` as its standard output, SIGPIPE ignored
-// or at its default action, standard error into a file of `folder`.
-ChildEnd RunProgram(const std::vector<std::string>& args, int out, bool ignorePipeSignal,
-                    const testing::ScratchFolder& folder) {
-  const std::string errPath = (folder.Path() / "stderr.txt").string();
-  const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  EXPECT_GE(err, 0);
-  std::vector<std::string> words{QUORVEX_PROGRAM};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::signal(SIGPIPE, ignorePipeSignal ? SIG_IGN : SIG_DFL);
-    const int in = ::open("/dev/null", O_RDONLY);
-    if (in < 0 || ::dup2(in, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
-        ::dup2(err, STDERR_FILENO) < 0) {
-      ::_exit(126);
-    }
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  ::close(err);
-  int status = 0;
-  EXPECT_EQ(::waitpid(child, &status, 0), child);
-  ChildEnd end;
-  end.exited = WIFEXITED(status);
-  if (end.exited) end.code = WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
-  end.err = ReadAll(errPath);
-  return end;
+// The built program with its standard output to `out`.
+ProgramEnd RunWithOutput(const std::vector<std::string>& args, int out, bool ignorePipeSignal,
+                         const testing::ScratchFolder& folder) {
+  return testing::RunProgram(QUORVEX_PROGRAM, args, ProgramIo{-1, out, ignorePipeSignal}, folder);
 }
 
 // Every way the program prints, each with what it reads.
@@ -101,7 +62,7 @@ TEST(OutputFailure, EveryCommandOnAFullDiskSaysWhyAndExitsWithOne) {
   ASSERT_GE(full, 0);
   for (const std::vector<std::string>& args : EveryPrintingRun()) {
     SCOPED_TRACE(Joined(args));
-    const ChildEnd end = RunProgram(args, full, false, folder);
+    const ProgramEnd end = RunWithOutput(args, full, false, folder);
     EXPECT_TRUE(end.exited);
     EXPECT_EQ(end.code, 1);
     EXPECT_EQ(end.err, "quorvex: could not write the output: No space left on device\n");
@@ -118,7 +79,7 @@ TEST(OutputFailure, AClosedPipeIsSaidNothing) {
       ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
       // The reader is gone before the program writes a byte.
       ::close(ends[0]);
-      const ChildEnd end = RunProgram(args, ends[1], ignored, folder);
+      const ProgramEnd end = RunWithOutput(args, ends[1], ignored, folder);
       ::close(ends[1]);
       EXPECT_EQ(end.err, "");
       if (ignored) {
@@ -136,11 +97,11 @@ TEST(OutputFailure, WrittenOutputIsAsPrintedAndExitsWithZero) {
   const std::string outPath = (folder.Path() / "out.txt").string();
   const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   ASSERT_GE(out, 0);
-  const ChildEnd end = RunProgram({"list", Fixture("three-posters.txt")}, out, false, folder);
+  const ProgramEnd end = RunWithOutput({"list", Fixture("three-posters.txt")}, out, false, folder);
   ::close(out);
   EXPECT_EQ(end.code, 0);
   EXPECT_EQ(end.err, "");
-  EXPECT_EQ(ReadAll(outPath), ReadAll(Fixture("expected/three-posters.list")));
+  EXPECT_EQ(ReadWholeFile(outPath), ReadWholeFile(Fixture("expected/three-posters.list")));
 }
 
 // Small pieces gather in the buffer and large ones go out as they are; the
@@ -167,7 +128,7 @@ TEST(DescriptorOutput, KeepsTheOrderOfSmallAndLargePieces) {
     EXPECT_EQ(err.str(), "");
   }
   ::close(fd);
-  EXPECT_EQ(ReadAll(path), expected);
+  EXPECT_EQ(ReadWholeFile(path), expected);
 }
 
 // A descriptor whose writes fail as the case says: /dev/full, a pipe whose
