@@ -313,7 +313,10 @@ std::string UsageText() {
          "  quorvex activity [--by day|week|month] FILE\n"
          "                              print date,posts,posters,views as CSV, a row a day\n"
          "                              (or week, from its Monday, or month) from the first\n"
-         "                              to the last date with posts, empty ones included\n"
+         "                              to the last date with posts, empty ones included;\n"
+         "                              at most 120000 rows: where a day (or week) a row\n"
+         "                              makes more, a week or a month a row, and standard\n"
+         "                              error says so\n"
          "  quorvex hours FILE          print the posts per weekday (rows from Monday) and\n"
          "                              hour of the forum's clock (columns 0 to 23) as CSV\n"
          "  quorvex changes FILE        print as CSV the posters new in the period (posts\n"
@@ -392,8 +395,13 @@ void PrintTimeCommand(const Invocation& invocation, Program& logic, StreamDeskto
   Output output(out);
   const auto write = [&output](std::string_view row) { output.Write(row); };
   if (invocation.command == "activity") {
-    const auto step = static_cast<ActivityStep>(invocation.step);
-    WriteActivityCsv(Activity(posts, step, filter), step, write);
+    const ActivityTable activity =
+        Activity(posts, static_cast<ActivityStep>(invocation.step), filter);
+    if (activity.Coarser()) {
+      desktop.ShowMessage("quorvex: " + CoarserStepMessage(activity));
+      desktop.Flush();
+    }
+    WriteActivityCsv(activity.rows, activity.step, write);
   } else if (invocation.command == "hours") {
     WriteHoursCsv(PostHours(posts, filter), write);
   } else if (invocation.command == "threads" || invocation.command == "pairs") {

@@ -227,7 +227,7 @@ void ThreadsPanel::RefreshThreads() {
       threads_.size(),
       {{{},
         [this, &log, &lines](std::size_t r) {
-          return ThreadTitle(lines[static_cast<std::size_t>(log.posts[threads_[r].first].line)]);
+          return PostTitle(log, lines, threads_[r].first);
         },
         {}},
        TextColumn(threads_,
