@@ -57,7 +57,7 @@ ActivityStep FittingStep(const Period& span, ActivityStep asked);
 struct ActivityTable {
   ActivityStep asked = ActivityStep::Day;
   ActivityStep step = ActivityStep::Day;  // what the rows are counted in
-  std::optional<Period> span;  // the first and last day with a post; none without one
+  std::optional<Period> span;             // the first and last day with a post; none without one
   // One row per step from the first to the last step with a post, empty steps
   // included; no row without a dated post.
   std::vector<ActivityRow> rows;

@@ -317,8 +317,8 @@ HighestPost FillArrayFromText(std::string_view text, TPosterTable& table,
   if (text.size() >= kParseInPartsBytes) {
     // The first line start after the middle.
     const std::size_t middle = NextLineStartIn(text, file, text.size() / 2);
-    return FillTextInTwoParts(text, table, showMessage, progress, middle, highBytes, file,
-                              window, log);
+    return FillTextInTwoParts(text, table, showMessage, progress, middle, highBytes, file, window,
+                              log);
   }
   table.clearArray();
   if (log != nullptr) *log = PostLog();
@@ -370,7 +370,7 @@ std::vector<std::size_t> PieceStarts(std::string_view text, const std::optional<
 struct PieceReader {
   PieceReader() : counter(nullptr) {}
   PartCounter counter;
-  std::vector<std::size_t> pieces;  // the pieces it read, in order
+  std::vector<std::size_t> pieces;                            // the pieces it read, in order
   std::vector<std::pair<std::size_t, std::string>> messages;  // with the piece that said each
   RunHighest highest;
   std::size_t highestPiece = 0;
@@ -457,8 +457,8 @@ void JoinReaders(PieceReader& a, PieceReader& b, TPosterTable& table, std::vecto
       first, second, [](const PartCounter::Tally& tally) { return tally.firstPiece; },
       [&](PartCounter::Tally& tally) {
         const int slot = table.AddPostsTakingName(std::move(tally.name), tally.posts, tally.views);
-        const bool ofFirst = !first.empty() && &tally >= first.data() &&
-                             &tally < first.data() + first.size();
+        const bool ofFirst =
+            !first.empty() && &tally >= first.data() && &tally < first.data() + first.size();
         if (ofFirst) {
           aSlots[static_cast<std::size_t>(&tally - first.data())] = slot;
         } else {
@@ -471,8 +471,7 @@ void JoinReaders(PieceReader& a, PieceReader& b, TPosterTable& table, std::vecto
 // poster's slot in the table (the pieces `second` read have `secondSlots`,
 // the others `firstSlots`); each piece's list is let go once it is in.
 void JoinPosts(const PieceReader& second, const std::vector<int>& firstSlots,
-               const std::vector<int>& secondSlots, std::vector<PostEntries>& posts,
-               PostLog& log) {
+               const std::vector<int>& secondSlots, std::vector<PostEntries>& posts, PostLog& log) {
   std::vector<const std::vector<int>*> slotsOf(posts.size(), &firstSlots);
   for (const std::size_t piece : second.pieces) slotsOf[piece] = &secondSlots;
   std::size_t total = 0;

@@ -162,8 +162,7 @@ PostTree BuildPostTree(const PostLog& log, const TextLines& lines) {
   int step = 0;
   const std::string_view text = lines.Text();
   for (std::size_t k = 0; k < count; ++k) {
-    const int indent =
-        Indentation(text, std::min<std::uint64_t>(log.posts[k].at, text.size()));
+    const int indent = Indentation(text, std::min<std::uint64_t>(log.posts[k].at, text.size()));
     indents[k] = static_cast<std::uint16_t>(indent);
     if (indent > 0 && (step == 0 || indent < step)) step = indent;
   }

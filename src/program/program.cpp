@@ -124,8 +124,8 @@ HighestPost Program::ParseBytes(TPosterTable& table, const ShowMessageFn& showMe
   std::vector<std::string> said;
   bool highBytes = true;
   const HighestPost highest = FillArrayFromText(
-      editor_.Lines().Text(), table, [&said](const std::string& m) { said.push_back(m); },
-      progress, &highBytes, editor_.Lines().FileSource(), {}, log);
+      editor_.Lines().Text(), table, [&said](const std::string& m) { said.push_back(m); }, progress,
+      &highBytes, editor_.Lines().FileSource(), {}, log);
   if (mainWindow_.CheckLoadedText(!highBytes)) {
     return FillArrayFromText(editor_.Lines().Text(), table, showMessage, progress, nullptr,
                              std::nullopt, {}, log);

@@ -64,8 +64,7 @@ ActivitySeries MakeActivitySeries(const PostLog& log, const TPosterTable& poster
   chart.series.push_back(std::move(people));
   for (const int slot : slots) {
     if (slot < 0 || slot >= posters.PosterCount()) continue;
-    chart.series.push_back(
-        {posters[slot].Name, PosterValues(log, chart.step, slot, chart.rows)});
+    chart.series.push_back({posters[slot].Name, PosterValues(log, chart.step, slot, chart.rows)});
   }
   return chart;
 }

@@ -76,8 +76,8 @@ EndlessRun RunOnEndlessInput(const std::string& command, const std::string& limi
       writer = StartWriter(-1, -1, run.name);
       break;
   }
-  run.end = testing::RunProgram(QUORVEX_PROGRAM, {command, "--max-input", limit, run.name}, io,
-                                folder);
+  run.end =
+      testing::RunProgram(QUORVEX_PROGRAM, {command, "--max-input", limit, run.name}, io, folder);
   if (io.in >= 0) ::close(io.in);
   if (writer > 0) {
     int status = 0;

@@ -1,7 +1,5 @@
 // Output that cannot be written: the built program says why and exits with 1
 // instead of reporting success, except to a reader that went away.
-#include "app/descriptor_output.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/descriptor_output.h"
 #include "support/program_run.h"
 #include "support/scratch_folder.h"
 

@@ -646,8 +646,8 @@ std::vector<std::string> KeptPosts(const PostLog& log, const TPosterTable& table
   for (const PostEntry& post : log.posts) {
     posts.push_back(std::to_string(post.at) + " " + table[post.slot].Name + " " +
                     std::to_string(post.views) + " " + std::to_string(post.date.first) + "/" +
-                    std::to_string(post.date.second) + "/" + std::to_string(post.date.year) +
-                    " " + std::to_string(post.date.seconds));
+                    std::to_string(post.date.second) + "/" + std::to_string(post.date.year) + " " +
+                    std::to_string(post.date.seconds));
   }
   return posts;
 }
@@ -659,12 +659,13 @@ std::string DatedPiecesText() {
   for (int post = 0; text.size() < 5 * kReadPieceBytes; ++post) {
     const char* end = post % 3 == 0 ? "\r\n" : "\n";
     text += std::string(static_cast<std::size_t>(post % 4) * 4, ' ') + "Topic " +
-            std::to_string(post) + (post % 89 == 0 ? " \\par" : "") + " (views: " +
-            std::to_string(post % 977) + ")" + end;
-    text += "poster" + std::to_string(post * 7 % 501) + " - " + std::to_string(post % 12 + 1) +
-            "/" + std::to_string(post % 28 + 1) + "/" + std::to_string(1990 + post % 30) +
-            (post % 5 == 0 ? "" : " " + std::to_string(post % 24) + ":0" + std::to_string(post % 10)) +
-            end;
+            std::to_string(post) + (post % 89 == 0 ? " \\par" : "") +
+            " (views: " + std::to_string(post % 977) + ")" + end;
+    text +=
+        "poster" + std::to_string(post * 7 % 501) + " - " + std::to_string(post % 12 + 1) + "/" +
+        std::to_string(post % 28 + 1) + "/" + std::to_string(1990 + post % 30) +
+        (post % 5 == 0 ? "" : " " + std::to_string(post % 24) + ":0" + std::to_string(post % 10)) +
+        end;
     if (post % 7000 == 0) text += "Bad (views: x)\nnobody - 01/01/2000\n\nA day's heading\n";
   }
   return text;
@@ -694,19 +695,24 @@ TEST(PageParser, ThePostsKeptByBytesAreThePostsKeptByLines) {
       std::function<void(TPosterTable&, PostLog&)> read;
     };
     const std::vector<Way> ways = {
-        {"one part", [&](TPosterTable& t, PostLog& l) {
+        {"one part",
+         [&](TPosterTable& t, PostLog& l) {
            FillArrayFromText(text, t, nullptr, nullptr, nullptr, std::nullopt, {}, &l);
          }},
-        {"two parts", [&](TPosterTable& t, PostLog& l) {
+        {"two parts",
+         [&](TPosterTable& t, PostLog& l) {
            FillTextInTwoParts(text, t, nullptr, nullptr, middle, nullptr, std::nullopt, {}, &l);
          }},
-        {"two parts, the first empty", [&](TPosterTable& t, PostLog& l) {
+        {"two parts, the first empty",
+         [&](TPosterTable& t, PostLog& l) {
            FillTextInTwoParts(text, t, nullptr, nullptr, 0, nullptr, std::nullopt, {}, &l);
          }},
-        {"a file through small windows", [&](TPosterTable& t, PostLog& l) {
+        {"a file through small windows",
+         [&](TPosterTable& t, PostLog& l) {
            FillArrayFromText(text, t, nullptr, nullptr, nullptr, file.Bytes(), {16, 64}, &l);
          }},
-        {"a file in two parts", [&](TPosterTable& t, PostLog& l) {
+        {"a file in two parts",
+         [&](TPosterTable& t, PostLog& l) {
            FillTextInTwoParts(text, t, nullptr, nullptr, middle, nullptr, file.Bytes(), {}, &l);
          }},
     };

@@ -19,10 +19,10 @@ namespace quorvex::testing {
 // How a run of the built program ended.
 struct ProgramEnd {
   bool exited = false;
-  int code = -1;         // the exit status, when it exited
-  int signal = 0;        // the signal that ended it, when one did
-  long peakKiB = 0;      // its peak resident memory (getrusage's ru_maxrss)
-  std::string err;       // what it wrote to standard error
+  int code = -1;     // the exit status, when it exited
+  int signal = 0;    // the signal that ended it, when one did
+  long peakKiB = 0;  // its peak resident memory (getrusage's ru_maxrss)
+  std::string err;   // what it wrote to standard error
 };
 
 // Where a run's standard input and output go, and what it does with SIGPIPE.

@@ -228,8 +228,9 @@ TEST_F(TimePanelTest, EscClosesThePanelAndTheKeysOfTheWindowUnderItWaitTillThen)
 // millions of empty steps, so the chart counts months, as `quorvex activity`
 // does, and says so.
 TEST_F(TimePanelTest, AStepTooFineForThePastesDatesIsMadeCoarserAndSaysWhy) {
-  PasteAndMakeList("Forum index\nOld (views: 3)\nann - 03/04/0001\n"
-                   "New (views: 4)\nbob - 03/04/9999\n");
+  PasteAndMakeList(
+      "Forum index\nOld (views: 3)\nann - 03/04/0001\n"
+      "New (views: 4)\nbob - 03/04/9999\n");
   Click("ActivityButton");
   EXPECT_EQ(Panel().StepBox().currentText(), "Month");
   EXPECT_EQ(Chart().Rows().size(), 119977u);
@@ -239,10 +240,12 @@ TEST_F(TimePanelTest, AStepTooFineForThePastesDatesIsMadeCoarserAndSaysWhy) {
     const char* message;
   };
   const Case cases[] = {
-      {"Day", "From 0001-03-04 to 9999-03-04 a row a day makes 3651695 rows, more than 120000: "
-              "the activity is counted per month instead."},
-      {"Week", "From 0001-03-04 to 9999-03-04 a row a week makes 521672 rows, more than 120000: "
-               "the activity is counted per month instead."},
+      {"Day",
+       "From 0001-03-04 to 9999-03-04 a row a day makes 3651695 rows, more than 120000: "
+       "the activity is counted per month instead."},
+      {"Week",
+       "From 0001-03-04 to 9999-03-04 a row a week makes 521672 rows, more than 120000: "
+       "the activity is counted per month instead."},
   };
   for (const Case& c : cases) {
     desktop.messages.clear();
