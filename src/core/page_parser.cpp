@@ -431,15 +431,17 @@ void ReadPieces(const Pieces& pieces, std::atomic<std::size_t>& nextPiece, Piece
   }
 }
 
-// Calls `use` with every item of two lists, each in the order of its pieces,
-// in the order of the pieces of both (no piece is in both lists).
+// Calls `use(item, inA, index)` with every item of two lists, each in the
+// order of its pieces, in the order of the pieces of both (no piece is in
+// both lists).
 template <typename List, typename PieceOf, typename Use>
 void InPieceOrder(List& a, List& b, const PieceOf& pieceOf, const Use& use) {
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < a.size() || j < b.size()) {
     const bool fromA = j == b.size() || (i < a.size() && pieceOf(a[i]) < pieceOf(b[j]));
-    use(fromA ? a[i++] : b[j++]);
+    const std::size_t index = fromA ? i++ : j++;
+    use(fromA ? a[index] : b[index], fromA, index);
   }
 }
 
@@ -455,15 +457,9 @@ void JoinReaders(PieceReader& a, PieceReader& b, TPosterTable& table, std::vecto
   table.Reserve(static_cast<int>(std::max(first.size(), second.size())));
   InPieceOrder(
       first, second, [](const PartCounter::Tally& tally) { return tally.firstPiece; },
-      [&](PartCounter::Tally& tally) {
+      [&](PartCounter::Tally& tally, bool inFirst, std::size_t index) {
         const int slot = table.AddPostsTakingName(std::move(tally.name), tally.posts, tally.views);
-        const bool ofFirst =
-            !first.empty() && &tally >= first.data() && &tally < first.data() + first.size();
-        if (ofFirst) {
-          aSlots[static_cast<std::size_t>(&tally - first.data())] = slot;
-        } else {
-          bSlots[static_cast<std::size_t>(&tally - second.data())] = slot;
-        }
+        (inFirst ? aSlots : bSlots)[index] = slot;
       });
 }
 
@@ -492,7 +488,9 @@ void SayInOrder(const PieceReader& a, const PieceReader& b, const ShowMessageFn&
   if (!showMessage) return;
   InPieceOrder(
       a.messages, b.messages, [](const auto& message) { return message.first; },
-      [&showMessage](const auto& message) { showMessage(message.second); });
+      [&showMessage](const auto& message, bool /*inA*/, std::size_t /*index*/) {
+        showMessage(message.second);
+      });
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ TEST(PeakMemory, EveryCommandStaysWithinThreeTimesItsInputAnd64MiB) {
   };
   for (const Input& input : inputs) {
     const std::string file = folder.File("pages.txt", input.bytes);
-    const long limitKiB = 3 * static_cast<long>(input.bytes.size() / 1024) + kAboveInputKiB;
     for (const char* command : {"list", "html", "popular", "vpp", "csv", "report", "activity",
                                 "hours", "changes", "threads", "pairs"}) {
       SCOPED_TRACE(std::string(command) + " on " + input.name);
@@ -38,7 +37,7 @@ TEST(PeakMemory, EveryCommandStaysWithinThreeTimesItsInputAnd64MiB) {
       EXPECT_TRUE(end.exited);
       EXPECT_EQ(end.code, 0);
 #if !QUORVEX_SANITIZED
-      EXPECT_LE(end.peakKiB, limitKiB);
+      EXPECT_LE(end.peakKiB, 3 * static_cast<long>(input.bytes.size() / 1024) + kAboveInputKiB);
 #endif
     }
   }
