@@ -433,9 +433,10 @@ int LoadMakeAndPrint(const Invocation& invocation, Program& logic, StreamDesktop
                      std::istream& in, std::ostream& out, std::string& doing) {
   doing = "read " + invocation.file;
   if (invocation.maxInput > 0) logic.MainWindow().SetInputLimit(invocation.maxInput);
-  // The lines are indexed only if the command reads them: the list needs no
-  // index. A file's bytes are checked as UTF-8 at Make List, where the parse
-  // tells plain ASCII on its way.
+  // The lines are left without an index: every command's parse walks the
+  // bytes, and the posts it keeps know where their lines start. A file's
+  // bytes are checked as UTF-8 at Make List, where the parse tells plain
+  // ASCII on its way.
   logic.MainWindow().SetLineIndex(LineIndex::WhenAsked);
   logic.MainWindow().SetUtf8Check(Utf8Check::AtMakeList);
   // The file is only read: mapped, it needs no copy and no fresh memory.
