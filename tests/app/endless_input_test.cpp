@@ -80,6 +80,9 @@ EndlessRun RunOnEndlessInput(const std::string& command, const std::string& limi
       testing::RunProgram(QUORVEX_PROGRAM, {command, "--max-input", limit, run.name}, io, folder);
   if (io.in >= 0) ::close(io.in);
   if (writer > 0) {
+    // Its reader gone, the writer ends at its next write; one still waiting
+    // to open the named pipe (the program ended before opening it) would not.
+    ::kill(writer, SIGKILL);
     int status = 0;
     EXPECT_EQ(::waitpid(writer, &status, 0), writer);
   }
