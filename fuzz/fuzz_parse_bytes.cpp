@@ -1,8 +1,9 @@
 // Arbitrary bytes parsed as the window parses them (the lines, in one part and
 // in two) and as the command line does (the bytes with no line index, in one
 // part and in two, and read from a file through a small window): the same
-// posters with the same counts in the same order, the same most-viewed post
-// and the same messages.
+// posters with the same counts in the same order, the same most-viewed post,
+// the same messages, and the same posts kept (where each one's line starts,
+// its poster, views and date).
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -28,6 +29,9 @@ struct Outcome {
   std::string header;
   int slot = -1;
   std::vector<std::string> messages;
+  std::vector<std::tuple<std::uint64_t, std::string, std::int32_t, unsigned, unsigned, unsigned,
+                         std::int32_t>>
+      posts;
 
   bool operator==(const Outcome&) const = default;
 };
@@ -40,9 +44,14 @@ Outcome OutcomeOf(const ParseFn& parse) {
     // How far a one-line text has come cannot be shown by lines; by bytes it can.
     if (m != "Error in updateTrackBar ") outcome.messages.push_back(m);
   };
-  const quorvex::HighestPost highest = parse(table, say);
+  quorvex::PostLog log;
+  const quorvex::HighestPost highest = parse(table, say, &log);
   for (const quorvex::TPostrecord& record : table) {
     outcome.records.emplace_back(record.Name, record.Posts, record.Views);
+  }
+  for (const quorvex::PostEntry& post : log.posts) {
+    outcome.posts.emplace_back(post.at, table[post.slot].Name, post.views, post.date.first,
+                               post.date.second, post.date.year, post.date.seconds);
   }
   outcome.views = highest.HighestPostViews;
   outcome.header = highest.HighestPostHeader;
@@ -59,18 +68,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const quorvex::TextLines lines(text);
   const std::size_t split = size == 0 ? 0 : data[0] % (lines.Count() + 1);
 
-  const Outcome byLines = OutcomeOf([&](TPosterTable& table, const ShowMessageFn& say) {
-    return quorvex::FillArrayButtonClick(lines, table, say, nullptr);
+  const Outcome byLines =
+      OutcomeOf([&](TPosterTable& table, const ShowMessageFn& say, quorvex::PostLog* log) {
+        return quorvex::FillArrayButtonClick(lines, table, say, nullptr, log);
+      });
+  const Outcome byLinesInTwo =
+      OutcomeOf([&](TPosterTable& table, const ShowMessageFn& say, quorvex::PostLog* log) {
+        return quorvex::FillArrayInTwoParts(lines, table, say, nullptr, split, log);
+      });
+  const Outcome byBytes = OutcomeOf([&](TPosterTable& table, const ShowMessageFn& say,
+                                        quorvex::PostLog* log) {
+    return quorvex::FillArrayFromText(text, table, say, nullptr, nullptr, std::nullopt, {}, log);
   });
-  const Outcome byLinesInTwo = OutcomeOf([&](TPosterTable& table, const ShowMessageFn& say) {
-    return quorvex::FillArrayInTwoParts(lines, table, say, nullptr, split);
-  });
-  const Outcome byBytes = OutcomeOf([&](TPosterTable& table, const ShowMessageFn& say) {
-    return quorvex::FillArrayFromText(text, table, say, nullptr);
-  });
-  const Outcome byBytesInTwo = OutcomeOf([&](TPosterTable& table, const ShowMessageFn& say) {
-    return quorvex::FillTextInTwoParts(text, table, say, nullptr, lines.LineStart(split));
-  });
+  const Outcome byBytesInTwo =
+      OutcomeOf([&](TPosterTable& table, const ShowMessageFn& say, quorvex::PostLog* log) {
+        return quorvex::FillTextInTwoParts(text, table, say, nullptr, lines.LineStart(split),
+                                           nullptr, std::nullopt, {}, log);
+      });
   Require(byLinesInTwo == byLines);
   Require(byBytes == byLines);
   Require(byBytesInTwo == byLines);
@@ -86,10 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::size_t first = 1 + (size > 1 ? data[1] % 64 : 0);
   const quorvex::FileWindow window{first, first * (1 + (size > 2 ? data[2] % 4 : 0))};
-  const Outcome byFileInTwo = OutcomeOf([&](TPosterTable& table, const ShowMessageFn& say) {
-    return quorvex::FillTextInTwoParts(text, table, say, nullptr, lines.LineStart(split), nullptr,
-                                       quorvex::FileBytes{fd, 0}, window);
-  });
+  const Outcome byFileInTwo =
+      OutcomeOf([&](TPosterTable& table, const ShowMessageFn& say, quorvex::PostLog* log) {
+        return quorvex::FillTextInTwoParts(text, table, say, nullptr, lines.LineStart(split),
+                                           nullptr, quorvex::FileBytes{fd, 0}, window, log);
+      });
   ::close(fd);
   Require(byFileInTwo == byLines);
   return 0;

@@ -141,7 +141,9 @@ void TimeCommands(quorvex::Program& program) {
   for (const auto step :
        {quorvex::ActivityStep::Day, quorvex::ActivityStep::Week, quorvex::ActivityStep::Month}) {
     std::int64_t counted = 0;
-    for (const quorvex::ActivityRow& row : quorvex::Activity(posts, step, {})) {
+    const quorvex::ActivityTable activity = quorvex::Activity(posts, step, {});
+    Require(activity.rows.size() <= quorvex::kMostActivityRows);
+    for (const quorvex::ActivityRow& row : activity.rows) {
       Require(row.posters <= row.posts);
       counted += row.posts;
     }

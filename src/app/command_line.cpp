@@ -313,7 +313,10 @@ std::string UsageText() {
          "  quorvex activity [--by day|week|month] FILE\n"
          "                              print date,posts,posters,views as CSV, a row a day\n"
          "                              (or week, from its Monday, or month) from the first\n"
-         "                              to the last date with posts, empty ones included\n"
+         "                              to the last date with posts, empty ones included;\n"
+         "                              at most 120000 rows: where more, a week a row or\n"
+         "                              a month a row (which always fits), as standard\n"
+         "                              error then says\n"
          "  quorvex hours FILE          print the posts per weekday (rows from Monday) and\n"
          "                              hour of the forum's clock (columns 0 to 23) as CSV\n"
          "  quorvex changes FILE        print as CSV the posters new in the period (posts\n"
@@ -350,8 +353,9 @@ std::string UsageText() {
          "is what the browser's engine gives, with no window needed.\n"
          "Lines are printed one per line. Messages the window would show in a message\n"
          "box go to standard error, one per line. Exit status: 0 done, 1 Make List could\n"
-         "not run (no pages, unreadable or too large a file, not enough memory) or a\n"
-         "page could not be read, 2 usage error.\n"
+         "not run (no pages, unreadable or too large a file, not enough memory), a\n"
+         "page could not be read or the output could not be written (a full disk),\n"
+         "2 usage error.\n"
          "\n"
          "Examples:\n"
          "  quorvex pages.txt                               # the window, pages.txt loaded\n"
@@ -391,8 +395,13 @@ void PrintTimeCommand(const Invocation& invocation, Program& logic, StreamDeskto
   Output output(out);
   const auto write = [&output](std::string_view row) { output.Write(row); };
   if (invocation.command == "activity") {
-    const auto step = static_cast<ActivityStep>(invocation.step);
-    WriteActivityCsv(Activity(posts, step, filter), step, write);
+    const ActivityTable activity =
+        Activity(posts, static_cast<ActivityStep>(invocation.step), filter);
+    if (activity.Coarser()) {
+      desktop.ShowMessage("quorvex: " + CoarserStepMessage(activity));
+      desktop.Flush();
+    }
+    WriteActivityCsv(activity.rows, activity.step, write);
   } else if (invocation.command == "hours") {
     WriteHoursCsv(PostHours(posts, filter), write);
   } else if (invocation.command == "threads" || invocation.command == "pairs") {
@@ -424,9 +433,10 @@ int LoadMakeAndPrint(const Invocation& invocation, Program& logic, StreamDesktop
                      std::istream& in, std::ostream& out, std::string& doing) {
   doing = "read " + invocation.file;
   if (invocation.maxInput > 0) logic.MainWindow().SetInputLimit(invocation.maxInput);
-  // The lines are indexed only if the command reads them: the list needs no
-  // index. A file's bytes are checked as UTF-8 at Make List, where the parse
-  // tells plain ASCII on its way.
+  // The lines are left without an index: every command's parse walks the
+  // bytes, and the posts it keeps know where their lines start. A file's
+  // bytes are checked as UTF-8 at Make List, where the parse tells plain
+  // ASCII on its way.
   logic.MainWindow().SetLineIndex(LineIndex::WhenAsked);
   logic.MainWindow().SetUtf8Check(Utf8Check::AtMakeList);
   // The file is only read: mapped, it needs no copy and no fresh memory.

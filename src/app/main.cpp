@@ -1,17 +1,38 @@
 // quorvex: the one command users type. The headless commands run here, in a
 // program that links no window toolkit; the window is a second program beside
 // this one, started in this process's place.
+#include <unistd.h>
+
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/descriptor_output.h"
 #include "app/display_check.h"
 #include "app/process_memory.h"
 #include "app/window_launcher.h"
 
 namespace {
+
+// What goes to standard output, written through a buffer that keeps the
+// reason a write failed: a command whose output was lost (a full disk)
+// says so and exits with 1 instead of 0.
+int Print(const quorvex::Invocation& invocation, const std::string& programDir) {
+  quorvex::DescriptorOutput output(STDOUT_FILENO);
+  std::ostream out(&output);
+  int code = 0;
+  if (invocation.mode == quorvex::Invocation::Mode::Help) {
+    out << quorvex::UsageText();
+  } else if (invocation.mode == quorvex::Invocation::Mode::Version) {
+    out << quorvex::VersionText();
+  } else {
+    quorvex::PrepareHeapForBigLists(quorvex::HeapUse::Command);
+    code = quorvex::RunCommand(invocation, programDir, std::cin, out, std::cerr);
+  }
+  return quorvex::FinishOutput(out, output, std::cerr, code);
+}
 
 int Run(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,17 +40,12 @@ int Run(int argc, char** argv) {
   const std::string programDir = quorvex::ProgramDirectory(argv[0]);
   switch (invocation.mode) {
     case quorvex::Invocation::Mode::Help:
-      std::cout << quorvex::UsageText();
-      return 0;
     case quorvex::Invocation::Mode::Version:
-      std::cout << quorvex::VersionText();
-      return 0;
+    case quorvex::Invocation::Mode::Command:
+      return Print(invocation, programDir);
     case quorvex::Invocation::Mode::UsageError:
       std::cerr << "quorvex: " << invocation.error << "\n\n" << quorvex::UsageText();
       return 2;
-    case quorvex::Invocation::Mode::Command:
-      quorvex::PrepareHeapForBigLists(quorvex::HeapUse::Command);
-      return quorvex::RunCommand(invocation, programDir, std::cin, std::cout, std::cerr);
     case quorvex::Invocation::Mode::Window:
       break;
   }

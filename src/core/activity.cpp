@@ -72,8 +72,59 @@ std::string StepText(DayNumber start, ActivityStep step) {
   return step == ActivityStep::Month ? IsoMonth(start) : IsoDate(start);
 }
 
-std::vector<ActivityRow> Activity(const PostLog& log, ActivityStep step, const PostFilter& filter) {
+namespace {
+
+// Months since the start of year 0: a month's number to count steps by.
+std::int64_t MonthNumber(DayNumber day) {
+  const CivilDate date = CivilFromDays(day);
+  return std::int64_t{date.year} * 12 + date.month - 1;
+}
+
+// The row of the step that holds `day`, counted from the step that holds `first`.
+std::size_t StepIndex(DayNumber first, DayNumber day, ActivityStep step) {
+  switch (step) {
+    case ActivityStep::Day:
+      return static_cast<std::size_t>(std::int64_t{day} - first);
+    case ActivityStep::Week:
+      return static_cast<std::size_t>(
+          (std::int64_t{StepStart(day, step)} - StepStart(first, step)) / 7);
+    case ActivityStep::Month:
+      return static_cast<std::size_t>(MonthNumber(day) - MonthNumber(first));
+  }
+  return 0;
+}
+
+const char* StepName(ActivityStep step) {
+  switch (step) {
+    case ActivityStep::Day:
+      return "day";
+    case ActivityStep::Week:
+      return "week";
+    case ActivityStep::Month:
+      return "month";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::size_t StepCount(const Period& span, ActivityStep step) {
+  return StepIndex(span.from, span.to, step) + 1;
+}
+
+ActivityStep FittingStep(const Period& span, ActivityStep asked) {
+  ActivityStep step = asked;
+  while (step != ActivityStep::Month && StepCount(span, step) > kMostActivityRows) {
+    step = static_cast<ActivityStep>(static_cast<int>(step) + 1);
+  }
+  return step;
+}
+
+ActivityTable Activity(const PostLog& log, ActivityStep asked, const PostFilter& filter) {
   const PostTest test(log, filter);
+  ActivityTable table;
+  table.asked = asked;
+  table.step = asked;
   DayNumber first = kNoDay;
   DayNumber last = kNoDay;
   for (std::size_t k = 0; k < log.posts.size(); ++k) {
@@ -82,21 +133,21 @@ std::vector<ActivityRow> Activity(const PostLog& log, ActivityStep step, const P
     first = first == kNoDay ? day : std::min(first, day);
     last = last == kNoDay ? day : std::max(last, day);
   }
-  std::vector<ActivityRow> rows;
-  if (first == kNoDay) return rows;
-  // Each day's row: a day maps to its step's row through this table.
-  std::vector<std::uint32_t> rowOfDay(static_cast<std::size_t>(last - first) + 1);
+  if (first == kNoDay) return table;
+  table.span = Period{first, last};
+  const ActivityStep step = FittingStep(*table.span, asked);
+  table.step = step;
+  // Each post's row is worked out from its day: no table of the days, which
+  // a paste that spans centuries would make large.
+  std::vector<ActivityRow>& rows = table.rows;
+  rows.reserve(StepCount(*table.span, step));
   for (DayNumber start = StepStart(first, step); start <= last; start = NextStep(start, step)) {
     rows.push_back({start, 0, 0, 0});
-    const DayNumber end = std::min(NextStep(start, step) - 1, last);
-    for (DayNumber day = std::max(start, first); day <= end; ++day) {
-      rowOfDay[static_cast<std::size_t>(day - first)] = static_cast<std::uint32_t>(rows.size() - 1);
-    }
   }
   std::vector<GroupedPost> grouped;
   for (std::size_t k = 0; k < log.posts.size(); ++k) {
     if (!test.Takes(k)) continue;
-    const std::uint32_t r = rowOfDay[static_cast<std::size_t>(log.days[k] - first)];
+    const auto r = static_cast<std::uint32_t>(StepIndex(first, log.days[k], step));
     ActivityRow& row = rows[r];
     ++row.posts;
     row.views += log.posts[k].views;
@@ -104,7 +155,15 @@ std::vector<ActivityRow> Activity(const PostLog& log, ActivityStep step, const P
   }
   const std::vector<std::int64_t> posters = DistinctPostersPerGroup(rows.size(), grouped);
   for (std::size_t r = 0; r < rows.size(); ++r) rows[r].posters = posters[r];
-  return rows;
+  return table;
+}
+
+std::string CoarserStepMessage(const ActivityTable& table) {
+  if (!table.span || !table.Coarser()) return {};
+  return "From " + IsoDate(table.span->from) + " to " + IsoDate(table.span->to) + " a row a " +
+         StepName(table.asked) + " makes " + std::to_string(StepCount(*table.span, table.asked)) +
+         " rows, more than " + std::to_string(kMostActivityRows) +
+         ": the activity is counted per " + StepName(table.step) + " instead.";
 }
 
 HourMap PostHours(const PostLog& log, const PostFilter& filter) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,9 +37,40 @@ struct PostFilter {
   std::vector<int> posters;  // paste poster slots; empty for every poster
 };
 
-// One row per step from the first to the last step with a post, empty steps
-// included; no row without a dated post.
-std::vector<ActivityRow> Activity(const PostLog& log, ActivityStep step, const PostFilter& filter);
+// The most rows an activity has. A row a month always fits (the years 1 to
+// 9999 that dates are read in hold 119,988 months); a row a day fits about
+// 328 years, a row a week about 2,300. A paste with a stray date centuries
+// away would otherwise ask for millions of empty rows.
+inline constexpr std::size_t kMostActivityRows = 120000;
+
+// How many steps there are from the one that holds `first` to the one that
+// holds `last`, both included.
+std::size_t StepCount(const Period& span, ActivityStep step);
+
+// The step activity from `span.from` to `span.to` is counted in: `asked`, or,
+// where that would make more than kMostActivityRows rows, the finest coarser
+// step that does not.
+ActivityStep FittingStep(const Period& span, ActivityStep asked);
+
+// The activity of the posts a filter takes: counted in the step asked for,
+// or a coarser one where that would make too many rows (FittingStep).
+struct ActivityTable {
+  ActivityStep asked = ActivityStep::Day;
+  ActivityStep step = ActivityStep::Day;  // what the rows are counted in
+  std::optional<Period> span;             // the first and last day with a post; none without one
+  // One row per step from the first to the last step with a post, empty steps
+  // included; no row without a dated post.
+  std::vector<ActivityRow> rows;
+
+  bool Coarser() const { return step != asked; }
+};
+
+ActivityTable Activity(const PostLog& log, ActivityStep asked, const PostFilter& filter);
+
+// What is said when the activity is counted in a coarser step than asked:
+// "From 0001-03-04 to 9999-03-04 a row a day makes 3652059 rows, more than
+// 120000: the activity is counted per month instead."
+std::string CoarserStepMessage(const ActivityTable& table);
 
 // Posts per weekday (0 Monday to 6 Sunday) and hour of the forum's clock;
 // posts without a time are left out.

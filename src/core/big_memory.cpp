@@ -4,7 +4,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace quorvex {
@@ -46,6 +48,18 @@ void FreeBig(void* block, std::size_t size) {
   if (block != nullptr) ::munmap(block, MappedSize(size));
 }
 
+void* GrowBig(void* block, std::size_t size, std::size_t newSize) {
+  void* bigger = AllocateBig(newSize);
+  // The old pages take the place of the new block's first ones: aligned as
+  // both are, huge pages move whole.
+  const std::size_t moved = MappedSize(size);
+  if (::mremap(block, moved, moved, MREMAP_MAYMOVE | MREMAP_FIXED, bigger) == MAP_FAILED) {
+    std::memcpy(bigger, block, size);
+    FreeBig(block, size);
+  }
+  return bigger;
+}
+
 ByteBlock::ByteBlock(std::size_t size) : size_(MappedSize(size)) {
   if (size_ == 0) return;
   data_ = size_ < kBigBlockThreshold ? std::allocator<char>().allocate(size_)
@@ -77,6 +91,19 @@ ByteBlock ByteBlock::MapFile(int fd, std::size_t size) {
   block.fileMapped_ = true;
   block.file_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
   return block;
+}
+
+void ByteBlock::Grow(std::size_t size, std::size_t keep) {
+  if (size <= size_) return;
+  if (data_ != nullptr && !fileMapped_ && size_ >= kBigBlockThreshold) {
+    const std::size_t mapped = MappedSize(size);
+    data_ = static_cast<char*>(GrowBig(data_, size_, mapped));
+    size_ = mapped;
+    return;
+  }
+  ByteBlock bigger(size);
+  if (keep > 0) std::memcpy(bigger.data_, data_, std::min(keep, size_));
+  *this = std::move(bigger);
 }
 
 ByteBlock::~ByteBlock() {

@@ -18,6 +18,11 @@ inline constexpr std::size_t kBigBlockThreshold = std::size_t{1} << 20;
 // `size` bytes, rounded up where the kernel serves them; MappedSize tells how many.
 void* AllocateBig(std::size_t size);
 void FreeBig(void* block, std::size_t size);
+// A big block of `newSize` bytes (above `size`) that holds what `block` held:
+// the kernel moves its pages into the bigger block instead of copying them, so
+// growing a buffer of any size costs neither the copy nor memory for two
+// copies at once. `block` is gone afterwards.
+void* GrowBig(void* block, std::size_t size, std::size_t newSize);
 // The bytes a block of `size` really has (a big block is rounded up to 2 MiB).
 std::size_t MappedSize(std::size_t size);
 
@@ -32,6 +37,9 @@ class ByteBlock {
   // write changes this copy only. Empty when the file cannot be mapped. The
   // block keeps the file open (a descriptor of its own) while it lives.
   static ByteBlock MapFile(int fd, std::size_t size);
+  // At least `size` bytes (more than now), the first `keep` bytes kept: a big
+  // block grows in place of itself with GrowBig, others by a copy of `keep`.
+  void Grow(std::size_t size, std::size_t keep);
   ~ByteBlock();
   ByteBlock(ByteBlock&& other) noexcept;
   ByteBlock& operator=(ByteBlock&& other) noexcept;

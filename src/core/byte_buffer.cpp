@@ -45,11 +45,11 @@ std::optional<FileBytes> ByteBuffer::FileSource() const {
 void ByteBuffer::Reserve(std::size_t total) {
   if (total <= capacity_) return;
   // Grow by half again at least, so that appending in pieces stays linear.
-  ByteBlock storage(std::max(total, capacity_ + capacity_ / 2 + 64));
-  if (size_ > 0) std::memcpy(storage.data(), Begin(), size_);
-  storage_ = std::move(storage);
-  begin_ = 0;
-  capacity_ = storage_.size();
+  // The block grows where it is, the bytes in front of the text included: a
+  // big one's pages are moved by the kernel, not copied, so a text read from
+  // a pipe never stands in memory twice.
+  storage_.Grow(begin_ + std::max(total, capacity_ + capacity_ / 2 + 64), begin_ + size_);
+  capacity_ = storage_.size() - begin_;
 }
 
 char* ByteBuffer::AppendSpace(std::size_t count) {

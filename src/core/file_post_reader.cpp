@@ -125,11 +125,13 @@ RunHighest ReadPostsInFile(std::string_view text, const FileBytes& file, std::si
     }
     const std::size_t runTo = std::min(lines.lastStart, to - window.At());
     bool runHigh = false;
+    counter.SetTextBase(window.At());
     KeepHighest(highest,
                 ReadPostsInText(bytes.substr(0, lines.end), 0, runTo, counter, showMessage, {},
                                 &runHigh),
                 true);
     high = high || runHigh;
+    counter.SetTextBase(0);
     window.Advance(runTo);
     if (window.At() < to) TellRunProgress(progress, from, window.At(), true);
   }

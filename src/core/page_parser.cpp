@@ -41,10 +41,10 @@ class TableCounter : public PostCounter {
   bool KeepsPosts() const override { return log_ != nullptr; }
 
  private:
-  void CountOne(std::string_view name, std::int32_t views, std::size_t line,
+  void CountOne(std::string_view name, std::int32_t views, std::size_t at,
                 const WrittenDate& date) override {
     const int slot = table_.CountPost(name, views);
-    if (log_ != nullptr) log_->posts.push_back({line, slot, views, date});
+    if (log_ != nullptr) log_->posts.push_back({at, slot, views, date});
   }
 
   TPosterTable& table_;
@@ -70,8 +70,12 @@ class alignas(64) PartCounter : public PostCounter {
 
   bool KeepsPosts() const override { return posts_ != nullptr; }
 
-  // The piece of the paste whose posts are counted from now on.
-  void SetPiece(std::size_t piece) { piece_ = piece; }
+  // The piece of the paste whose posts are counted from now on, and, with
+  // `posts`, where they are kept.
+  void SetPiece(std::size_t piece, PostEntries* posts) {
+    piece_ = piece;
+    posts_ = posts;
+  }
   std::vector<Tally>& Tallies() { return tallies_; }
   // The tallies as poster records, and the index that finds them by slot; the
   // counter is spent.
@@ -90,10 +94,10 @@ class alignas(64) PartCounter : public PostCounter {
  private:
   static constexpr int kPostersGuess = 1024;
 
-  void CountOne(std::string_view name, std::int32_t views, std::size_t line,
+  void CountOne(std::string_view name, std::int32_t views, std::size_t at,
                 const WrittenDate& date) override {
     const int slot = CountPost(name, NameIndex::Hash(name), views);
-    if (posts_ != nullptr) posts_->push_back({line, slot, views, date});
+    if (posts_ != nullptr) posts_->push_back({at, slot, views, date});
   }
   // The waiting posts in three sweeps: every first entry asked for, then
   // every tally found asked for, then the counting, in the order of the posts.
@@ -117,7 +121,7 @@ class alignas(64) PartCounter : public PostCounter {
         // New when looked up, but perhaps added by a post before it since.
         slot = CountPost(post.name, hashes[i], post.views);
       }
-      if (posts_ != nullptr) posts_->push_back({post.line, slot, post.views, post.date});
+      if (posts_ != nullptr) posts_->push_back({post.at, slot, post.views, post.date});
     }
   }
 
@@ -309,15 +313,16 @@ RunHighest ReadTextRun(std::string_view text, const std::optional<FileBytes>& fi
 HighestPost FillArrayFromText(std::string_view text, TPosterTable& table,
                               const ShowMessageFn& showMessage, const ProgressFn& progress,
                               bool* highBytes, const std::optional<FileBytes>& file,
-                              FileWindow window) {
+                              FileWindow window, PostLog* log) {
   if (text.size() >= kParseInPartsBytes) {
     // The first line start after the middle.
     const std::size_t middle = NextLineStartIn(text, file, text.size() / 2);
-    return FillTextInTwoParts(text, table, showMessage, progress, middle, highBytes, file,
-                              window);
+    return FillTextInTwoParts(text, table, showMessage, progress, middle, highBytes, file, window,
+                              log);
   }
   table.clearArray();
-  TableCounter counter(table, nullptr);
+  if (log != nullptr) *log = PostLog();
+  TableCounter counter(table, log);
   ProgressTracker tracker(text.size(), progress, showMessage);
   RunHighest highest = ReadTextRun(text, file, window, 0, text.size(), counter, showMessage,
                                    {&tracker}, highBytes);
@@ -365,6 +370,7 @@ std::vector<std::size_t> PieceStarts(std::string_view text, const std::optional<
 struct PieceReader {
   PieceReader() : counter(nullptr) {}
   PartCounter counter;
+  std::vector<std::size_t> pieces;                            // the pieces it read, in order
   std::vector<std::pair<std::size_t, std::string>> messages;  // with the piece that said each
   RunHighest highest;
   std::size_t highestPiece = 0;
@@ -379,18 +385,23 @@ bool Outranks(std::int32_t views, std::size_t piece, std::int32_t otherViews,
   return views > otherViews || (views == otherViews && views > 0 && piece < otherPiece);
 }
 
-// The pieces of a text (`starts`, its end last) and where they are read from.
+// The pieces of a text (`starts`, its end last) and where they are read from;
+// with a log, each piece's posts are kept apart (`posts`, one list a piece,
+// each written by the one thread that reads the piece), their slots the
+// reader's own, until the pieces are joined in order.
 struct Pieces {
   std::string_view text;
   const std::optional<FileBytes>& file;
   FileWindow window;
   const std::vector<std::size_t>& starts;
+  std::vector<PostEntries>* posts = nullptr;
 };
 
 // Reads one piece into the reader's counter.
 void ReadPiece(const Pieces& pieces, std::size_t piece, PieceReader& reader,
                RunProgress progress) {
-  reader.counter.SetPiece(piece);
+  reader.counter.SetPiece(piece, pieces.posts != nullptr ? &(*pieces.posts)[piece] : nullptr);
+  reader.pieces.push_back(piece);
   const ShowMessageFn say = [&reader, piece](const std::string& message) {
     reader.messages.emplace_back(piece, message);
   };
@@ -420,29 +431,56 @@ void ReadPieces(const Pieces& pieces, std::atomic<std::size_t>& nextPiece, Piece
   }
 }
 
-// Calls `use` with every item of two lists, each in the order of its pieces,
-// in the order of the pieces of both (no piece is in both lists).
+// Calls `use(item, inA, index)` with every item of two lists, each in the
+// order of its pieces, in the order of the pieces of both (no piece is in
+// both lists).
 template <typename List, typename PieceOf, typename Use>
 void InPieceOrder(List& a, List& b, const PieceOf& pieceOf, const Use& use) {
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < a.size() || j < b.size()) {
     const bool fromA = j == b.size() || (i < a.size() && pieceOf(a[i]) < pieceOf(b[j]));
-    use(fromA ? a[i++] : b[j++]);
+    const std::size_t index = fromA ? i++ : j++;
+    use(fromA ? a[index] : b[index], fromA, index);
   }
 }
 
 // Adds both readers' posters to the table in the order the text first names
 // them: by the piece that first names each, a poster that both name once.
-void JoinReaders(PieceReader& a, PieceReader& b, TPosterTable& table) {
+// Each reader's `slots` get the table's slot of each of its tallies.
+void JoinReaders(PieceReader& a, PieceReader& b, TPosterTable& table, std::vector<int>& aSlots,
+                 std::vector<int>& bSlots) {
   std::vector<PartCounter::Tally>& first = a.counter.Tallies();
   std::vector<PartCounter::Tally>& second = b.counter.Tallies();
+  aSlots.resize(first.size());
+  bSlots.resize(second.size());
   table.Reserve(static_cast<int>(std::max(first.size(), second.size())));
   InPieceOrder(
       first, second, [](const PartCounter::Tally& tally) { return tally.firstPiece; },
-      [&table](PartCounter::Tally& tally) {
-        table.AddPostsTakingName(std::move(tally.name), tally.posts, tally.views);
+      [&](PartCounter::Tally& tally, bool inFirst, std::size_t index) {
+        const int slot = table.AddPostsTakingName(std::move(tally.name), tally.posts, tally.views);
+        (inFirst ? aSlots : bSlots)[index] = slot;
       });
+}
+
+// The pieces' posts into the log in the order of the text, each with its
+// poster's slot in the table (the pieces `second` read have `secondSlots`,
+// the others `firstSlots`); each piece's list is let go once it is in.
+void JoinPosts(const PieceReader& second, const std::vector<int>& firstSlots,
+               const std::vector<int>& secondSlots, std::vector<PostEntries>& posts, PostLog& log) {
+  std::vector<const std::vector<int>*> slotsOf(posts.size(), &firstSlots);
+  for (const std::size_t piece : second.pieces) slotsOf[piece] = &secondSlots;
+  std::size_t total = 0;
+  for (const PostEntries& piece : posts) total += piece.size();
+  log.posts.reserve(total);
+  for (std::size_t piece = 0; piece < posts.size(); ++piece) {
+    const std::vector<int>& slots = *slotsOf[piece];
+    for (PostEntry post : posts[piece]) {
+      post.slot = slots[static_cast<std::size_t>(post.slot)];
+      log.posts.push_back(post);
+    }
+    PostEntries().swap(posts[piece]);
+  }
 }
 
 // Says both readers' messages in the order of the pieces.
@@ -450,7 +488,9 @@ void SayInOrder(const PieceReader& a, const PieceReader& b, const ShowMessageFn&
   if (!showMessage) return;
   InPieceOrder(
       a.messages, b.messages, [](const auto& message) { return message.first; },
-      [&showMessage](const auto& message) { showMessage(message.second); });
+      [&showMessage](const auto& message, bool /*inA*/, std::size_t /*index*/) {
+        showMessage(message.second);
+      });
 }
 
 }  // namespace
@@ -458,13 +498,16 @@ void SayInOrder(const PieceReader& a, const PieceReader& b, const ShowMessageFn&
 HighestPost FillTextInTwoParts(std::string_view text, TPosterTable& table,
                                const ShowMessageFn& showMessage, const ProgressFn& progress,
                                std::size_t splitAt, bool* highBytes,
-                               const std::optional<FileBytes>& file, FileWindow window) {
+                               const std::optional<FileBytes>& file, FileWindow window,
+                               PostLog* log) {
   table.clearArray();
+  if (log != nullptr) *log = PostLog();
   const std::size_t size = text.size();
   splitAt = std::min(splitAt, size);
   const std::vector<std::size_t> starts = PieceStarts(text, file, splitAt);
   ProgressTracker tracker(size, progress, showMessage);
-  const Pieces pieces{text, file, window, starts};
+  std::vector<PostEntries> piecePosts(log != nullptr ? starts.size() - 1 : 0);
+  const Pieces pieces{text, file, window, starts, log != nullptr ? &piecePosts : nullptr};
   // This thread reads the first piece, the other one starts at the second: the
   // tracker hears the start of the text first, however the rest is shared out
   // (on a text of one byte or none, each time it hears anything it says so).
@@ -495,7 +538,10 @@ HighestPost FillTextInTwoParts(std::string_view text, TPosterTable& table,
   if (size > 0) tracker.BeforeLine(size - 1);
 
   SayInOrder(here, worker, showMessage);
-  JoinReaders(here, worker, table);
+  std::vector<int> hereSlots;
+  std::vector<int> workerSlots;
+  JoinReaders(here, worker, table, hereSlots, workerSlots);
+  if (log != nullptr) JoinPosts(worker, hereSlots, workerSlots, piecePosts, *log);
   if (highBytes != nullptr) *highBytes = here.highBytes || worker.highBytes;
   const bool workers = Outranks(worker.highest.views, worker.highestPiece, here.highest.views,
                                 here.highestPiece);

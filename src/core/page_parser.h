@@ -25,8 +25,8 @@ namespace quorvex {
 // same order, the same messages in the same order.
 //
 // With a `log`, every counted post is also kept there, in the order of the
-// lines, with its line, poster slot, views and written date (its days are
-// left to ResolveDays).
+// lines, with where its view-count line starts, its poster slot, views and
+// written date (its days are left to ResolveDays).
 HighestPost FillArrayButtonClick(const TextLines& lines, TPosterTable& table,
                                  const ShowMessageFn& showMessage, const ProgressFn& progress,
                                  PostLog* log = nullptr);
@@ -40,8 +40,8 @@ HighestPost FillArrayInTwoParts(const TextLines& lines, TPosterTable& table,
                                 const ShowMessageFn& showMessage, const ProgressFn& progress,
                                 std::size_t splitAt, PostLog* log = nullptr);
 
-// The same parse straight over a text that has no line index, for a caller
-// that keeps no post log: the same table, messages and most-viewed post. The
+// The same parse straight over a text that has no line index: the same table,
+// messages, most-viewed post and, with a `log`, the same posts kept there. The
 // progress position follows the bytes read instead of the lines. A text of
 // kParseInPartsBytes or more is read by two threads at once, split at the
 // first line start after its middle (FillTextInTwoParts). With `highBytes`,
@@ -53,7 +53,7 @@ HighestPost FillArrayFromText(std::string_view text, TPosterTable& table,
                               const ShowMessageFn& showMessage, const ProgressFn& progress,
                               bool* highBytes = nullptr,
                               const std::optional<FileBytes>& file = std::nullopt,
-                              FileWindow window = {});
+                              FileWindow window = {}, PostLog* log = nullptr);
 
 inline constexpr std::size_t kParseInPartsBytes = std::size_t{1} << 20;
 
@@ -66,7 +66,7 @@ HighestPost FillTextInTwoParts(std::string_view text, TPosterTable& table,
                                const ShowMessageFn& showMessage, const ProgressFn& progress,
                                std::size_t splitAt, bool* highBytes = nullptr,
                                const std::optional<FileBytes>& file = std::nullopt,
-                               FileWindow window = {});
+                               FileWindow window = {}, PostLog* log = nullptr);
 
 // The header line of the post whose view count stands on `line`, as the most
 // viewed post keeps it: trimmed, its first RTF mark removed.

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "text_lines.h"
+
 namespace quorvex {
+
+std::string_view PostLine(std::string_view text, const PostEntry& post) {
+  const std::size_t start = std::min<std::uint64_t>(post.at, text.size());
+  return text.substr(start, LineBreakAt(text, start) - start);
+}
 
 std::string DayText(DayNumber day) {
   return day == kNoDay ? std::string() : IsoDate(day);

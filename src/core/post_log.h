@@ -13,10 +13,14 @@
 
 namespace quorvex {
 
-// One post of the paste: the line of its view count, its poster's slot in
-// the paste's poster table, its views and its date as written.
+// One post of the paste: where the line of its view count starts, its
+// poster's slot in the paste's poster table, its views and its date as
+// written. The place is a byte offset into the text, not a line number: the
+// readers of the posts (the threads, a period's most-viewed post) find the
+// line from there, so the text needs no index of its lines, which a paste of
+// short lines would make many times its own size.
 struct PostEntry {
-  std::uint64_t line = 0;
+  std::uint64_t at = 0;
   std::int32_t slot = 0;
   std::int32_t views = 0;
   WrittenDate date;
@@ -42,6 +46,10 @@ struct PostLog {
 
   bool HasDates() const { return first != kNoDay; }
 };
+
+// The line of the post's view count in the text it was read from, without
+// its line break.
+std::string_view PostLine(std::string_view text, const PostEntry& post);
 
 // A day as the outputs write it, YYYY-MM-DD; empty for no day.
 std::string DayText(DayNumber day);

@@ -116,8 +116,7 @@ std::shared_ptr<PosterStats> PeriodStatistics(const TPosterTable& paste, const P
   }
   if (highestSlot >= 0) {
     stats->Highest.HighestPostViews = highestViews;
-    stats->Highest.HighestPostHeader =
-        PostHeader(lines[static_cast<std::size_t>(log.posts[highestPost].line)]);
+    stats->Highest.HighestPostHeader = PostHeader(PostLine(lines.Text(), log.posts[highestPost]));
     stats->Highest.HighestPostSlot = highestSlot;
   }
   ComputeStatistics(*stats);

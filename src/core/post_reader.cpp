@@ -259,7 +259,7 @@ struct PostLines {
   LineMarks marks;              // what it holds of '(' and '\\'
   std::string_view nameSource;  // the line below; empty when there is none
   bool nameMayHaveMark = false; // whether a backslash stands in the line below
-  std::size_t number = 0;       // the line's number, when the reader counts them
+  std::size_t at = 0;           // where the line starts in the text read
 };
 
 // Reads one line that holds a '(' or a backslash: when it is a view-count
@@ -288,11 +288,11 @@ void ReadPost(const PostLines& post, bool keepPosts, PostCounter& counter,
                                : WrittenDate{};
   std::optional<std::int32_t> views = ReadPlainCount(header.view(), viewsText);
   if (views && !nameLine.Copied()) {
-    counter.CountInText(name, *views, post.number, date);
+    counter.CountInText(name, *views, post.at, date);
   } else if (views) {
-    counter.Count(name, *views, post.number, date);
+    counter.Count(name, *views, post.at, date);
   } else {
-    counter.CountText(name, viewsText, showMessage, post.number, date);
+    counter.CountText(name, viewsText, showMessage, post.at, date);
     views = ParseInt32(viewsText, true);
   }
   if (!views) {
@@ -350,7 +350,7 @@ RunHighest ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
     PostLines post;
     post.line = lines[i];
     post.marks = marks.Take(post.line, lines.LineStart(i + 1));
-    post.number = i;
+    post.at = lines.LineStart(i);
     if (i + 1 < n) {
       post.nameSource = lines[i + 1];
       post.nameMayHaveMark = marks.Before(lines.LineStart(std::min(i + 2, n)));
@@ -375,6 +375,7 @@ RunHighest ReadPostsInText(std::string_view text, std::size_t from, std::size_t 
   std::size_t published = from;
   TellRunProgress(progress, from, from, true);
   const bool tellsProgress = progress.tracker != nullptr || progress.done != nullptr;
+  const bool keepPosts = counter.KeepsPosts();
   ByteMap& map = marks.Map();
   while (marks.Before(to)) {
     const std::size_t at = marks.Next();
@@ -394,6 +395,7 @@ RunHighest ReadPostsInText(std::string_view text, std::size_t from, std::size_t 
     }
     post.line = text.substr(start, end - start);
     post.marks = marks.Take(post.line, end);
+    post.at = start;
     floorEnd = std::string_view::npos;
     if (next < text.size()) {
       const std::size_t nameEnd = map.NextBreak(next);
@@ -401,7 +403,7 @@ RunHighest ReadPostsInText(std::string_view text, std::size_t from, std::size_t 
       post.nameMayHaveMark = marks.Before(nameEnd);
       floorEnd = nameEnd;
     }
-    ReadPost(post, false, counter, showMessage, highest);
+    ReadPost(post, keepPosts, counter, showMessage, highest);
     floor = next;
   }
   if (highBytes != nullptr) *highBytes = map.MayHoldHighBytes(from, to);

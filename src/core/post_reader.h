@@ -20,27 +20,31 @@ namespace quorvex {
 
 // Where the posts that a run of lines holds are counted: the poster table
 // itself, or a part's own tally when two parts of a big paste are read at once.
-// Each post comes with the line of its view count and, when the counter
-// keeps posts, the date its poster line writes. Posts are counted in the
-// order they come, whether at once or after waiting.
+// Each post comes with where its view-count line starts (a byte offset into
+// the text) and, when the counter keeps posts, the date its poster line
+// writes. Posts are counted in the order they come, whether at once or after
+// waiting.
 class PostCounter {
  public:
   virtual ~PostCounter() = default;
   // Whether the posts' dates are wanted: reading them costs a little.
   virtual bool KeepsPosts() const { return false; }
+  // Where the bytes a reader is given start in the text: a reader that holds
+  // a window on the file gives offsets into the window, this makes them the
+  // text's.
+  void SetTextBase(std::size_t base) { base_ = base; }
   // A post whose view count has been read already, counted at once.
-  void Count(std::string_view name, std::int32_t views, std::size_t line,
-             const WrittenDate& date) {
+  void Count(std::string_view name, std::int32_t views, std::size_t at, const WrittenDate& date) {
     Flush();
-    CountOne(name, views, line, date);
+    CountOne(name, views, base_ + at, date);
   }
   // A post whose name is a view into the text being read: it waits to be
   // counted with the next few (so that their lookups wait for memory at
   // once), until Flush or the next other call. Called for nearly every post,
   // so it is no virtual call.
-  void CountInText(std::string_view name, std::int32_t views, std::size_t line,
+  void CountInText(std::string_view name, std::int32_t views, std::size_t at,
                    const WrittenDate& date) {
-    waiting_[waitingCount_++] = {name, views, line, date};
+    waiting_[waitingCount_++] = {name, views, base_ + at, date};
     if (waitingCount_ == kWaiting) Flush();
   }
   // Counts every post that waits; a run of lines ends with it.
@@ -53,29 +57,31 @@ class PostCounter {
   // A post whose views text is read the long way: trimmed, and refused with
   // the message "error in UpdateArray: viewstr=" when it is no whole number.
   void CountText(std::string_view name, std::string_view viewsText,
-                 const ShowMessageFn& showMessage, std::size_t line, const WrittenDate& date) {
-    if (const auto views = ReadViewsText(viewsText, showMessage)) Count(name, *views, line, date);
+                 const ShowMessageFn& showMessage, std::size_t at, const WrittenDate& date) {
+    if (const auto views = ReadViewsText(viewsText, showMessage)) Count(name, *views, at, date);
   }
 
  protected:
   struct Waiting {
     std::string_view name;
     std::int32_t views = 0;
-    std::size_t line = 0;
+    std::size_t at = 0;  // in the text
     WrittenDate date;
   };
   static constexpr std::size_t kWaiting = 16;
 
-  virtual void CountOne(std::string_view name, std::int32_t views, std::size_t line,
+  // `at` is the text's offset, the base added.
+  virtual void CountOne(std::string_view name, std::int32_t views, std::size_t at,
                         const WrittenDate& date) = 0;
   // The waiting posts, in their order; one by one unless a counter knows better.
   virtual void CountWaiting(std::span<const Waiting> posts) {
-    for (const Waiting& post : posts) CountOne(post.name, post.views, post.line, post.date);
+    for (const Waiting& post : posts) CountOne(post.name, post.views, post.at, post.date);
   }
 
  private:
   std::array<Waiting, kWaiting> waiting_{};
   std::size_t waitingCount_ = 0;
+  std::size_t base_ = 0;
 };
 
 // Reports the progress position 100 x i / m before line i, but calls out only
@@ -161,8 +167,9 @@ RunHighest ReadPosts(const TextLines& lines, std::size_t from, std::size_t to,
 // The same for the lines that start in text[from, to), walking the bytes with
 // no line index: `from` is a line start and `to` a line start or the end.
 // It finds the marks and then the lines around them, so most lines are never
-// looked at one by one. Lines are not counted: a post's line is given as 0,
-// for a counter that keeps no posts. Progress is told in bytes, not lines.
+// looked at one by one. A post's place is the offset of its view-count line
+// in `text` (and the counter's base), and its date is read when the counter
+// keeps posts. Progress is told in bytes, not lines.
 // With `highBytes`, it also tells whether a byte of 0x80 or above may lie in
 // text[from, to): false means the run is plain ASCII, so valid UTF-8.
 RunHighest ReadPostsInText(std::string_view text, std::size_t from, std::size_t to,

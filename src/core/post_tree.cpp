@@ -40,10 +40,14 @@ int Indentation(std::string_view text, std::size_t start) {
 }
 
 // Whether a line of other text stands between two posts: the post before
-// ends with its poster line, the one after starts with its header.
-bool TextBetween(const TextLines& lines, std::size_t before, std::size_t after) {
-  for (std::size_t line = before + 2; line < after && line < lines.Count(); ++line) {
-    if (!Trim(lines[line]).empty()) return true;
+// ends with its poster line, the one after starts with its header. Read from
+// the bytes between them: a line trims to nothing when every byte of it is a
+// blank or a control character (U+0020 or below, one byte each in UTF-8).
+bool TextBetween(std::string_view text, const PostEntry& before, const PostEntry& after) {
+  const std::size_t from = NextLineStart(text, NextLineStart(text, before.at));
+  const std::size_t to = std::min<std::uint64_t>(after.at, text.size());
+  for (std::size_t at = from; at < to; ++at) {
+    if (static_cast<unsigned char>(text[at]) > 0x20) return true;
   }
   return false;
 }
@@ -56,11 +60,11 @@ bool StartsWithReplyMark(std::string_view title) {
   return true;
 }
 
-void TreeFromIndentation(const PostLog& log, const TextLines& lines,
+void TreeFromIndentation(const PostLog& log, std::string_view text,
                          const std::vector<std::uint16_t>& indents, PostTree& tree) {
   std::vector<std::int32_t> lastAt;  // the last post at each depth on the current path
   for (std::size_t k = 0; k < log.posts.size(); ++k) {
-    if (k > 0 && TextBetween(lines, log.posts[k - 1].line, log.posts[k].line)) lastAt.clear();
+    if (k > 0 && TextBetween(text, log.posts[k - 1], log.posts[k])) lastAt.clear();
     const int depth = std::min((indents[k] + tree.step / 2) / tree.step,
                                static_cast<int>(std::numeric_limits<std::uint16_t>::max()));
     tree.depth[k] = static_cast<std::uint16_t>(depth);
@@ -79,11 +83,11 @@ void TreeFromIndentation(const PostLog& log, const TextLines& lines,
   }
 }
 
-void TreeFromTitles(const PostLog& log, const TextLines& lines, PostTree& tree) {
+void TreeFromTitles(const PostLog& log, std::string_view text, PostTree& tree) {
   // The latest thread of each title.
   std::unordered_map<std::string, std::int32_t> threads;
   for (std::size_t k = 0; k < log.posts.size(); ++k) {
-    const std::string title = ThreadTitle(lines[static_cast<std::size_t>(log.posts[k].line)]);
+    const std::string title = ThreadTitle(PostLine(text, log.posts[k]));
     const auto index = static_cast<std::int32_t>(k);
     if (!StartsWithReplyMark(title)) {
       threads[title] = index;
@@ -144,6 +148,10 @@ std::string ThreadTitle(std::string_view header) {
   return CleanRTFetc(CleanViewsMarker(header));
 }
 
+std::string PostTitle(const PostLog& log, const TextLines& lines, std::size_t post) {
+  return ThreadTitle(PostLine(lines.Text(), log.posts[post]));
+}
+
 PostTree BuildPostTree(const PostLog& log, const TextLines& lines) {
   PostTree tree;
   const std::size_t count = log.posts.size();
@@ -154,18 +162,17 @@ PostTree BuildPostTree(const PostLog& log, const TextLines& lines) {
   int step = 0;
   const std::string_view text = lines.Text();
   for (std::size_t k = 0; k < count; ++k) {
-    const int indent =
-        Indentation(text, lines.LineStart(static_cast<std::size_t>(log.posts[k].line)));
+    const int indent = Indentation(text, std::min<std::uint64_t>(log.posts[k].at, text.size()));
     indents[k] = static_cast<std::uint16_t>(indent);
     if (indent > 0 && (step == 0 || indent < step)) step = indent;
   }
   if (step == 0) {
     tree.source = TreeSource::Titles;
-    TreeFromTitles(log, lines, tree);
+    TreeFromTitles(log, text, tree);
     return tree;
   }
   tree.step = step;
-  TreeFromIndentation(log, lines, indents, tree);
+  TreeFromIndentation(log, text, indents, tree);
   return tree;
 }
 
@@ -257,9 +264,7 @@ std::vector<ReplyPair> ReplyPairs(const TPosterTable& paste, const PostLog& log,
 
 std::vector<std::string> ThreadLines(const PostLog& log, const PostTree& tree,
                                      const TextLines& lines, std::size_t first) {
-  const auto header = [&](std::size_t post) {
-    return lines[static_cast<std::size_t>(log.posts[post].line)];
-  };
+  const auto header = [&](std::size_t post) { return PostLine(lines.Text(), log.posts[post]); };
   std::vector<std::string> shown{"Thread: " + ThreadTitle(header(first)), ""};
   // A thread's posts follow its first post; in a paste grouped by titles,
   // others' may stand between them.

@@ -29,7 +29,8 @@ struct PostTree {
   std::vector<std::uint8_t> orphan;
 };
 
-// The tree of the posts of `log`, read from their header lines. Posts apart
+// The tree of the posts of `log`, read from their header lines in the text
+// (which needs no line index). Posts apart
 // from each other by any line of other text (a day's heading, the end of a
 // page and the start of the next) are never joined: a reply there whose
 // parent is not in sight starts a partial thread.
@@ -38,6 +39,8 @@ PostTree BuildPostTree(const PostLog& log, const TextLines& lines);
 // A thread's title: its first post's header without the view count and the
 // forum's post markers.
 std::string ThreadTitle(std::string_view header);
+// The title of post `post` of the log, read from its header in the text.
+std::string PostTitle(const PostLog& log, const TextLines& lines, std::size_t post);
 
 // One thread and its figures (of the posts in the period, where one is given).
 struct ThreadFigures {

@@ -83,10 +83,13 @@ bool Program::BeginMakeList() {
 void Program::ParsePages(const ShowMessageFn& showMessage, const ProgressFn& progress) {
   auto paste = std::make_shared<PosterStats>();
   auto posts = std::make_shared<PostLog>();
-  // Without a post log, a text whose lines were never asked for is read
-  // straight from its bytes: building its line index would cost more.
-  if (!keepPosts_ && !editor_.Lines().Indexed()) {
-    paste->Highest = ParseBytes(paste->PosterTable, showMessage, progress);
+  // A text whose lines were never asked for is read straight from its bytes:
+  // building its line index would cost more, in time and in memory (eight
+  // bytes a line, many times the text for a paste of short lines). The posts
+  // kept know where their lines start, so none of their readers needs the index.
+  if (!editor_.Lines().Indexed()) {
+    paste->Highest =
+        ParseBytes(paste->PosterTable, showMessage, progress, keepPosts_ ? posts.get() : nullptr);
   } else {
     mainWindow_.CheckLoadedText(false);
     paste->Highest = FillArrayButtonClick(editor_.Lines(), paste->PosterTable, showMessage,
@@ -112,19 +115,20 @@ void Program::ParsePages(const ShowMessageFn& showMessage, const ProgressFn& pro
 // dropped, Windows-1252 converted), it is read again, and only that reading
 // speaks; otherwise the first reading's messages are said.
 HighestPost Program::ParseBytes(TPosterTable& table, const ShowMessageFn& showMessage,
-                                const ProgressFn& progress) {
+                                const ProgressFn& progress, PostLog* log) {
   // A text that is a file's bytes still is read from the file.
   if (!mainWindow_.TextUnchecked()) {
     return FillArrayFromText(editor_.Lines().Text(), table, showMessage, progress, nullptr,
-                             editor_.Lines().FileSource());
+                             editor_.Lines().FileSource(), {}, log);
   }
   std::vector<std::string> said;
   bool highBytes = true;
   const HighestPost highest = FillArrayFromText(
-      editor_.Lines().Text(), table, [&said](const std::string& m) { said.push_back(m); },
-      progress, &highBytes, editor_.Lines().FileSource());
+      editor_.Lines().Text(), table, [&said](const std::string& m) { said.push_back(m); }, progress,
+      &highBytes, editor_.Lines().FileSource(), {}, log);
   if (mainWindow_.CheckLoadedText(!highBytes)) {
-    return FillArrayFromText(editor_.Lines().Text(), table, showMessage, progress);
+    return FillArrayFromText(editor_.Lines().Text(), table, showMessage, progress, nullptr,
+                             std::nullopt, {}, log);
   }
   if (showMessage) {
     for (const std::string& message : said) showMessage(message);

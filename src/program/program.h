@@ -119,9 +119,10 @@ class Program {
   // a loaded grid or Clear All.
   std::optional<std::uint64_t> postsVersion_;
   void AdoptMadeStatistics(std::shared_ptr<PosterStats> made);
-  // The paste read straight from its bytes (no post log, no line index).
+  // The paste read straight from its bytes (no line index), its posts kept
+  // in `log` when given one.
   HighestPost ParseBytes(TPosterTable& table, const ShowMessageFn& showMessage,
-                         const ProgressFn& progress);
+                         const ProgressFn& progress, PostLog* log);
   PeriodChoice period_;
   DateOrderChoice dateOrder_ = DateOrderChoice::Detect;
   MainControls controls_;

@@ -22,7 +22,7 @@ void WriteThreadsCsv(const std::vector<ThreadFigures>& threads, const PostLog& l
   std::string row;
   for (const ThreadFigures& thread : threads) {
     // A title is text from strangers: written as a name is, never as a formula.
-    row = CsvNameField(ThreadTitle(lines[static_cast<std::size_t>(log.posts[thread.first].line)]));
+    row = CsvNameField(PostTitle(log, lines, thread.first));
     row += ',' + CsvNameField(paste[thread.starter].Name);
     for (const std::int64_t value :
          {thread.posts, thread.replies, thread.posters, thread.views, thread.firstPostViews}) {

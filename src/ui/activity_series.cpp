@@ -14,7 +14,8 @@ constexpr DayNumber kMostDaysForWeekSteps = 3 * 365;
 std::vector<std::int64_t> PosterValues(const PostLog& log, ActivityStep step, int slot,
                                        const std::vector<ActivityRow>& rows) {
   std::vector<std::int64_t> values(rows.size(), 0);
-  const std::vector<ActivityRow> own = Activity(log, step, PostFilter{std::nullopt, {slot}});
+  // The poster's days lie within the paste's, so the step fits them too.
+  const std::vector<ActivityRow> own = Activity(log, step, PostFilter{std::nullopt, {slot}}).rows;
   const auto byStart = [](const ActivityRow& row, DayNumber start) { return row.start < start; };
   for (const ActivityRow& row : own) {
     const auto at = std::lower_bound(rows.begin(), rows.end(), row.start, byStart);
@@ -47,9 +48,12 @@ ActivitySeries MakeActivitySeries(const PostLog& log, const TPosterTable& poster
                                   ActivityStep step, const std::vector<int>& slots,
                                   std::optional<Period> shaded) {
   ActivitySeries chart;
-  chart.step = step;
+  ActivityTable activity = Activity(log, step, PostFilter{});
+  // A step too fine for the paste's dates is made coarser, as the command line does.
+  chart.step = activity.step;
+  chart.coarserMessage = CoarserStepMessage(activity);
   chart.shaded = shaded;
-  chart.rows = Activity(log, step, PostFilter{});
+  chart.rows = std::move(activity.rows);
   ChartSeries posts{"Posts", {}};
   ChartSeries people{"Posters", {}};
   for (const ActivityRow& row : chart.rows) {
@@ -60,7 +64,7 @@ ActivitySeries MakeActivitySeries(const PostLog& log, const TPosterTable& poster
   chart.series.push_back(std::move(people));
   for (const int slot : slots) {
     if (slot < 0 || slot >= posters.PosterCount()) continue;
-    chart.series.push_back({posters[slot].Name, PosterValues(log, step, slot, chart.rows)});
+    chart.series.push_back({posters[slot].Name, PosterValues(log, chart.step, slot, chart.rows)});
   }
   return chart;
 }

@@ -24,6 +24,9 @@ struct ChartSeries {
 // steps, and the period to shade.
 struct ActivitySeries {
   ActivityStep step = ActivityStep::Day;
+  // Where the step asked for would make too many rows and a coarser one is
+  // drawn: what is said about it (CoarserStepMessage); empty otherwise.
+  std::string coarserMessage;
   std::vector<ActivityRow> rows;    // the whole paste's, one per step
   std::vector<ChartSeries> series;  // posts, posters, then one per chosen poster
   std::optional<Period> shaded;
@@ -42,7 +45,8 @@ struct ActivitySeries {
 // years, months beyond.
 ActivityStep DefaultStep(const PostLog& log);
 
-// The series of the paste in `log` counted per `step`; `slots` are the chosen
+// The series of the paste in `log` counted per `step`, or per a coarser step
+// where that would make too many rows (see Activity); `slots` are the chosen
 // posters' slots in `posters`, the paste's poster table.
 ActivitySeries MakeActivitySeries(const PostLog& log, const TPosterTable& posters,
                                   ActivityStep step, const std::vector<int>& slots,

@@ -227,9 +227,7 @@ void ThreadsPanel::RefreshThreads() {
   threadRows_->SetRows(
       threads_.size(),
       {{{},
-        [this, &log, &lines](std::size_t r) {
-          return ThreadTitle(lines[static_cast<std::size_t>(log.posts[threads_[r].first].line)]);
-        },
+        [this, &log, &lines](std::size_t r) { return PostTitle(log, lines, threads_[r].first); },
         {}},
        TextColumn(threads_,
                   [&paste](const T& t) -> const std::string& { return paste[t.starter].Name; }),

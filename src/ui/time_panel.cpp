@@ -218,8 +218,16 @@ void TimePanel::Refresh() {
 
 void TimePanel::RefreshChart() {
   const PostLog& posts = program_.Posts();
-  chart_->SetSeries(MakeActivitySeries(posts, program_.PastePosters(), Step(), slots_,
-                                       ResolvePeriod(program_.Period(), posts)));
+  ActivitySeries series = MakeActivitySeries(posts, program_.PastePosters(), Step(), slots_,
+                                             ResolvePeriod(program_.Period(), posts));
+  // A step too fine for the paste's dates: the box shows the one drawn, and why.
+  const std::string coarser = series.coarserMessage;
+  if (series.step != Step()) {
+    const QSignalBlocker quiet(stepBox_);
+    SetStep(series.step);
+  }
+  chart_->SetSeries(std::move(series));
+  if (!coarser.empty()) desktop_.ShowMessage(coarser);
 }
 
 void TimePanel::RefreshHours() {

@@ -501,6 +501,46 @@ TEST(CommandLine, ActivityHoursAndChangesPrintTheirCsv) {
             "quiet,bob,0,1,2004-03-07,2004-03-07\n");
 }
 
+// A paste of two posts eight thousand years apart: a row a day or a week
+// would be millions of rows; the command counts months and says so, and a
+// period of fewer days is counted per day.
+TEST(CommandLine, ActivityOfPagesThatSpanCenturiesIsCountedPerMonth) {
+  const std::string pages =
+      "Forum\nOld (views: 3)\nann - 03/04/0001\nNew (views: 4)\nbob - 03/04/9999\nend\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+    std::size_t rows;
+    std::string first, last;
+  };
+  const std::vector<Case> cases = {
+      {{"activity", "-"},
+       "quorvex: From 0001-03-04 to 9999-03-04 a row a day makes 3651695 rows, more than "
+       "120000: the activity is counted per month instead.\n",
+       119977, "0001-03,1,1,3", "9999-03,1,1,4"},
+      {{"activity", "--by", "week", "-"},
+       "quorvex: From 0001-03-04 to 9999-03-04 a row a week makes 521672 rows, more than "
+       "120000: the activity is counted per month instead.\n",
+       119977, "0001-03,1,1,3", "9999-03,1,1,4"},
+      {{"activity", "--by", "month", "-"}, "", 119977, "0001-03,1,1,3", "9999-03,1,1,4"},
+      {{"activity", "--from", "9000-01-01", "-"}, "", 1, "9999-03-04,1,1,4", "9999-03-04,1,1,4"},
+      {{"activity", "--to", "0300-12-31", "-"}, "", 1, "0001-03-04,1,1,3", "0001-03-04,1,1,3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    const CommandRun run = RunArgs(c.args, pages);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err, c.err);
+    std::vector<std::string> lines;
+    std::istringstream rows(run.out);
+    for (std::string line; std::getline(rows, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), c.rows + 1);
+    EXPECT_EQ(lines[0], "date,posts,posters,views");
+    EXPECT_EQ(lines[1], c.first);
+    EXPECT_EQ(lines.back(), c.last);
+  }
+}
+
 TEST(CommandLine, DatesOptionsAreCheckedAndTheOrderCanBeTold) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {"list", "--from", "2004-02-30", "f"},

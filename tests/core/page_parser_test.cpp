@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <random>
@@ -636,6 +637,94 @@ TEST(PageParser, ATextReadInManyPiecesParsesAsItsLines) {
       ByFile(text, file.Bytes(), FileWindow{}, lines.LineStart(lines.Count() / 2), &highBytes);
   EXPECT_TRUE(byFile == byLines);
   EXPECT_FALSE(highBytes);
+}
+
+// Every post a log keeps, as one line of text: where its line starts, its
+// poster's name, its views and its date as written.
+std::vector<std::string> KeptPosts(const PostLog& log, const TPosterTable& table) {
+  std::vector<std::string> posts;
+  for (const PostEntry& post : log.posts) {
+    posts.push_back(std::to_string(post.at) + " " + table[post.slot].Name + " " +
+                    std::to_string(post.views) + " " + std::to_string(post.date.first) + "/" +
+                    std::to_string(post.date.second) + "/" + std::to_string(post.date.year) + " " +
+                    std::to_string(post.date.seconds));
+  }
+  return posts;
+}
+
+// Pages of many pieces whose posts differ in every way a log keeps: dates and
+// times, CR LF and LF breaks, indented replies, RTF marks, refused counts.
+std::string DatedPiecesText() {
+  std::string text = "Forum\r\n";
+  for (int post = 0; text.size() < 5 * kReadPieceBytes; ++post) {
+    const char* end = post % 3 == 0 ? "\r\n" : "\n";
+    text += std::string(static_cast<std::size_t>(post % 4) * 4, ' ') + "Topic " +
+            std::to_string(post) + (post % 89 == 0 ? " \\par" : "") +
+            " (views: " + std::to_string(post % 977) + ")" + end;
+    text +=
+        "poster" + std::to_string(post * 7 % 501) + " - " + std::to_string(post % 12 + 1) + "/" +
+        std::to_string(post % 28 + 1) + "/" + std::to_string(1990 + post % 30) +
+        (post % 5 == 0 ? "" : " " + std::to_string(post % 24) + ":0" + std::to_string(post % 10)) +
+        end;
+    if (post % 7000 == 0) text += "Bad (views: x)\nnobody - 01/01/2000\n\nA day's heading\n";
+  }
+  return text;
+}
+
+// Read straight from its bytes, in one part or two, from the text or from a
+// file through a window, a paste keeps the posts its lines give: the same
+// places, posters, views and dates in the same order.
+TEST(PageParser, ThePostsKeptByBytesAreThePostsKeptByLines) {
+  for (const std::string& text :
+       {DatedPiecesText(),
+        std::string("Forum\nA (views: 3)\nann - 03/04/0001\nB (views: 4)\rbob - 03/04/9999\r\n"),
+        std::string("  T \\par (views: 6)\r\nann\\par  - 12/31/2004 11:59 PM\r\nU (views: 8)")}) {
+    SCOPED_TRACE("a text of " + std::to_string(text.size()) + " bytes");
+    const TextLines lines(text);
+    TPosterTable lineTable;
+    PostLog lineLog;
+    FillArrayButtonClick(lines, lineTable, nullptr, nullptr, &lineLog);
+    const std::vector<std::string> expected = KeptPosts(lineLog, lineTable);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(PostLine(text, lineLog.posts.front()), lines[lines.LineAt(lineLog.posts.front().at)]);
+
+    const TextInFile file(text);
+    const std::size_t middle = NextLineStart(text, text.size() / 2);
+    struct Way {
+      const char* name;
+      std::function<void(TPosterTable&, PostLog&)> read;
+    };
+    const std::vector<Way> ways = {
+        {"one part",
+         [&](TPosterTable& t, PostLog& l) {
+           FillArrayFromText(text, t, nullptr, nullptr, nullptr, std::nullopt, {}, &l);
+         }},
+        {"two parts",
+         [&](TPosterTable& t, PostLog& l) {
+           FillTextInTwoParts(text, t, nullptr, nullptr, middle, nullptr, std::nullopt, {}, &l);
+         }},
+        {"two parts, the first empty",
+         [&](TPosterTable& t, PostLog& l) {
+           FillTextInTwoParts(text, t, nullptr, nullptr, 0, nullptr, std::nullopt, {}, &l);
+         }},
+        {"a file through small windows",
+         [&](TPosterTable& t, PostLog& l) {
+           FillArrayFromText(text, t, nullptr, nullptr, nullptr, file.Bytes(), {16, 64}, &l);
+         }},
+        {"a file in two parts",
+         [&](TPosterTable& t, PostLog& l) {
+           FillTextInTwoParts(text, t, nullptr, nullptr, middle, nullptr, file.Bytes(), {}, &l);
+         }},
+    };
+    for (const Way& way : ways) {
+      SCOPED_TRACE(way.name);
+      TPosterTable table;
+      // A log used before is emptied first.
+      PostLog log = lineLog;
+      way.read(table, log);
+      EXPECT_TRUE(KeptPosts(log, table) == expected);
+    }
+  }
 }
 
 // Where a text is cut into pieces, read from the file that holds it: the line

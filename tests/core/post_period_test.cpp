@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -75,7 +76,8 @@ TEST(PostLogTest, KeepsEveryPostInLineOrderWithItsPosterViewsAndDay) {
   ASSERT_EQ(paste.log.posts.size(), 7U);
   EXPECT_EQ(paste.table[paste.log.posts[3].slot].Name, "carol");
   EXPECT_EQ(paste.log.posts[3].views, 40);
-  EXPECT_EQ(paste.log.posts[3].line, 7U);
+  EXPECT_EQ(paste.log.posts[3].at, paste.lines.LineStart(7));
+  EXPECT_EQ(PostLine(paste.lines.Text(), paste.log.posts[3]), "Post 4 (views: 40)");
   EXPECT_EQ(paste.log.days[3], Day(2004, 3, 15));
   EXPECT_EQ(paste.log.days[4], kNoDay);
   EXPECT_EQ(paste.log.undated, 1U);
@@ -127,7 +129,7 @@ TEST(PostLogTest, ThePasteReadInTwoPartsKeepsTheSamePosts) {
     FillArrayInTwoParts(lines, twoTable, nullptr, nullptr, split, &two);
     ASSERT_EQ(one.posts.size(), two.posts.size()) << split;
     for (std::size_t k = 0; k < one.posts.size(); ++k) {
-      EXPECT_EQ(one.posts[k].line, two.posts[k].line);
+      EXPECT_EQ(one.posts[k].at, two.posts[k].at);
       EXPECT_EQ(oneTable[one.posts[k].slot].Name, twoTable[two.posts[k].slot].Name) << split;
       EXPECT_EQ(one.posts[k].views, two.posts[k].views);
       const WrittenDate& a = one.posts[k].date;
@@ -219,7 +221,7 @@ TEST(UndatedPostsMessageTest, SaysHowMany) {
 
 TEST(ActivityTest, OneRowPerStepFromTheFirstToTheLastEmptyStepsIncluded) {
   const Paste paste(kMarch);
-  const std::vector<ActivityRow> days = Activity(paste.log, ActivityStep::Day, {});
+  const std::vector<ActivityRow> days = Activity(paste.log, ActivityStep::Day, {}).rows;
   ASSERT_EQ(days.size(), 31U);
   EXPECT_EQ(days[0].start, Day(2004, 3, 1));
   EXPECT_EQ(days[0].posts, 2);
@@ -230,14 +232,14 @@ TEST(ActivityTest, OneRowPerStepFromTheFirstToTheLastEmptyStepsIncluded) {
   EXPECT_EQ(days[30].posts, 2);
   EXPECT_EQ(days[30].posters, 2);
 
-  const std::vector<ActivityRow> weeks = Activity(paste.log, ActivityStep::Week, {});
+  const std::vector<ActivityRow> weeks = Activity(paste.log, ActivityStep::Week, {}).rows;
   ASSERT_EQ(weeks.size(), 5U);
   EXPECT_EQ(StepText(weeks[0].start, ActivityStep::Week), "2004-03-01");
   EXPECT_EQ(weeks[0].posts, 3);
   EXPECT_EQ(weeks[0].posters, 2);
   EXPECT_EQ(StepText(weeks[4].start, ActivityStep::Week), "2004-03-29");
 
-  const std::vector<ActivityRow> months = Activity(paste.log, ActivityStep::Month, {});
+  const std::vector<ActivityRow> months = Activity(paste.log, ActivityStep::Month, {}).rows;
   ASSERT_EQ(months.size(), 1U);
   EXPECT_EQ(StepText(months[0].start, ActivityStep::Month), "2004-03");
   EXPECT_EQ(months[0].posts, 6);
@@ -246,11 +248,80 @@ TEST(ActivityTest, OneRowPerStepFromTheFirstToTheLastEmptyStepsIncluded) {
   PostFilter alice;
   alice.posters = {0};
   alice.period = Period{Day(2004, 3, 2), Day(2004, 3, 31)};
-  const std::vector<ActivityRow> hers = Activity(paste.log, ActivityStep::Day, alice);
+  const std::vector<ActivityRow> hers = Activity(paste.log, ActivityStep::Day, alice).rows;
   ASSERT_EQ(hers.size(), 30U);
   EXPECT_EQ(hers.front().posts, 1);
   EXPECT_EQ(hers.back().posts, 1);
-  EXPECT_TRUE(Activity(PostLog(), ActivityStep::Day, {}).empty());
+  EXPECT_TRUE(Activity(PostLog(), ActivityStep::Day, {}).rows.empty());
+}
+
+// A log of one post by poster 0 on each of the days given.
+PostLog PostsOn(const std::vector<DayNumber>& days) {
+  PostLog log;
+  for (const DayNumber day : days) {
+    log.posts.push_back({0, 0, 1, {}});
+    log.days.push_back(day);
+  }
+  log.first = *std::min_element(days.begin(), days.end());
+  log.last = *std::max_element(days.begin(), days.end());
+  return log;
+}
+
+// No activity has more than kMostActivityRows rows: a step that would make
+// more is made coarser (a row a month always fits), and the message says so.
+TEST(ActivityTest, AStepThatWouldMakeTooManyRowsIsMadeCoarser) {
+  struct Case {
+    const char* name;
+    DayNumber from, to;
+    ActivityStep asked, step;
+    std::size_t rows;
+    std::string message;
+  };
+  const DayNumber first = Day(2000, 1, 1);
+  const Case cases[] = {
+      {"the most days", first, first + 119999, ActivityStep::Day, ActivityStep::Day, 120000, ""},
+      {"a day more", first, first + 120000, ActivityStep::Day, ActivityStep::Week, 17144,
+       "From 2000-01-01 to 2328-07-20 a row a day makes 120001 rows, more than 120000: the "
+       "activity is counted per week instead."},
+      {"years 1 to 9999 by day", Day(1, 3, 4), Day(9999, 3, 4), ActivityStep::Day,
+       ActivityStep::Month, 119977,
+       "From 0001-03-04 to 9999-03-04 a row a day makes 3651695 rows, more than 120000: the "
+       "activity is counted per month instead."},
+      {"years 1 to 9999 by week", Day(1, 3, 4), Day(9999, 3, 4), ActivityStep::Week,
+       ActivityStep::Month, 119977,
+       "From 0001-03-04 to 9999-03-04 a row a week makes 521672 rows, more than 120000: the "
+       "activity is counted per month instead."},
+      {"every month there is", Day(1, 1, 1), Day(9999, 12, 31), ActivityStep::Month,
+       ActivityStep::Month, 119988, ""},
+      {"the most weeks", Day(2000, 1, 3), Day(2000, 1, 3) + 7 * 120000 - 1, ActivityStep::Week,
+       ActivityStep::Week, 120000, ""},
+      {"a week more", Day(2000, 1, 3), Day(2000, 1, 3) + 7 * 120000, ActivityStep::Week,
+       ActivityStep::Month, 27599,
+       "From 2000-01-03 to 4299-11-06 a row a week makes 120001 rows, more than 120000: the "
+       "activity is counted per month instead."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PostLog log = PostsOn({c.to, c.from});
+    EXPECT_EQ(FittingStep(Period{c.from, c.to}, c.asked), c.step);
+    const ActivityTable table = Activity(log, c.asked, {});
+    EXPECT_EQ(table.asked, c.asked);
+    EXPECT_EQ(table.step, c.step);
+    EXPECT_EQ(table.span, (Period{c.from, c.to}));
+    ASSERT_EQ(table.rows.size(), c.rows);
+    EXPECT_EQ(table.rows.front().start, StepStart(c.from, c.step));
+    EXPECT_EQ(table.rows.front().posts, 1);
+    EXPECT_EQ(table.rows.back().start, StepStart(c.to, c.step));
+    EXPECT_EQ(table.rows.back().posts, 1);
+    EXPECT_EQ(CoarserStepMessage(table), c.message);
+  }
+  // A period of the same paste is counted in the step asked for when it fits.
+  const PostLog log = PostsOn({Day(1, 3, 4), Day(9999, 3, 4)});
+  const ActivityTable period =
+      Activity(log, ActivityStep::Day, {Period{Day(9999, 1, 1), Day(9999, 12, 31)}, {}});
+  EXPECT_EQ(period.step, ActivityStep::Day);
+  EXPECT_EQ(period.rows.size(), 1U);
+  EXPECT_EQ(CoarserStepMessage(period), "");
 }
 
 TEST(PostHoursTest, CountsPostsByWeekdayAndHourOfTheForumsClock) {

@@ -183,8 +183,7 @@ TEST(SampleThreadsTest, ThreeThreadsOfTheSamplePagesAsCountedByHand) {
   };
   for (std::size_t t = 0; t < threads.size(); ++t) {
     const ThreadFigures& thread = threads[t];
-    EXPECT_EQ(ThreadTitle(read.lines[static_cast<std::size_t>(read.log.posts[thread.first].line)]),
-              expected[t].title);
+    EXPECT_EQ(PostTitle(read.log, read.lines, thread.first), expected[t].title);
     EXPECT_EQ(read.table[thread.starter].Name, expected[t].starter);
     EXPECT_EQ(thread.posts, expected[t].posts);
     EXPECT_EQ(thread.replies, expected[t].replies);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <random>
 #include <sstream>
 #include <string>
@@ -106,6 +107,37 @@ TEST(ByteBufferTest, GrowsMovesTheStartAndReplacesInPlace) {
   EXPECT_TRUE(buffer.empty());  // NOLINT(bugprone-use-after-move): a moved-from buffer is empty
   buffer.DropFront(10);
   EXPECT_EQ(buffer.View(), "");
+}
+
+// A big buffer grows by having its pages moved into a bigger block: the text
+// keeps every byte in order through each growth, small to big and big to
+// bigger, with its start moved past a byte-order mark and edits between.
+TEST(ByteBufferTest, ABigTextKeepsItsBytesThroughEveryGrowth) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::uniform_int_distribution<std::size_t> length(1, std::size_t{3} << 20);
+  ByteBuffer buffer(std::string_view("\xEF\xBB\xBF"));
+  buffer.DropFront(3);
+  std::string expected;
+  while (expected.size() < (std::size_t{40} << 20)) {
+    std::string piece(length(random), '\0');
+    for (char& c : piece) c = static_cast<char>(byte(random));
+    // Half the pieces are written into room asked for, as a read does.
+    if (expected.size() % 2 == 0) {
+      buffer.Append(piece);
+    } else {
+      std::memcpy(buffer.AppendSpace(piece.size()), piece.data(), piece.size());
+      buffer.Commit(piece.size());
+    }
+    expected += piece;
+    ASSERT_EQ(buffer.size(), expected.size());
+  }
+  EXPECT_TRUE(buffer.View() == expected);
+  buffer.Replace(10, 5, "edit");
+  expected.replace(10, 5, "edit");
+  buffer.Append(std::string(std::size_t{30} << 20, 'z'));
+  expected.append(std::size_t{30} << 20, 'z');
+  EXPECT_TRUE(buffer.View() == expected);
 }
 
 TEST(TextFileReadTest, ReadsAPipeWholeUntilItsWriterCloses) {

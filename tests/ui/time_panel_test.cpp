@@ -327,6 +327,39 @@ TEST_F(TimePanelTest, EscClosesThePanelAndTheKeysOfTheWindowUnderItWaitTillThen)
   EXPECT_FALSE(Panel().isVisible());
 }
 
+// Two posts eight thousand years apart: a row a day or a week would make
+// millions of empty steps, so the chart counts months, as `quorvex activity`
+// does, and says so.
+TEST_F(TimePanelTest, AStepTooFineForThePastesDatesIsMadeCoarserAndSaysWhy) {
+  PasteAndMakeList(
+      "Forum index\nOld (views: 3)\nann - 03/04/0001\n"
+      "New (views: 4)\nbob - 03/04/9999\n");
+  Click("ActivityButton");
+  EXPECT_EQ(Panel().StepBox().currentText(), "Month");
+  EXPECT_EQ(Chart().Rows().size(), 119977u);
+  EXPECT_TRUE(desktop.messages.empty()) << "the default step fits";
+  struct Case {
+    const char* asked;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Day",
+       "From 0001-03-04 to 9999-03-04 a row a day makes 3651695 rows, more than 120000: "
+       "the activity is counted per month instead."},
+      {"Week",
+       "From 0001-03-04 to 9999-03-04 a row a week makes 521672 rows, more than 120000: "
+       "the activity is counted per month instead."},
+  };
+  for (const Case& c : cases) {
+    desktop.messages.clear();
+    Panel().StepBox().setCurrentText(QString::fromLatin1(c.asked));
+    EXPECT_EQ(Panel().StepBox().currentText(), "Month") << c.asked;
+    EXPECT_EQ(Chart().Rows().size(), 119977u) << c.asked;
+    EXPECT_EQ(Chart().Rows().back().start, DaysFromCivil(9999, 3, 1)) << c.asked;
+    EXPECT_EQ(desktop.messages, std::vector<std::string>{c.message}) << c.asked;
+  }
+}
+
 TEST_F(TimePanelTest, APasteWithoutDatesShowsNothingToCompare) {
   PasteAndMakeList("Forum index\nA post (views: 5)\ndora - yesterday\n");
   Click("ActivityButton");
