@@ -39,6 +39,7 @@
 #include "ui/time_panel_hook.h"
 #include "ui/web_settings_file.h"
 #include "ui/web_view.h"
+#include "ui/web_view_window.h"
 
 namespace quorvex {
 namespace {
@@ -120,6 +121,7 @@ TForm1::TForm1(Desktop& desktop, const std::string& programDir, QWidget* parent)
   BuildPostListFind();
   BuildKeyboard();
   central_->installEventFilter(this);
+  ReadyWindowForWebViews(*this);
 
   LoadedWebSettings web = LoadWebSettings();
   logic_.Web().SetSettings(std::move(web.settings));
