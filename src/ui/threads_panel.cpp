@@ -308,13 +308,15 @@ void ThreadsPanel::ShowThread(int row) {
   const ThreadFigures& thread = threads_.at(threadRows_->GivenRow(row));
   std::vector<std::string> shown =
       ThreadLines(program_.Posts(), tree_, program_.Editor().Lines(), thread.first);
+  // This panel closes first: the all-data screen then opens over the window,
+  // or shows again where this panel stood over it.
+  hide();
   AllDataLogic& allData = program_.AllData();
   if (!allData.Controls().AllDataPanel.Visible()) allData.SeeAllDataButtonClick();
   TextPane& pane = allData.Controls().GridMemo;
   pane.SetLines(std::move(shown));
   // The caret on the first post, where "Search Google" takes its line from.
   pane.SetCaret({2, 0});
-  hide();
 }
 
 }  // namespace quorvex
