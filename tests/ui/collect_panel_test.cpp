@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "main_form_fixture.h"
+#include "screen_reader_recorder.h"
 #include "ui/local_page_server.h"
 #include "page_generator.h"
 #include "ui/collect_panel.h"
@@ -110,6 +114,42 @@ TEST_F(CollectPanelTest, FollowingNextPageAddsTheChainInOrderAndStopsAtItsEnd) {
   Click("MakeListButton");
   EXPECT_EQ(collected, Column("PostList", 1) + Column("PostList", 0));
   EXPECT_GT(Column("PostList", 1).size(), 30);
+}
+
+// By keyboard: Space on "Add This Page" added the page and left the focus on
+// Close, so a second Space closed the panel. The focus waits on Stop while
+// the page is added, then comes back; screen readers hear the status line's
+// news as a status bar's, and read the progress bar by its name.
+TEST_F(CollectPanelTest, AddingByKeyboardKeepsTheFocusAndTellsTheStatus) {
+  ScreenReaderRecorder recorder;
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  OpenPage(0);
+  auto& add = Find<QPushButton>("AddThisPageButton");
+  add.setFocus(Qt::OtherFocusReason);
+  QSignalSpy ended(&panel(), &CollectPanel::collectingEnded);
+  QTest::keyClick(&add, Qt::Key_Space);
+  EXPECT_EQ(QApplication::focusWidget(), &Find<QPushButton>("StopCollectingButton"));
+  WaitForTheEnd(ended);
+  EXPECT_EQ(QApplication::focusWidget(), &add);
+  ended.clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  WaitForTheEnd(ended);
+  EXPECT_TRUE(panel().isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), &add);
+  EXPECT_EQ(EditorText(), texts[0]);
+
+  QAccessibleInterface* status = QAccessible::queryAccessibleInterface(&panel().Status());
+  EXPECT_EQ(status->role(), QAccessible::StatusBar);
+  EXPECT_EQ(status->text(QAccessible::Name).toStdString(), Status());
+  EXPECT_EQ(Status(), "Not added: " + server.Address(Path(0)).toStdString() + " was added before.");
+  std::vector<std::string> told;
+  for (const ToldEvent& event : recorder.Of(QAccessible::NameChanged)) {
+    if (event.object == &panel().Status()) told.push_back("said");
+  }
+  EXPECT_EQ(told.size(), 2u) << "once for each page's status";
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&panel().Progress())->text(QAccessible::Name),
+            QStringLiteral("Pages added"));
 }
 
 TEST_F(CollectPanelTest, UndoInTheEditorTakesBackOneAddedPage) {
