@@ -12,6 +12,7 @@
 #include <QWebEngineView>
 
 #include "ui/accessible.h"
+#include "ui/plain_table_view.h"
 #include "ui/plain_text.h"
 
 namespace quorvex {
@@ -101,7 +102,7 @@ QWebEngineView& TestBrowserWidget::EnsureWebView() {
 
 QTextBrowser& TestBrowserWidget::EnsurePlainView() {
   if (plainView_ == nullptr) {
-    plainView_ = new QTextBrowser(this);
+    plainView_ = new PlainTableView(this);
     plainView_->setObjectName(QStringLiteral("PlainTableView"));
     Describe(*plainView_, "HTML table", "The HTML table in a plain view");
     plainView_->setOpenLinks(false);
