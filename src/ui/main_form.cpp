@@ -22,6 +22,7 @@
 #include "ui/all_data_panel.h"
 #include "ui/background_run.h"
 #include "ui/browser2_widget.h"
+#include "ui/busy_cursor.h"
 #include "ui/covering_panels.h"
 #include "ui/focus_in_sight.h"
 #include "ui/gauge_bar.h"
@@ -389,6 +390,7 @@ void TForm1::WatchLabelAndStack() {
 
 void TForm1::MakeList() {
   if (!logic_.BeginMakeList()) return;
+  const BusyCursor busy;
   if (editor_.Lines().Count() >= kBackgroundParseLines) {
     ParseInBackground();
   } else {

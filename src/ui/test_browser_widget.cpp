@@ -127,12 +127,16 @@ void TestBrowserWidget::PrepareWebView() {
   prepareAsked_ = true;
   // After the pending events, so that the list just made is drawn first.
   QTimer::singleShot(kPrepareDelayMs, this, [this] {
-    if (webView_ == nullptr) EnsureWebView().setUrl(QUrl(QStringLiteral("about:blank")));
+    if (webView_ != nullptr) return;
+    // The engine's start holds the window up for most of a second.
+    const BusyCursor busy;
+    EnsureWebView().setUrl(QUrl(QStringLiteral("about:blank")));
   });
 }
 
 void TestBrowserWidget::OnLoadFinished() {
   if (shownOpenCount_ == 0) return;  // the engine's first, empty page
+  loading_.reset();
   loadingLabel_->hide();
   webView_->show();
 }
@@ -148,6 +152,7 @@ void TestBrowserWidget::Refresh() {
 
 void TestBrowserWidget::Open(const QUrl& address) {
   if (!engineCanStart_) {
+    const BusyCursor busy;
     QTextBrowser& view = EnsurePlainView();
     // The same file may hold a new table.
     if (view.source() == address) {
@@ -160,6 +165,7 @@ void TestBrowserWidget::Open(const QUrl& address) {
   QWebEngineView& view = EnsureWebView();
   view.hide();
   loadingLabel_->show();
+  if (!loading_) loading_.emplace(Qt::BusyCursor);
   view.load(address);
 }
 

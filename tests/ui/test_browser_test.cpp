@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -73,6 +75,19 @@ TEST_F(TestBrowserTest, TheTableShowsNamesAsTypedAndTheCodeGoesToTheClipboard) {
 
   Click("CloseBrowserButton");
   EXPECT_FALSE(Find<QWidget>("BrowserPanel").isVisible());
+}
+
+// The engine takes most of a second over a table of 5,000 posters: the busy
+// arrow shows until the table has loaded.
+TEST_F(TestBrowserTest, TheTableLoadsUnderTheBusyArrow) {
+  PasteAndMakeList(ThreePostersText());
+  Click("MakeHtmlButton");
+  QWebEngineView* view = form.TestBrowser().WebView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+  ASSERT_TRUE(WaitForLoad(*view));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(TestBrowserTest, EveryNewTableIsLoadedAgain) {
