@@ -61,9 +61,13 @@ bool XInput::Connected() const {
 }
 
 bool XInput::Type(std::uint32_t window, char character) {
-  Connection& c = *connection_;
   // Latin letters and digits are their own key symbols.
-  const xcb_keycode_t key = c.KeyFor(static_cast<xcb_keysym_t>(character));
+  return Press(window, static_cast<std::uint32_t>(character));
+}
+
+bool XInput::Press(std::uint32_t window, std::uint32_t symbol, std::uint16_t modifiers) {
+  Connection& c = *connection_;
+  const xcb_keycode_t key = c.KeyFor(symbol);
   if (key == 0) return false;
   for (const auto type : {std::uint8_t{XCB_KEY_PRESS}, std::uint8_t{XCB_KEY_RELEASE}}) {
     xcb_key_press_event_t event{};
@@ -73,6 +77,7 @@ bool XInput::Type(std::uint32_t window, char character) {
     event.root = c.root;
     event.event = window;
     event.child = XCB_NONE;
+    event.state = modifiers;
     event.same_screen = 1;
     c.Send(window, &event);
   }

@@ -21,6 +21,9 @@ class XInput {
   bool Connected() const;
   // A lower-case letter or a digit pressed and released in `window`.
   bool Type(std::uint32_t window, char character);
+  // The key of X key symbol `symbol` (0xff09 Tab, 0xffbe F1, ...) pressed and
+  // released in `window`, with the modifiers' X mask as its state.
+  bool Press(std::uint32_t window, std::uint32_t symbol, std::uint16_t modifiers = 0);
   // The left button pressed and released at (x, y) of `window`.
   void Click(std::uint32_t window, int x, int y);
 

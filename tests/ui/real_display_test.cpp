@@ -1,10 +1,12 @@
+// The window on a real window system, its keys and clicks sent through the X
+// server as a keyboard and a mouse give them: what the offscreen platform
+// cannot show. Each test runs itself again on a virtual X display where one
+// can be started.
+//
 // Keys and clicks given while the first Make List readies the web engine all
 // arrive. The engine's first web view once made Qt replace the window's
 // native window with one drawn through OpenGL, and what the X server held for
-// the old window was thrown away: letters typed, a button clicked. Only a real
-// window system shows it, so the test runs itself again on a virtual X
-// display where one can be started, and sends its keys and clicks through the
-// X server as a keyboard and a mouse would.
+// the old window was thrown away: letters typed, a button clicked.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -32,6 +34,13 @@ namespace quorvex::testing {
 namespace {
 
 constexpr int kRunTimeoutMs = 120000;
+// Long enough for the X server and the window to take in a key.
+constexpr int kKeyMs = 200;
+// X key symbols and the Shift modifier's mask.
+constexpr std::uint32_t kTab = 0xff09;
+constexpr std::uint32_t kEscape = 0xff1b;
+constexpr std::uint32_t kF1 = 0xffbe;
+constexpr std::uint16_t kShiftMask = 1;
 const std::string kLetters = "abcdefghijklmnopqrstuvwxyz";
 
 bool OnX() {
@@ -44,7 +53,7 @@ QString ThisTest() {
          QString::fromLatin1(test->name());
 }
 
-using FirstListInputTest = MainFormTest;
+using RealDisplayTest = MainFormTest;
 
 // The same test in a process of its own on a virtual X display.
 void RunOnVirtualDisplay() {
@@ -64,7 +73,7 @@ void RunOnVirtualDisplay() {
   EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 }
 
-TEST_F(FirstListInputTest, KeysAndClicksGivenAsTheWebEngineStartsArrive) {
+TEST_F(RealDisplayTest, KeysAndClicksGivenAsTheWebEngineStartsArrive) {
   if (!OnX()) return RunOnVirtualDisplay();
   XInput input;
   ASSERT_TRUE(input.Connected());
@@ -103,6 +112,36 @@ TEST_F(FirstListInputTest, KeysAndClicksGivenAsTheWebEngineStartsArrive) {
   EXPECT_NE(form.TestBrowser().WebView(), nullptr) << "the engine started meanwhile";
   EXPECT_EQ(form.Logic().Editor().Text().substr(0, kLetters.size()), kLetters);
   EXPECT_TRUE(Find<QWidget>("BrowserPanel").isVisible()) << "the click made the table";
+}
+
+// The help holds the keys the X server gives: F1 opens it from the editor,
+// Tab and Shift+Tab go round its text and Close, Esc closes it and the focus
+// goes back to the editor. (A screen reader's user once found Tab never
+// reached Close.)
+TEST_F(RealDisplayTest, TabGoesRoundTheHelpAndEscClosesIt) {
+  if (!OnX()) return RunOnVirtualDisplay();
+  XInput input;
+  ASSERT_TRUE(input.Connected());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  Find<QWidget>("Memo1").setFocus();
+  const auto window = static_cast<std::uint32_t>(form.winId());
+  const auto focusAfter = [&input, window](std::uint32_t symbol, std::uint16_t modifiers) {
+    input.Press(window, symbol, modifiers);
+    QTest::qWait(kKeyMs);
+    const QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr ? std::string() : focus->objectName().toStdString();
+  };
+  EXPECT_EQ(focusAfter(kF1, 0), "HelpMemo");
+  ASSERT_TRUE(Find<QWidget>("HelpPanel").isVisible());
+  EXPECT_EQ(focusAfter(kTab, 0), "CloseHelpButton");
+  EXPECT_EQ(focusAfter(kTab, 0), "HelpMemo");
+  EXPECT_EQ(focusAfter(kTab, 0), "CloseHelpButton");
+  EXPECT_EQ(focusAfter(kTab, kShiftMask), "HelpMemo");
+  EXPECT_EQ(focusAfter(kTab, kShiftMask), "CloseHelpButton");
+  EXPECT_EQ(focusAfter(kEscape, 0), "Memo1");
+  EXPECT_FALSE(Find<QWidget>("HelpPanel").isVisible());
 }
 
 }  // namespace
