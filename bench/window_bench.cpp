@@ -3,7 +3,8 @@
 // into the page editor, the click on "2. MAKE LIST" until the post list shows
 // its rows, opening the all-data screen and its slowest caption click, "Make
 // HTML Table" (clicked a second after the list, as a user would) until the
-// test browser has rendered the table, and "Clear All".
+// test browser has drawn the table (its page loaded and painted) and until the
+// engine gives back its text, and "Clear All".
 //
 // Before that, each in a window of its own on pages it makes itself: Make
 // HTML Table at 5,000 posters in the plain view the window shows where the web
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -112,18 +114,32 @@ double TimeStep(QWidget& form, Step step) {
   return Millis(timer);
 }
 
-// Waits until the test browser has loaded and rendered its page; false on a timeout.
-bool WaitForTable(quorvex::TForm1& form) {
+// When the test browser's table was in sight, counted from the click.
+struct TableTimes {
+  double clicked = 0;   // the click's handler has returned: the panel shows
+  double loaded = 0;    // the page has loaded: the table is drawn
+  double rendered = 0;  // its text has come back from the engine
+  bool shown = false;
+};
+
+// Clicks "Make HTML Table" and waits until the test browser has loaded and
+// rendered its page; `shown` is false on a timeout.
+TableTimes TimeTable(quorvex::TForm1& form) {
   constexpr int kTimeoutMs = 120000;
-  QElapsedTimer waited;
-  waited.start();
-  while (form.TestBrowser().WebView() == nullptr && waited.elapsed() < kTimeoutMs) {
+  TableTimes times;
+  QElapsedTimer timer;
+  timer.start();
+  Click(form, "MakeHtmlButton");
+  times.clicked = Millis(timer);
+  while (form.TestBrowser().WebView() == nullptr && timer.elapsed() < kTimeoutMs) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   QWebEngineView* view = form.TestBrowser().WebView();
-  if (view == nullptr) return false;
+  if (view == nullptr) return times;
   QSignalSpy loaded(view, &QWebEngineView::loadFinished);
-  if (!loaded.wait(kTimeoutMs)) return false;
+  if (!loaded.wait(kTimeoutMs)) return times;
+  Settle(form);
+  times.loaded = Millis(timer);
   bool rendered = false;
   QEventLoop loop;
   view->page()->toPlainText([&](const QString& text) {
@@ -132,7 +148,19 @@ bool WaitForTable(quorvex::TForm1& form) {
   });
   QTimer::singleShot(kTimeoutMs, &loop, &QEventLoop::quit);
   loop.exec();
-  return rendered;
+  times.rendered = Millis(timer);
+  times.shown = rendered;
+  return times;
+}
+
+void ReportTable(const char* step, const TableTimes& times) {
+  if (!times.shown) {
+    Report((std::string(step) + " FAILED after").c_str(), times.rendered);
+    return;
+  }
+  Report(step, times.loaded);
+  Report("  the click until the panel shows", times.clicked);
+  Report("  until its text came back from the engine", times.rendered);
 }
 
 std::string WriteFile(const QTemporaryDir& folder, const char* name, const std::string& text) {
@@ -211,19 +239,14 @@ bool TimeThePagesFile(const char* pagesFile) {
   std::printf("%-46s %10zu\n", "  pane lines", form.Logic().Controls().Memo2.Lines().size());
 
   QTest::qWait(kPauseBeforeTableMs);
-  timer.restart();
-  Click(form, "MakeHtmlButton");
-  const bool shown = WaitForTable(form);
-  Report(shown ? "Make HTML Table until it is rendered" : "Make HTML Table FAILED after",
-         Millis(timer));
-  timer.restart();
-  Click(form, "MakeHtmlButton");
-  const bool again = WaitForTable(form);
-  Report(again ? "  the same again" : "  the same again FAILED after", Millis(timer));
+  const TableTimes first = TimeTable(form);
+  ReportTable("Make HTML Table until the table is drawn", first);
+  const TableTimes again = TimeTable(form);
+  ReportTable("The same again", again);
 
   Report("Clear All", TimeStep(form, [&form] { Click(form, "ClearAllButton"); }));
   std::printf("%-46s %10d\n", "  messages shown", desktop.messages);
-  return shown && again;
+  return first.shown && again.shown;
 }
 
 // Ordinary pages with one more post whose poster's name is 2 MB long.
@@ -379,6 +402,12 @@ void TimeThePeriodAndActivity(const char* pagesFile) {
   auto& threads = *form.findChild<quorvex::ThreadsPanel*>();
   Report("Threads panel opened", TimeStep(form, [&threads] { threads.Open(); }));
   std::printf("%-46s %10d\n", "  threads", threads.ThreadRows().rowCount());
+  Report("  its Posters tab shown",
+         TimeStep(form, [&threads] { threads.Tabs().setCurrentIndex(1); }));
+  Report("  its Who answers whom tab shown",
+         TimeStep(form, [&threads] { threads.Tabs().setCurrentIndex(2); }));
+  threads.Tabs().setCurrentIndex(0);
+  Settle(form);
   double slowestSort = 0;
   for (int column = 0; column < threads.ThreadRows().columnCount(); ++column) {
     slowestSort = std::max(

@@ -5,6 +5,7 @@
 
 #include "ui/page_editor_accessible.h"
 #include "ui/page_editor_view.h"
+#include "ui/status_line.h"
 #include "ui/vertical_bar.h"
 #include "ui/vertical_bar_accessible.h"
 
@@ -17,6 +18,7 @@ namespace {
 QAccessibleInterface* OwnControls(const QString& /*className*/, QObject* object) {
   if (auto* editor = qobject_cast<PageEditorView*>(object)) return new PageEditorAccessible(editor);
   if (auto* bar = qobject_cast<VerticalBar*>(object)) return new VerticalBarAccessible(bar);
+  if (auto* line = qobject_cast<StatusLine*>(object)) return StatusLineAccessible(line);
   return nullptr;
 }
 

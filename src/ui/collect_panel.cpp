@@ -1,5 +1,6 @@
 #include "ui/collect_panel.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
@@ -13,12 +14,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebEngineView>
+#include <algorithm>
 #include <utility>
 
 #include "ui/accessible.h"
 #include "ui/background_run.h"
 #include "ui/handler_guard.h"
 #include "ui/plain_text.h"
+#include "ui/status_line.h"
 #include "ui/web_view.h"
 #include "web/html_text.h"
 
@@ -83,8 +86,7 @@ CollectPanel::CollectPanel(PageEditor& editor, Desktop& desktop, QWidget* parent
   viewArea_->layout()->setContentsMargins(0, 0, 0, 0);
   Column().addWidget(viewArea_, 1);
   Column().addWidget(BuildCollectRow());
-  status_ = PlainLabel(QString(), *this);
-  Name(*status_, "CollectStatus");
+  status_ = new StatusLine("CollectStatus", "What the last page added, or why a run ended", this);
   status_->setWordWrap(true);
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   status_->setText(QStringLiteral(
@@ -149,6 +151,7 @@ QWidget* CollectPanel::BuildCollectRow() {
   stop_ = AddButton(*row, desktop_, "StopCollectingButton", "Stop", [this] { StopCollecting(); });
   progress_ = new QProgressBar(row);
   Name(*progress_, "CollectProgress");
+  Describe(*progress_, "Pages added", "How many of the run's pages have been added");
   progress_->setFormat(QStringLiteral("%v of %m"));
   QPushButton* close = AddButton(*row, desktop_, "CloseCollectButton", "Close", [this] { hide(); });
   layout->addWidget(addThis_);
@@ -188,7 +191,7 @@ void CollectPanel::Run(const std::function<void()>& handler) {
 }
 
 void CollectPanel::ShowStatus(const QString& text) {
-  status_->setText(text);
+  status_->Say(text);
 }
 
 void CollectPanel::OpenAddress(const QString& text) {
@@ -315,11 +318,27 @@ void CollectPanel::StopCollecting() {
 // Without the engine, nothing but Close is of use.
 void CollectPanel::ShowRunning(bool running) {
   const bool usable = engineCanStart_ && !running;
-  // While a run goes from page to page, nothing else moves the browser.
-  for (QWidget* control : std::initializer_list<QWidget*>{address_, go_, back_, forward_, addThis_,
-                                                          addNext_, following_}) {
-    control->setEnabled(usable);
+  const std::initializer_list<QWidget*> controls{address_, go_,      back_,     forward_,
+                                                 addThis_, addNext_, following_};
+  // The focus stays with the run: on Stop while it goes, then back on what
+  // started it. A control disabled with the focus passes it on along the
+  // row, to Close, which a second Space would press.
+  QWidget* focus = QApplication::focusWidget();
+  const bool focusOnControls =
+      std::find(controls.begin(), controls.end(), focus) != controls.end();
+  if (running) {
+    stop_->setEnabled(true);
+    if (focusOnControls) {
+      runStartedFrom_ = focus;
+      stop_->setFocus(Qt::OtherFocusReason);
+    }
   }
+  // While a run goes from page to page, nothing else moves the browser.
+  for (QWidget* control : controls) control->setEnabled(usable);
+  if (!running && focus == stop_ && runStartedFrom_ != nullptr && runStartedFrom_->isEnabled()) {
+    runStartedFrom_->setFocus(Qt::OtherFocusReason);
+  }
+  if (!running) runStartedFrom_ = nullptr;
   if (webView_ != nullptr) webView_->setEnabled(!running);
   stop_->setEnabled(running);
   progress_->setVisible(running || collector_.PagesDone() > 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "controls/desktop.h"
 #include "controls/page_editor.h"
 #include "ui/full_panel.h"
+#include "ui/status_line.h"
 #include "web/page_collection.h"
 
 class QLabel;
@@ -99,7 +101,9 @@ class CollectPanel : public FullPanel {
   QSpinBox* following_ = nullptr;
   QPushButton* stop_ = nullptr;
   QProgressBar* progress_ = nullptr;
-  QLabel* status_ = nullptr;
+  StatusLine* status_ = nullptr;
+  // The control that started the run, where the focus goes back when it ends.
+  QPointer<QWidget> runStartedFrom_;
   QWidget* viewArea_ = nullptr;
   QWebEngineView* webView_ = nullptr;
   QTimer* pause_ = nullptr;

@@ -59,12 +59,11 @@ void FindField::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->key() == Qt::Key_Escape) {
-    if (text().isEmpty()) {
-      emit closeRequested();
-    } else {
+    if (!text().isEmpty()) {
       clear();
       ShowFound(true);
     }
+    if (closable_) emit closeRequested();
     event->accept();
     return;
   }

@@ -12,9 +12,9 @@ namespace quorvex {
 // A field that finds a poster by any part of the name as it is typed: each
 // change searches from the highlighted row on, Enter finds the next match and
 // Shift+Enter the previous one. A part no name holds tints the field. Esc
-// empties a field that holds text; in an empty field it asks to close the
-// field's bar, or where the field has no bar of its own it is the window's
-// Esc. The window's keys (Ctrl+D and the rest) work from the field too.
+// empties the field and closes the bar it stands in; a field without a bar of
+// its own it empties, and when empty Esc is the window's. The window's keys
+// (Ctrl+D and the rest) work from the field too.
 class FindField : public QLineEdit {
   Q_OBJECT
 
@@ -28,7 +28,7 @@ class FindField : public QLineEdit {
 
  signals:
   void findRequested(const QString& part, quorvex::SearchFrom from);
-  // Esc in an empty field of a closable bar.
+  // Esc in a field of a closable bar.
   void closeRequested();
 
  protected:

@@ -22,7 +22,9 @@
 #include "ui/all_data_panel.h"
 #include "ui/background_run.h"
 #include "ui/browser2_widget.h"
+#include "ui/busy_cursor.h"
 #include "ui/covering_panels.h"
+#include "ui/focus_in_sight.h"
 #include "ui/gauge_bar.h"
 #include "ui/handler_guard.h"
 #include "ui/help_panel_widget.h"
@@ -39,6 +41,8 @@
 #include "ui/time_panel_hook.h"
 #include "ui/web_settings_file.h"
 #include "ui/web_view.h"
+#include "ui/web_view_window.h"
+#include "ui/window_keys.h"
 
 namespace quorvex {
 namespace {
@@ -120,6 +124,8 @@ TForm1::TForm1(Desktop& desktop, const std::string& programDir, QWidget* parent)
   BuildPostListFind();
   BuildKeyboard();
   central_->installEventFilter(this);
+  KeepFocusInSight(*static_cast<QScrollArea*>(centralWidget()));
+  ReadyWindowForWebViews(*this);
 
   LoadedWebSettings web = LoadWebSettings();
   logic_.Web().SetSettings(std::move(web.settings));
@@ -323,12 +329,20 @@ void TForm1::BuildBottomRow() {
 void TForm1::BuildPanels() {
   layout_.Add(page_, kGrowsBoth);
   covers_ = new CoveringPanels(this);
+  covers_->SetPage(*page_);
+  // Enlarged, the output pane covers the page editor.
+  covers_->AddPane(*memo2_);
   allDataPanel_ =
       new AllDataPanel(logic_.AllData(), logic_.Reports(), logic_.Web(), desktop_, central_);
   allDataPanel_->setGeometry(0, 0, kClientWidth, kClientHeight);
   layout_.Add(allDataPanel_, kGrowsBoth);
-  covers_->Add(*allDataPanel_, page_);
-  covers_->Add(allDataPanel_->Browser());
+  covers_->Add(*allDataPanel_,
+               {[this] { Run([this] { logic_.AllData().CloseAlldataPanelButtonClick(); }); },
+                false,
+                {FindKey()}});
+  covers_->Add(allDataPanel_->Browser(),
+               {[this] { Run([this] { logic_.Web().Browser2CloseButtonClick(); }); }, false, {}});
+  covers_->AddPane(allDataPanel_->Pane());
   timePanel_ = AddTimePanel(logic_, desktop_, *central_, *covers_, *allDataPanel_);
   threadsPanel_ = new ThreadsPanel(logic_, desktop_, central_);
   covers_->Add(*threadsPanel_);
@@ -338,20 +352,24 @@ void TForm1::BuildPanels() {
   AddMenuItem(allDataPanel_->GridPopup(), "Threads1", "Threads and who answers whom",
               [this] { threadsPanel_->Open(); });
 
+  // The help and the test browser belong to the main window: another panel
+  // opening closes them.
   helpPanel_ = new HelpPanelWidget(logic_.Controls().HelpPanel, central_);
   helpPanel_->setGeometry(184, 176, 553, 353);
   layout_.Add(helpPanel_, {0.5, 0.5, 0, 0});
-  connect(&helpPanel_->CloseButton(), &QPushButton::clicked, this,
-          [this] { Run([this] { logic_.MainWindow().CloseHelpButtonClick(); }); });
-  covers_->Add(*helpPanel_);
+  const auto closeHelp = [this] { Run([this] { logic_.MainWindow().CloseHelpButtonClick(); }); };
+  connect(&helpPanel_->CloseButton(), &QPushButton::clicked, this, closeHelp);
+  covers_->Add(*helpPanel_, {closeHelp, true, {}});
 
   pictureWindow_ = new PictureWindow(logic_.Reports().Controls().PictureWindow, this);
 
   browserPanel_ = new TestBrowserWidget(logic_.TestBrowser(), central_);
   layout_.Add(browserPanel_, {0, 0, 0.5, 1});
-  connect(&browserPanel_->CloseButton(), &QPushButton::clicked, this,
-          [this] { Run([this] { logic_.MainWindow().CloseBrowserButtonClick(); }); });
-  covers_->Add(*browserPanel_);
+  const auto closeBrowser = [this] {
+    Run([this] { logic_.MainWindow().CloseBrowserButtonClick(); });
+  };
+  connect(&browserPanel_->CloseButton(), &QPushButton::clicked, this, closeBrowser);
+  covers_->Add(*browserPanel_, {closeBrowser, true, {}});
 }
 
 bool TForm1::focusNextPrevChild(bool next) {
@@ -372,6 +390,7 @@ void TForm1::WatchLabelAndStack() {
 
 void TForm1::MakeList() {
   if (!logic_.BeginMakeList()) return;
+  const BusyCursor busy;
   if (editor_.Lines().Count() >= kBackgroundParseLines) {
     ParseInBackground();
   } else {

@@ -88,9 +88,6 @@ class TForm1 : public QMainWindow {
   // Shortcuts, the order of Tab and Esc (main_form_keys.cpp).
   void BuildKeyboard();
   void SetTabOrder();
-  // Esc: the help, then a browser, the activity panel, then the all-data screen,
-  // whichever is on top.
-  void CloseTopPanel();
   // The share label's text in the largest font, up to its own, that shows it whole.
   void FitShareLabel();
   void ShowFrontList();

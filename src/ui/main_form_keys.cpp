@@ -31,11 +31,11 @@ QString KeysText(const QKeySequence& keys) {
 }  // namespace
 
 void TForm1::BuildKeyboard() {
-  // A key presses its button only where the button can be seen and pressed:
-  // not under the all-data screen or a panel over it. Exit works from everywhere.
+  // A key presses its button only where the button can be seen and no panel
+  // holds the keyboard; Exit works from everywhere.
   const auto press = [this](QPushButton* button) {
     const bool everywhere = button->objectName() == QStringLiteral("ExitButton");
-    const bool reachable = button->isVisible() && !covers_->Covers(*button);
+    const bool reachable = button->isVisible() && !covers_->Holding();
     if (button->isEnabled() && (reachable || everywhere)) button->click();
   };
   QStringList help{QString(), QStringLiteral("Keyboard:")};
@@ -56,19 +56,24 @@ void TForm1::BuildKeyboard() {
   connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+Enter")), this), &QShortcut::activated,
           makeList, [press, makeList] { press(makeList); });
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-          [this] { Run([this] { CloseTopPanel(); }); });
+          [this] { Run([this] { covers_->CloseTop(); }); });
   connect(new QShortcut(FindKey(), this), &QShortcut::activated, this,
           [this] { FindKeyPressed(); });
   connect(new QShortcut(ThreadsKey(), this), &QShortcut::activated, this,
-          [this] { Run([this] { threadsPanel_->Open(); }); });
+          [this] {
+            if (!covers_->Holding()) Run([this] { threadsPanel_->Open(); });
+          });
   help.append(QStringLiteral("  ") + KeysText(ThreadsKey()) +
               QStringLiteral(": the threads and who answers whom"));
   help.append(QStringLiteral("  ") + KeysText(FindKey()) +
               QStringLiteral(": find a poster in the post list or the all-data grid"));
   help.append(QStringLiteral(
-      "  Esc: close the help, a browser, the Collect Pages, threads or activity panel or the "
-      "all-data screen"));
+      "  Esc: close what is on top: the help, a browser, the Collect Pages, threads or activity "
+      "panel or the all-data screen"));
   help.append(QStringLiteral("  Tab, Shift+Tab: the next or the previous control"));
+  help.append(QStringLiteral(
+      "  While a panel is open, Tab goes round its own controls and the keys above do nothing "
+      "but Esc, Ctrl+Q and, on the all-data screen, Ctrl+F"));
   help.append(QStringLiteral("  Ctrl+C, Ctrl+A: copy, select all in the editor, a pane or a list"));
   helpPanel_->AppendText(help.join(QLatin1Char('\n')));
   SetTabOrder();
@@ -105,24 +110,12 @@ void TForm1::SetTabOrder() {
   }
 }
 
-void TForm1::CloseTopPanel() {
-  MainWindowLogic& window = logic_.MainWindow();
-  if (logic_.Controls().HelpPanel.Visible()) return window.CloseHelpButtonClick();
-  if (logic_.TestBrowser().Visible()) return window.CloseBrowserButtonClick();
-  if (collectPanel_->isVisible()) return collectPanel_->hide();
-  if (threadsPanel_->isVisible()) return threadsPanel_->hide();
-  if (timePanel_->isVisible()) return timePanel_->hide();
-  if (!logic_.AllData().Controls().AllDataPanel.Visible()) return;
-  if (logic_.Web().Panel().Visible()) return logic_.Web().Browser2CloseButtonClick();
-  logic_.AllData().CloseAlldataPanelButtonClick();
-}
-
 void TForm1::FindKeyPressed() {
-  if (allDataPanel_->isVisible()) {
-    allDataPanel_->FocusFind();
+  if (covers_->Holding()) {
+    if (covers_->TopTakes(FindKey())) allDataPanel_->FocusFind();
     return;
   }
-  if (covers_->Top() != nullptr || !postList_->isVisible()) return;
+  if (!postList_->isVisible()) return;
   ShowPostListFind(true);
   postListFind_->setFocus(Qt::ShortcutFocusReason);
   postListFind_->selectAll();

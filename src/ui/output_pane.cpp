@@ -139,6 +139,17 @@ void OutputPane::ShowSelection() {
   QTextCursor cursor(document());
   cursor.setPosition(FromPane(pane_.Anchor()));
   cursor.setPosition(FromPane(pane_.Caret()), QTextCursor::KeepAnchor);
+  // A caret the program places below the view brings the lines after it into
+  // sight too: a table appended under the report shows whole, or from its
+  // first line, not only that line at the foot of the view. Shown at the end
+  // first, the view then goes back up as far as the caret needs.
+  const int lastShown = cursorForPosition(viewport()->rect().bottomLeft()).blockNumber();
+  if (cursor.blockNumber() > lastShown) {
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    setTextCursor(end);
+    ensureCursorVisible();
+  }
   setTextCursor(cursor);
   ensureCursorVisible();
 }

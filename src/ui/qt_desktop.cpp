@@ -14,6 +14,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
 #include <QSize>
@@ -33,6 +34,36 @@ QString ToQString(const std::string& text) {
 }
 
 constexpr QSize kFileDialogSize(860, 520);
+
+// Hands the focus back to the window a modal dialog stood over once the dialog
+// closes: the window is made the active one again and its focus goes back to
+// the control that had it. The desktop is to do this itself, but Qt's X
+// platform gives up on the window when no focus-in for it arrives shortly
+// after the dialog is gone, as can happen while a screen reader queries the
+// program at length: the window then stayed inactive and Tab did nothing
+// until it was minimised and restored.
+class FocusHandBack {
+ public:
+  explicit FocusHandBack(QWidget* parent)
+      : window_(parent != nullptr ? parent->window() : nullptr),
+        focus_(QApplication::focusWidget()) {
+    if (focus_ == nullptr && window_ != nullptr) focus_ = window_->focusWidget();
+  }
+  ~FocusHandBack() {
+    if (window_ == nullptr || !window_->isVisible()) return;
+    window_->activateWindow();
+    if (focus_ != nullptr && focus_->window() == window_ && focus_->isVisible() &&
+        focus_->isEnabled()) {
+      focus_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+  }
+  FocusHandBack(const FocusHandBack&) = delete;
+  FocusHandBack& operator=(const FocusHandBack&) = delete;
+
+ private:
+  QPointer<QWidget> window_;
+  QPointer<QWidget> focus_;
+};
 
 // An empty path means the user cancelled the dialog.
 std::optional<std::string> ChosenPath(const QString& path) {
@@ -65,7 +96,9 @@ std::string MessageForScreen(const std::string& text, const QWidget* parent) {
 // whether to replace a file of that name.
 std::vector<std::string> ChooseFiles(QFileDialog::AcceptMode mode, QFileDialog::FileMode files,
                                      const QString& folder, const QString& suffix = QString()) {
-  QFileDialog dialog(DialogParent(), QString(), folder);
+  QWidget* parent = DialogParent();
+  const FocusHandBack handBack(parent);
+  QFileDialog dialog(parent, QString(), folder);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(files);
   dialog.setDefaultSuffix(suffix);
@@ -130,6 +163,7 @@ QWidget* DialogParent() {
 
 void QtDesktop::ShowMessage(const std::string& text) {
   QWidget* parent = DialogParent();
+  const FocusHandBack handBack(parent);
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvex"),
                   ToQString(MessageForScreen(text, parent)), QMessageBox::Ok, parent);
   // Messages quote pasted pages: markup in them is text to show, never to
@@ -141,7 +175,9 @@ void QtDesktop::ShowMessage(const std::string& text) {
 std::optional<std::string> QtDesktop::InputQuery(const std::string& caption,
                                                  const std::string& prompt,
                                                  const std::string& initial) {
-  QInputDialog dialog(DialogParent());
+  QWidget* parent = DialogParent();
+  const FocusHandBack handBack(parent);
+  QInputDialog dialog(parent);
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(ToQString(caption));
   dialog.setLabelText(ToQString(prompt));
@@ -169,7 +205,9 @@ std::optional<std::string> QtDesktop::SaveFileDialog(const std::string& folder,
 }
 
 bool QtDesktop::ExecuteChoiceDialog(ChoiceDialog& dialog) {
-  ChoiceDialogBox box(dialog, DialogParent());
+  QWidget* parent = DialogParent();
+  const FocusHandBack handBack(parent);
+  ChoiceDialogBox box(dialog, parent);
   if (box.exec() != QDialog::Accepted) return false;
   box.CopyChoicesTo(dialog);
   return true;

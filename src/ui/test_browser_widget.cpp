@@ -12,6 +12,7 @@
 #include <QWebEngineView>
 
 #include "ui/accessible.h"
+#include "ui/plain_table_view.h"
 #include "ui/plain_text.h"
 
 namespace quorvex {
@@ -103,7 +104,7 @@ QWebEngineView& TestBrowserWidget::EnsureWebView() {
 
 QTextBrowser& TestBrowserWidget::EnsurePlainView() {
   if (plainView_ == nullptr) {
-    plainView_ = new QTextBrowser(this);
+    plainView_ = new PlainTableView(this);
     plainView_->setObjectName(QStringLiteral("PlainTableView"));
     Describe(*plainView_, "HTML table", "The HTML table in a plain view");
     plainView_->setOpenLinks(false);
@@ -128,12 +129,16 @@ void TestBrowserWidget::PrepareWebView() {
   prepareAsked_ = true;
   // After the pending events, so that the list just made is drawn first.
   QTimer::singleShot(kPrepareDelayMs, this, [this] {
-    if (webView_ == nullptr) EnsureWebView().setUrl(QUrl(QStringLiteral("about:blank")));
+    if (webView_ != nullptr) return;
+    // The engine's start holds the window up for most of a second.
+    const BusyCursor busy;
+    EnsureWebView().setUrl(QUrl(QStringLiteral("about:blank")));
   });
 }
 
 void TestBrowserWidget::OnLoadFinished() {
   if (shownOpenCount_ == 0) return;  // the engine's first, empty page
+  loading_.reset();
   loadingLabel_->hide();
   webView_->show();
 }
@@ -149,6 +154,7 @@ void TestBrowserWidget::Refresh() {
 
 void TestBrowserWidget::Open(const QUrl& address) {
   if (!engineCanStart_) {
+    const BusyCursor busy;
     QTextBrowser& view = EnsurePlainView();
     // The same file may hold a new table.
     if (view.source() == address) {
@@ -161,6 +167,7 @@ void TestBrowserWidget::Open(const QUrl& address) {
   QWebEngineView& view = EnsureWebView();
   view.hide();
   loadingLabel_->show();
+  if (!loading_) loading_.emplace(Qt::BusyCursor);
   LoadLocalFile(view, address);
 }
 

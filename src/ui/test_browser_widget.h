@@ -2,8 +2,11 @@
 
 #include <QFrame>
 
-#include "ui/web_view.h"
+#include <optional>
+
 #include "controls/browser_panel.h"
+#include "ui/busy_cursor.h"
+#include "ui/web_view.h"
 
 class QLabel;
 class QTextBrowser;
@@ -62,6 +65,8 @@ class TestBrowserWidget : public QFrame {
   bool engineCanStart_;
   int shownOpenCount_ = 0;
   bool prepareAsked_ = false;
+  // The busy arrow while the engine loads a table.
+  std::optional<BusyCursor> loading_;
 };
 
 }  // namespace quorvex

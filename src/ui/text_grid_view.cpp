@@ -1,5 +1,6 @@
 #include "ui/text_grid_view.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -12,6 +13,8 @@
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+
+#include "ui/screen_reader.h"
 
 namespace quorvex {
 namespace {
@@ -125,6 +128,43 @@ void TextGridView::keyPressEvent(QKeyEvent* event) {
   }
   emit copyRequested();
   event->accept();
+}
+
+bool TextGridView::Heard() const {
+  return hasFocus() && isVisible() && ScreenReaders().Listening();
+}
+
+// The cell's number among the table's children as Qt's table interface counts
+// them: the header row and column come first, whether they are shown or not.
+int TextGridView::AccessibleChild(const QModelIndex& index) const {
+  const int columns = model_.columnCount() + 1;
+  return (index.row() + 1) * columns + index.column() + 1;
+}
+
+void TextGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QAbstractItemView::currentChanged(current, previous);
+  if (!current.isValid() || !Heard()) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild(AccessibleChild(current));
+  ScreenReaders().Tell(event);
+}
+
+void TextGridView::selectionChanged(const QItemSelection& selected,
+                                    const QItemSelection& deselected) {
+  QAbstractItemView::selectionChanged(selected, deselected);
+  if (!Heard()) return;
+  const QModelIndex added = selected.indexes().value(0);
+  if (added.isValid()) {
+    QAccessibleEvent event(this, QAccessible::SelectionAdd);
+    event.setChild(AccessibleChild(added));
+    ScreenReaders().Tell(event);
+  }
+  const QModelIndex removed = deselected.indexes().value(0);
+  if (removed.isValid()) {
+    QAccessibleEvent event(this, QAccessible::SelectionRemove);
+    event.setChild(AccessibleChild(removed));
+    ScreenReaders().Tell(event);
+  }
 }
 
 void TextGridView::keyboardSearch(const QString& search) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QItemSelection>
 #include <QModelIndex>
 #include <QTableView>
 
@@ -52,8 +53,16 @@ class TextGridView : public QTableView {
   bool viewportEvent(QEvent* event) override;
   // Ctrl+C asks for a copy of the rows.
   void keyPressEvent(QKeyEvent* event) override;
+  // Screen readers hear of a new current cell, or a selected one, only while
+  // the grid has the focus: a table would tell them even of a hidden grid's
+  // cell, as Make List fills the grid of the all-data screen not yet open.
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
  private:
+  // Whether a screen reader hears of the grid's changes: while it has the focus.
+  bool Heard() const;
+  int AccessibleChild(const QModelIndex& index) const;
   void SetUpHeaders();
   void ApplyColumnWidths();
   void CopyViewCurrentToGrid(const QModelIndex& current);

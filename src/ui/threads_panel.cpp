@@ -16,6 +16,7 @@
 
 #include "core/number_format.h"
 #include "ui/accessible.h"
+#include "ui/busy_cursor.h"
 #include "ui/figure_table_model.h"
 #include "ui/handler_guard.h"
 #include "ui/plain_text.h"
@@ -83,6 +84,39 @@ ThreadsPanel::ThreadsPanel(Program& program, Desktop& desktop, QWidget* parent)
                 QStringLiteral("Posters"));
   tabs_->addTab(BuildPairsTab(), QStringLiteral("Who answers whom"));
   Column().addWidget(tabs_, 1);
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] { Run([this] { RefreshShownTab(); }); });
+}
+
+FigureTableModel& ThreadsPanel::PosterRows() {
+  if (postersDue_) RefreshPosters();
+  return *posterRows_;
+}
+
+FigureTableModel& ThreadsPanel::PairRows() {
+  if (pairsDue_) RefreshPairs();
+  return *pairRows_;
+}
+
+FigureTableModel& ThreadsPanel::AnswersRows() {
+  if (pairsDue_) RefreshPairs();
+  return *answersRows_;
+}
+
+QLabel& ThreadsPanel::PosterLabel() {
+  if (pairsDue_) RefreshPairs();
+  return *posterCaption_;
+}
+
+FigureTableModel& ThreadsPanel::AnsweredByRows() {
+  if (pairsDue_) RefreshPairs();
+  return *answeredByRows_;
+}
+
+void ThreadsPanel::RefreshShownTab() {
+  const int shown = tabs_->currentIndex();
+  const BusyCursor busy;
+  if (shown == 1 && postersDue_) RefreshPosters();
+  if (shown == 2 && pairsDue_) RefreshPairs();
 }
 
 QWidget* ThreadsPanel::BuildTopRow() {
@@ -153,8 +187,12 @@ QTableView* ThreadsPanel::AddTable(QWidget& parent, FigureTableModel& model, con
           column, std::max(captions->fontMetrics().horizontalAdvance(caption) + 24, least));
     }
   });
-  connect(header, &QHeaderView::sectionClicked, this,
-          [this, &model](int column) { Run([&model, column] { model.SortBy(column); }); });
+  connect(header, &QHeaderView::sectionClicked, this, [this, &model](int column) {
+    Run([&model, column] {
+      const BusyCursor busy;
+      model.SortBy(column);
+    });
+  });
   return table;
 }
 
@@ -170,6 +208,8 @@ void ThreadsPanel::hideEvent(QHideEvent* event) {
        {threadRows_, posterRows_, pairRows_, answersRows_, answeredByRows_}) {
     model->Clear();
   }
+  postersDue_ = false;
+  pairsDue_ = false;
   FullPanel::hideEvent(event);
 }
 
@@ -183,6 +223,7 @@ void ThreadsPanel::Run(const std::function<void()>& handler) {
 }
 
 void ThreadsPanel::Refresh() {
+  const BusyCursor busy;
   const PostLog& posts = program_.Posts();
   period_ = ResolvePeriod(program_.Period(), posts);
   QString source;
@@ -195,6 +236,8 @@ void ThreadsPanel::Refresh() {
   if (!source.isEmpty()) {
     tree_ = PostTree();
     threads_.clear();
+    postersDue_ = false;
+    pairsDue_ = false;
     source_->setText(source);
     for (FigureTableModel* model :
          {threadRows_, posterRows_, pairRows_, answersRows_, answeredByRows_}) {
@@ -213,9 +256,12 @@ void ThreadsPanel::Refresh() {
   if (period_)
     source += QStringLiteral(", posts from ") + QString::fromStdString(PeriodText(*period_));
   source_->setText(source);
+  // The threads at once; the other tabs as they show, each a few tenths of
+  // a second on a year of a busy forum.
   RefreshThreads();
-  RefreshPosters();
-  RefreshPairs();
+  postersDue_ = true;
+  pairsDue_ = true;
+  RefreshShownTab();
 }
 
 void ThreadsPanel::RefreshThreads() {
@@ -245,6 +291,7 @@ void ThreadsPanel::RefreshThreads() {
 }
 
 void ThreadsPanel::RefreshPosters() {
+  postersDue_ = false;
   const TPosterTable& paste = program_.PastePosters();
   posters_ = ThreadsByPoster(program_.Posts(), tree_, period_);
   using P = PosterThreads;
@@ -263,6 +310,7 @@ void ThreadsPanel::RefreshPosters() {
 }
 
 void ThreadsPanel::RefreshPairs() {
+  pairsDue_ = false;
   const TPosterTable& paste = program_.PastePosters();
   const std::vector<ReplyPair> all = ReplyPairs(paste, program_.Posts(), tree_, period_);
   pairs_.assign(all.begin(),
@@ -306,13 +354,15 @@ void ThreadsPanel::ShowThread(int row) {
   const ThreadFigures& thread = threads_.at(threadRows_->GivenRow(row));
   std::vector<std::string> shown =
       ThreadLines(program_.Posts(), tree_, program_.Editor().Lines(), thread.first);
+  // This panel closes first: the all-data screen then opens over the window,
+  // or shows again where this panel stood over it.
+  hide();
   AllDataLogic& allData = program_.AllData();
   if (!allData.Controls().AllDataPanel.Visible()) allData.SeeAllDataButtonClick();
   TextPane& pane = allData.Controls().GridMemo;
   pane.SetLines(std::move(shown));
   // The caret on the first post, where "Search Google" takes its line from.
   pane.SetCaret({2, 0});
-  hide();
 }
 
 }  // namespace quorvex

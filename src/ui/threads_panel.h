@@ -38,13 +38,15 @@ class ThreadsPanel : public FullPanel {
   // the report pane.
   void ShowThread(int row);
 
+  // The tables' rows. Those of the posters' and the pairs' tabs are worked
+  // out when their tab first shows, or when they are asked for here.
   FigureTableModel& ThreadRows() { return *threadRows_; }
-  FigureTableModel& PosterRows() { return *posterRows_; }
-  FigureTableModel& PairRows() { return *pairRows_; }
-  FigureTableModel& AnswersRows() { return *answersRows_; }
-  FigureTableModel& AnsweredByRows() { return *answeredByRows_; }
+  FigureTableModel& PosterRows();
+  FigureTableModel& PairRows();
+  FigureTableModel& AnswersRows();
+  FigureTableModel& AnsweredByRows();
   QLabel& SourceLabel() { return *source_; }
-  QLabel& PosterLabel() { return *posterCaption_; }
+  QLabel& PosterLabel();
   QTabWidget& Tabs() { return *tabs_; }
   QPushButton& CloseButton() { return *closeButton_; }
 
@@ -60,6 +62,8 @@ class ThreadsPanel : public FullPanel {
   void RefreshThreads();
   void RefreshPosters();
   void RefreshPairs();
+  // The rows of the tab shown, where they are not worked out yet.
+  void RefreshShownTab();
   void Run(const std::function<void()>& handler);
 
   Program& program_;
@@ -72,6 +76,10 @@ class ThreadsPanel : public FullPanel {
   std::vector<ReplyPair> pairs_;
   std::vector<ReplyPair> answers_;
   std::vector<ReplyPair> answeredBy_;
+  // The posters' and the pairs' rows are still to be worked out for the
+  // posts last read.
+  bool postersDue_ = false;
+  bool pairsDue_ = false;
   FigureTableModel* threadRows_ = nullptr;
   FigureTableModel* posterRows_ = nullptr;
   FigureTableModel* pairRows_ = nullptr;

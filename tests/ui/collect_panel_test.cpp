@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "main_form_fixture.h"
+#include "screen_reader_recorder.h"
 #include "ui/local_page_server.h"
 #include "page_generator.h"
 #include "support/html_text_cases.h"
@@ -114,6 +118,43 @@ TEST_F(CollectPanelTest, FollowingNextPageAddsTheChainInOrderAndStopsAtItsEnd) {
   Click("MakeListButton");
   EXPECT_EQ(collected, Column("PostList", 1) + Column("PostList", 0));
   EXPECT_GT(Column("PostList", 1).size(), 30);
+}
+
+// By keyboard: Space on "Add This Page" added the page and left the focus on
+// Close, so a second Space closed the panel. The focus waits on Stop while
+// the page is added, then comes back; screen readers hear the status line's
+// news as a status bar's, and read the progress bar by its name.
+TEST_F(CollectPanelTest, AddingByKeyboardKeepsTheFocusAndTellsTheStatus) {
+  ScreenReaderRecorder recorder;
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  OpenPage(0);
+  auto& add = Find<QPushButton>("AddThisPageButton");
+  add.setFocus(Qt::OtherFocusReason);
+  QSignalSpy ended(&panel(), &CollectPanel::collectingEnded);
+  QTest::keyClick(&add, Qt::Key_Space);
+  EXPECT_EQ(QApplication::focusWidget(), &Find<QPushButton>("StopCollectingButton"));
+  WaitForTheEnd(ended);
+  EXPECT_EQ(QApplication::focusWidget(), &add);
+  ended.clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  WaitForTheEnd(ended);
+  EXPECT_TRUE(panel().isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), &add);
+  EXPECT_EQ(EditorText(), texts[0]);
+
+  QAccessibleInterface* status = QAccessible::queryAccessibleInterface(&panel().Status());
+  EXPECT_EQ(status->role(), QAccessible::StatusBar);
+  EXPECT_EQ(status->text(QAccessible::Name).toStdString(), Status());
+  EXPECT_EQ(Status(), "Not added: " + server.Address(Path(0)).toStdString() + " was added before.");
+  std::vector<std::string> told;
+  for (const ToldEvent& event : recorder.Of(QAccessible::NameChanged)) {
+    if (event.object == &panel().Status()) told.push_back("said");
+  }
+  // For each page: "Reading ..." while its text is read, then what was added.
+  EXPECT_EQ(told.size(), 4u) << "twice for each page's status";
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&panel().Progress())->text(QAccessible::Name),
+            QStringLiteral("Pages added"));
 }
 
 TEST_F(CollectPanelTest, UndoInTheEditorTakesBackOneAddedPage) {

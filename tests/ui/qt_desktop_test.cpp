@@ -21,9 +21,11 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "controls/choice_dialog.h"
 #include "controls/message_text.h"
 #include "ui/qt_desktop.h"
 
@@ -209,6 +211,53 @@ TEST(FileDialogTest, ANameTypedWithoutTheSuffixGetsItBeforeTheDialogAsks) {
     EXPECT_EQ(chosen, folder.filePath(QString::fromStdString(c.chosen)).toStdString());
     EXPECT_EQ(question.toStdString(),
               c.asks ? c.chosen + " already exists.\nDo you want to replace it?" : "");
+  }
+}
+
+// Every dialog hands the focus back: once it closes, the window that opened it
+// is the active one again, its focus on the control that had it. (With a
+// screen reader reading each focused control's parents, the window was at
+// times left inactive after the file dialog, and Tab did nothing.)
+TEST(DialogReturnTest, TheWindowIsActiveAgainWithTheFocusWhereItWas) {
+  QWidget main;
+  auto* field = new QLineEdit(&main);
+  new QLineEdit(&main);
+  main.show();
+  QApplication::setActiveWindow(&main);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  QtDesktop desktop;
+  ChoiceDialog choice;
+  choice.caption = "Sort Order";
+  choice.groups.push_back({"Order", {"Posts", "Views"}, 0});
+  const struct {
+    const char* dialog;
+    std::function<void()> open;
+  } cases[] = {
+      {"message", [&desktop] { desktop.ShowMessage("A message"); }},
+      {"input", [&desktop] { desktop.InputQuery("Enter Percentage", "Percent:", "50"); }},
+      {"open", [&desktop] { desktop.OpenFileDialog("/tmp"); }},
+      {"save", [&desktop] { desktop.SaveFileDialog("/tmp", ".txt"); }},
+      {"pages", [&desktop] { desktop.OpenPagesDialog("/tmp"); }},
+      {"choice", [&desktop, &choice] { desktop.ExecuteChoiceDialog(choice); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    field->setFocus(Qt::OtherFocusReason);
+    bool closed = false;
+    QTimer::singleShot(0, [&closed] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (dialog == nullptr) return;
+      // The dialog takes the focus from the window, as it does on a desktop.
+      QApplication::setActiveWindow(dialog);
+      closed = dialog->close();
+    });
+    c.open();
+    ASSERT_TRUE(closed);
+    // The window system answers the window's asking to be active a moment later.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main, 1000));
+    EXPECT_EQ(QApplication::activeWindow(), &main);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_TRUE(main.isActiveWindow());
   }
 }
 

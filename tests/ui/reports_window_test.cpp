@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWindow>
 #include <QTextBlock>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <string>
 #include <vector>
@@ -124,6 +125,35 @@ TEST_F(ReportsWindowTest, MarkedPostersGiveTheirTableAndTheirSummary) {
                                   "post!",
                                   "", "Together these 2 posted 83.0 percent of all posts",
                                   "and got 63.0 percent of all views.", "", ""}));
+}
+
+// The report fills the pane: the marked posters' table and summary went on
+// below the view, which scrolled only to their first, empty line.
+TEST_F(ReportsWindowTest, TheMarkedPostersTableAndSummaryShowWhole) {
+  Open();
+  DoubleClickCell(1, ModelRowOf(QStringLiteral("Alice")));
+  DoubleClickCell(1, ModelRowOf(QStringLiteral("bob")));
+  QPlainTextEdit& pane = GridMemo();
+  const auto lineShown = [&pane](int block) {
+    QTextCursor at(pane.document()->findBlockByNumber(block));
+    const QRect place = pane.cursorRect(at);
+    return pane.viewport()->rect().contains(place);
+  };
+  for (const char* item : {"OutputStatsforSelectedPosters1", "SummarizeSelected1"}) {
+    SCOPED_TRACE(item);
+    // The pane at its top, its end below the view.
+    pane.verticalScrollBar()->setValue(0);
+    const int before = pane.document()->blockCount();
+    ASSERT_FALSE(lineShown(before - 1));
+    desktop.choiceAnswers.push_back(std::vector<int>{1});  // "Sort by Number of Posts"
+    Choose(item);
+    // From the caret, at the start of what was added, to the pane's end.
+    const int first = pane.textCursor().blockNumber();
+    const int after = pane.document()->blockCount();
+    ASSERT_GE(first, before - 1);
+    ASSERT_GT(after - first, 5);
+    for (int block = first; block < after; ++block) EXPECT_TRUE(lineShown(block)) << block;
+  }
 }
 
 TEST_F(ReportsWindowTest, CancellingTheSortOrderWritesNothing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 
 #include "main_form_fixture.h"
 #include "ui/local_page_server.h"
+#include "ui/plain_table_view.h"
 #include "ui/test_browser_widget.h"
 #include "ui/web_page.h"
 
@@ -74,6 +77,19 @@ TEST_F(TestBrowserTest, TheTableShowsNamesAsTypedAndTheCodeGoesToTheClipboard) {
 
   Click("CloseBrowserButton");
   EXPECT_FALSE(Find<QWidget>("BrowserPanel").isVisible());
+}
+
+// The engine takes most of a second over a table of 5,000 posters: the busy
+// arrow shows until the table has loaded.
+TEST_F(TestBrowserTest, TheTableLoadsUnderTheBusyArrow) {
+  PasteAndMakeList(ThreePostersText());
+  Click("MakeHtmlButton");
+  QWebEngineView* view = form.TestBrowser().WebView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+  ASSERT_TRUE(WaitForLoad(*view));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(TestBrowserTest, EveryNewTableIsLoadedAgain) {
@@ -193,6 +209,33 @@ TEST(TestBrowserPlainViewTest, WhereTheEngineCannotStartTheTableShowsInAPlainVie
   write("<table><tr><td>Second table</td></tr></table>");
   panel.ShowAndOpen(path.toStdString());
   EXPECT_TRUE(widget.PlainView()->toPlainText().contains(QStringLiteral("Second table")));
+
+  // The totals row as the table writes it: a web browser shows its captions.
+  write("<table><tr><td>15&nbsp;&nbsp;</td><td><< Total Posts</td><td>3550</td>"
+        "<td><< Total Views</td><td>&nbsp;</td><tr></table>");
+  panel.ShowAndOpen(path.toStdString());
+  const QString totals = widget.PlainView()->toPlainText();
+  EXPECT_TRUE(totals.contains(QStringLiteral("<< Total Posts"))) << totals.toStdString();
+  EXPECT_TRUE(totals.contains(QStringLiteral("<< Total Views"))) << totals.toStdString();
+}
+
+// A "<" that starts no markup is text, as a web browser reads it.
+TEST(PlainTableViewTest, AStrayLessThanIsText) {
+  const struct {
+    const char* html;
+    const char* read;
+  } cases[] = {
+      {"<td><< Total Posts</td>", "<td>&lt;&lt; Total Posts</td>"},
+      {"a < b", "a &lt; b"},
+      {"1<2", "1&lt;2"},
+      {"<", "&lt;"},
+      {"<b>bold</b><!-- c --><!DOCTYPE html><?x?>", "<b>bold</b><!-- c --><!DOCTYPE html><?x?>"},
+      {"&lt;b&gt;", "&lt;b&gt;"},
+      {"<\xC3\xA9>", "&lt;\xC3\xA9>"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StrayLessThanAsText(QString::fromUtf8(c.html)).toStdString(), c.read) << c.html;
+  }
 }
 
 }  // namespace

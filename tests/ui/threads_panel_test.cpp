@@ -3,7 +3,9 @@
 #include "ui/threads_panel.h"
 
 #include <QAction>
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QCursor>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
@@ -119,6 +121,34 @@ TEST_F(ThreadsPanelTest, TheAllDataScreensPosterShowsWhomTheyAnswerAndWhoAnswers
   EXPECT_EQ(Rows(Panel().AnsweredByRows()), (std::vector<std::string>{"ann|1"}));
   EXPECT_EQ(Rows(Panel().PairRows()),
             (std::vector<std::string>{"ann|bob|1", "bob|ann|1", "bob|cid|1", "dee|cid|1"}));
+}
+
+// On a year of a busy forum the panel takes a few tenths of a second to read
+// the threads, and a sort about as long: each shows the wait cursor while the
+// window is held up, and none is left once it is done. The posters' and the
+// pairs' tables are read as their tab first shows.
+TEST_F(ThreadsPanelTest, ItsSlowStepsShowTheWaitCursor) {
+  PasteAndMakeList(kThreads);
+  std::vector<std::string> seen;
+  const QObject watching;  // ends the watch before `seen` goes
+  const auto watch = [&watching, &seen](FigureTableModel& model, const char* name) {
+    QObject::connect(&model, &QAbstractItemModel::modelAboutToBeReset, &watching, [&seen, name] {
+      const QCursor* cursor = QApplication::overrideCursor();
+      seen.push_back(std::string(name) + (cursor != nullptr && cursor->shape() == Qt::WaitCursor
+                                              ? " wait"
+                                              : " none"));
+    });
+  };
+  Panel().Open();
+  watch(Panel().ThreadRows(), "threads");
+  watch(Panel().PosterRows(), "posters");
+  Panel().hide();
+  seen.clear();
+  Panel().Open();
+  ClickCaption("ThreadTable", 5);
+  Panel().Tabs().setCurrentIndex(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"threads wait", "threads wait", "posters wait"}));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(ThreadsPanelTest, PagesChangedSinceTheListAreNotReadThroughOldPlaces) {

@@ -100,17 +100,18 @@ TEST_F(WindowKeyboardTest, TheHelpKeepsTheKeyboardUntilItCloses) {
   EXPECT_EQ(FocusName(), QStringLiteral("Memo1"));
 }
 
-TEST_F(WindowKeyboardTest, TheTestBrowserKeepsTheKeyboardAndKeysOfButtonsBesideItWork) {
+TEST_F(WindowKeyboardTest, TheTestBrowserKeepsTheKeyboardAndKeysOfButtonsBesideItDoNothing) {
   PasteAndMakeList(ThreePostersText());
   Find<QWidget>("PostList").setFocus();
   Key(Qt::Key_T, Qt::ControlModifier);
   ASSERT_TRUE(Shown("BrowserPanel"));
   ExpectTabGoesRoundOnly("BrowserPanel", Qt::Key_Tab, false);
   ExpectTabGoesRoundOnly("BrowserPanel", Qt::Key_Backtab, false);
-  // "Copy HTML Code to Clipboard" stands beside the panel, in sight.
+  // "Copy HTML Code to Clipboard" stands beside the panel, in sight, but the
+  // panel holds the keyboard: its key waits until the panel closes.
   desktop.clipboard.clear();
   Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_NE(desktop.clipboard.find("<table"), std::string::npos);
+  EXPECT_EQ(desktop.clipboard, "");
   Key(Qt::Key_Escape);
   EXPECT_FALSE(Shown("BrowserPanel"));
   EXPECT_EQ(FocusName(), QStringLiteral("PostList"));
@@ -233,9 +234,9 @@ TEST_F(WindowKeyboardTest, CtrlFOnTheMainWindowFindsInThePostList) {
   EXPECT_EQ(SelectedRows("PostList"), std::vector<int>{1});
   Key(Qt::Key_Return);
   EXPECT_EQ(SelectedRows("PostList"), std::vector<int>{2});
-  Key(Qt::Key_Escape);  // empties
-  Key(Qt::Key_Escape);  // closes
+  Key(Qt::Key_Escape);  // empties and closes
   EXPECT_FALSE(Shown("PostListFindBar"));
+  EXPECT_TRUE(Find<QLineEdit>("PostListFind").text().isEmpty());
   EXPECT_EQ(List("PostList").geometry(), QRect(568, 48, 441, 601));
   EXPECT_EQ(FocusName(), QStringLiteral("PostList"));
   QTest::keyClicks(&List("PostList"), QStringLiteral("al"));
