@@ -21,7 +21,9 @@ class FuzzDesktop : public NullDesktop {
     return inputAnswer;
   }
   std::optional<std::string> OpenFileDialog(const std::string&) override { return openAnswer; }
-  std::optional<std::string> SaveFileDialog(const std::string&) override { return saveAnswer; }
+  std::optional<std::string> SaveFileDialog(const std::string&, const std::string&) override {
+    return saveAnswer;
+  }
 
   std::optional<std::string> inputAnswer, openAnswer, saveAnswer;
   std::vector<std::string> messages;

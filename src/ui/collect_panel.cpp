@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "ui/accessible.h"
@@ -38,8 +39,8 @@ struct ReadPage {
   NextLink next;
 };
 
-NextLink NextOf(const QUrl& address, const QString& html, const std::vector<std::string>& words) {
-  const auto href = NextPageLink(html.toStdString(), words);
+NextLink NextOf(const QUrl& address, std::string_view html, const std::vector<std::string>& words) {
+  const auto href = NextPageLink(html, words);
   if (!href) return {};
   const QUrl next = address.resolved(QUrl(QString::fromStdString(*href)));
   if (!IsCollectableAddress(next)) return NextLink::NotWeb(next.toString().toStdString());
@@ -47,12 +48,15 @@ NextLink NextOf(const QUrl& address, const QString& html, const std::vector<std:
 }
 
 // Reads nothing but what it is given, so that it may run on another thread.
+// The engine's text of the page, with the depth of each reply read from the
+// page's markup.
 ReadPage Read(const QUrl& address, const QString& text, const QString& html,
               const std::vector<std::string>& words) {
+  const std::string markup = html.toStdString();
   ReadPage page;
-  page.text = CopiedText(text.toStdString());
+  page.text = PastedPageText(markup, text.toStdString());
   page.count = CountPage(page.text);
-  page.next = NextOf(address, html, words);
+  page.next = NextOf(address, markup, words);
   return page;
 }
 

@@ -6,6 +6,7 @@
 #include "web/html_display.h"
 #include "web/parsed_html.h"
 #include "web/rendered_text.h"
+#include "web/reply_depth.h"
 
 namespace quorvex {
 namespace {
@@ -13,28 +14,55 @@ namespace {
 // The engine makes at most this many frames for one page.
 constexpr std::size_t kMostFrames = 1000;
 
+// A page's text and the lines its nested entries begin.
+struct PageText {
+  std::string text;
+  std::vector<EntryLine> entries;
+
+  void Append(RenderedText&& rendered) {
+    for (EntryLine entry : rendered.entries) {
+      entry.at += text.size();
+      entries.push_back(entry);
+    }
+    text += rendered.text;
+  }
+};
+
 // The pages of the frames follow the page's own text, each after an empty
 // line, in the order of the frame tree (a frame's own frames right after
 // it), as the engine gives the text of a page with frames. Only the pages
 // written into the page (srcdoc) are known here; the frames' pages together
 // may be as long as the page itself, so that nested frames cannot multiply
 // the work.
-void AppendFrames(std::vector<std::string> frames, std::size_t budget, std::string& text) {
+void AppendFrames(std::vector<std::string> frames, std::size_t budget, PageText& page) {
   std::vector<std::string> pending(std::make_move_iterator(frames.rbegin()),
                                    std::make_move_iterator(frames.rend()));
   for (std::size_t count = 0; !pending.empty() && count < kMostFrames; ++count) {
-    const std::string page = std::move(pending.back());
+    const std::string frame = std::move(pending.back());
     pending.pop_back();
-    text += "\n\n";
-    if (page.empty() || page.size() > budget) continue;
-    budget -= page.size();
-    const ParsedHtml parsed(page);
+    page.text += "\n\n";
+    if (frame.empty() || frame.size() > budget) continue;
+    budget -= frame.size();
+    const ParsedHtml parsed(frame);
     RenderedText rendered = RenderText(parsed.Document(), false);
-    text += rendered.text;
-    for (auto frame = rendered.frames.rbegin(); frame != rendered.frames.rend(); ++frame) {
-      pending.push_back(std::move(*frame));
+    for (auto inner = rendered.frames.rbegin(); inner != rendered.frames.rend(); ++inner) {
+      pending.push_back(std::move(*inner));
     }
+    page.Append(std::move(rendered));
   }
+}
+
+PageText RenderPage(std::string_view html) {
+  PageText page;
+  std::vector<std::string> frames;
+  {
+    const ParsedHtml parsed(html);
+    RenderedText rendered = RenderText(parsed.Document(), false);
+    frames = std::move(rendered.frames);
+    page.Append(std::move(rendered));
+  }
+  AppendFrames(std::move(frames), html.size(), page);
+  return page;
 }
 
 char AsciiLower(char c) {
@@ -50,11 +78,7 @@ std::string AsciiLowered(std::string_view text) {
 }  // namespace
 
 std::string HtmlPageText(std::string_view html) {
-  const ParsedHtml parsed(html);
-  RenderedText rendered = RenderText(parsed.Document(), false);
-  std::string text = std::move(rendered.text);
-  AppendFrames(std::move(rendered.frames), html.size(), text);
-  return text;
+  return RenderPage(html).text;
 }
 
 std::optional<std::string> NextPageLink(std::string_view html,
@@ -107,8 +131,14 @@ std::string CopiedText(std::string text) {
   return text;
 }
 
+std::string PastedPageText(std::string_view html, std::optional<std::string_view> shown) {
+  const PageText page = RenderPage(html);
+  return CopiedText(WithReplyDepths(shown.value_or(page.text), page.text, page.entries,
+                                    html.size()));
+}
+
 std::string SavedPageText(std::string_view html) {
-  return CopiedText(HtmlPageText(html));
+  return PastedPageText(html, std::nullopt);
 }
 
 }  // namespace quorvex

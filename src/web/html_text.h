@@ -20,7 +20,17 @@ std::string HtmlPageText(std::string_view html);
 // that collected or saved pages read as the same pages pasted. `text` is UTF-8.
 std::string CopiedText(std::string text);
 
-// What a copy of the whole of a saved page gives: its HtmlPageText, copied.
+// The text a paste of a whole page holds, made from its markup `html` and,
+// where the browser engine showed the page, the text it gave (`shown`; else
+// the page's HtmlPageText): copied (CopiedText), and each reply's depth in
+// the page's reply tree kept as the indentation of the line its entry
+// begins, four blanks a level (WithReplyDepths), as a copy keeps the nested
+// lists of an index page. So pages collected, loaded or turned into text
+// give the threads of the same pages pasted. Every page read from HTML comes
+// in through here.
+std::string PastedPageText(std::string_view html, std::optional<std::string_view> shown);
+
+// A saved page, which no engine showed: PastedPageText of its markup.
 std::string SavedPageText(std::string_view html);
 
 // The address (the href as the page writes it, entities decoded) of the first

@@ -20,7 +20,18 @@ void InnerTextBuilder::Put(std::string_view text) {
     if (!text_.empty()) text_.append(static_cast<std::size_t>(pendingBreaks_), '\n');
     pendingBreaks_ = 0;
   }
+  if (entryDepth_ != kNoEntry) NoteEntry(text);
   text_.append(text);
+}
+
+// A line end (a <br> before an entry's text) is not the entry's text; text
+// that does not start a line (an entry shown inline) leaves no line to note.
+void InnerTextBuilder::NoteEntry(std::string_view text) {
+  if (text.front() == '\n') return;
+  if (entryDepth_ > 0 && (text_.empty() || text_.back() == '\n')) {
+    entries_.push_back({text_.size(), entryDepth_});
+  }
+  entryDepth_ = kNoEntry;
 }
 
 void InnerTextBuilder::AppendCollapsible(std::string_view text) {

@@ -142,6 +142,22 @@ void AppendSelect(const GumboNode& select, InnerTextBuilder& out) {
   }
 }
 
+// What an element adds to the depth of the entries within it.
+enum class Nesting : std::uint8_t { kNone, kList, kQuote };
+
+Nesting NestingOf(const GumboNode& node) {
+  if (IsHtml(node, GUMBO_TAG_UL) || IsHtml(node, GUMBO_TAG_OL) || IsHtml(node, GUMBO_TAG_MENU) ||
+      IsHtml(node, GUMBO_TAG_DIR) || IsHtml(node, GUMBO_TAG_DL)) {
+    return Nesting::kList;
+  }
+  return IsHtml(node, GUMBO_TAG_BLOCKQUOTE) ? Nesting::kQuote : Nesting::kNone;
+}
+
+bool IsEntry(const GumboNode& node) {
+  return IsHtml(node, GUMBO_TAG_LI) || IsHtml(node, GUMBO_TAG_DT) ||
+         IsHtml(node, GUMBO_TAG_BLOCKQUOTE);
+}
+
 // An element whose children are being rendered.
 struct OpenBox {
   const GumboNode* node;
@@ -150,6 +166,8 @@ struct OpenBox {
   BoxKind box;
   bool preserve;  // white-space: pre, which its descendants inherit
   std::size_t link;
+  Nesting nesting;
+  bool entry;
 };
 
 class Renderer {
@@ -158,7 +176,8 @@ class Renderer {
 
   RenderedText Render(const GumboNode& document) {
     const GumboVector& top = ChildrenOf(document);
-    open_.push_back({&document, 0, top.length, BoxKind::kInline, false, kNoLink});
+    open_.push_back(
+        {&document, 0, top.length, BoxKind::kInline, false, kNoLink, Nesting::kNone, false});
     while (!open_.empty()) {
       OpenBox& box = open_.back();
       if (box.next == box.end) {
@@ -170,6 +189,7 @@ class Renderer {
       Visit(child, box);
     }
     result_.text = out_.Take();
+    result_.entries = out_.TakeEntries();
     return std::move(result_);
   }
 
@@ -239,7 +259,9 @@ class Renderer {
       case BoxKind::kTableSection:
         break;
     }
-    OpenBox open{&node, 0, count, box, preserve, kNoLink};
+    OpenBox open{&node, 0, count, box, preserve, kNoLink, NestingOf(node), IsEntry(node)};
+    Nest(open, 1);
+    if (open.entry) out_.BeginEntry(EntryDepth(lists_, quotes_));
     if (box == BoxKind::kDetails && AttributeValue(node.v.element, "open") == nullptr) {
       ShowSummaryOnly(open);
     }
@@ -278,6 +300,13 @@ class Renderer {
         break;
     }
     if (box.link != kNoLink) result_.links[box.link].end = out_.Size();
+    if (box.entry) out_.EndEntry();
+    Nest(box, -1);
+  }
+
+  void Nest(const OpenBox& box, int step) {
+    if (box.nesting == Nesting::kList) lists_ += step;
+    if (box.nesting == Nesting::kQuote) quotes_ += step;
   }
 
   // A shut details element shows its first summary only.
@@ -299,12 +328,18 @@ class Renderer {
   }
 
   bool withLinks_;
+  int lists_ = 0;   // open lists
+  int quotes_ = 0;  // open quotes
   InnerTextBuilder out_;
   std::vector<OpenBox> open_;
   RenderedText result_;
 };
 
 }  // namespace
+
+int EntryDepth(int lists, int quotes) {
+  return (lists > 0 ? lists - 1 : 0) + quotes;
+}
 
 RenderedText RenderText(const GumboNode& document, bool withLinks) {
   return Renderer(withLinks).Render(document);

@@ -24,6 +24,8 @@
 #include "page_generator.h"
 #include "support/html_text_cases.h"
 #include "ui/collect_panel.h"
+#include "ui/figure_table_model.h"
+#include "ui/threads_panel.h"
 #include "ui/web_page.h"
 #include "web/html_text.h"
 
@@ -155,6 +157,90 @@ TEST_F(CollectPanelTest, AddingByKeyboardKeepsTheFocusAndTellsTheStatus) {
   EXPECT_EQ(told.size(), 4u) << "twice for each page's status";
   EXPECT_EQ(QAccessible::queryAccessibleInterface(&panel().Progress())->text(QAccessible::Name),
             QStringLiteral("Pages added"));
+}
+
+// Each row of a threads panel's table, its cells joined by "|".
+std::vector<std::string> Rows(const FigureTableModel& model) {
+  std::vector<std::string> rows;
+  for (int r = 0; r < model.rowCount(); ++r) {
+    std::string row;
+    for (int c = 0; c < model.columnCount(); ++c) {
+      if (c > 0) row += "|";
+      row += model.index(r, c).data().toString().toStdString();
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// What the threads panel shows after Make List: where the tree was read
+// from, then every row of its threads, posters and pairs tables.
+std::vector<std::string> ThreadFigures(ThreadsPanel& panel) {
+  panel.Open();
+  std::vector<std::string> figures{panel.SourceLabel().text().toStdString()};
+  for (FigureTableModel* table : {&panel.ThreadRows(), &panel.PosterRows(), &panel.PairRows()}) {
+    const std::vector<std::string> rows = Rows(*table);
+    figures.push_back(std::to_string(rows.size()) + " rows");
+    figures.insert(figures.end(), rows.begin(), rows.end());
+  }
+  panel.hide();
+  return figures;
+}
+
+// The engine's text of a page has no indentation: the depth of each reply
+// comes from the page's markup, so that the threads are those of the paste.
+TEST_F(CollectPanelTest, CollectedPagesGiveTheThreadsOfTheSamePagesPasted) {
+  OpenPage(0);
+  Find<QSpinBox>("NextPagesBox").setValue(5);
+  QSignalSpy ended(&panel(), &CollectPanel::collectingEnded);
+  Click("AddNextPagesButton");
+  WaitForTheEnd(ended);
+  ASSERT_EQ(panel().Progress().value(), 3);
+  Click("MakeListButton");
+  auto& threads = Find<ThreadsPanel>("ThreadsPanel");
+  const std::vector<std::string> collected = ThreadFigures(threads);
+
+  form.Logic().Editor().SetText(bench::GeneratePages(kPosts, kPosters, kSeed));
+  Click("MakeListButton");
+  const std::vector<std::string> pasted = ThreadFigures(threads);
+  ASSERT_EQ(pasted.front(), "Read from the headers' indentation (4 columns a level)");
+  ASSERT_EQ(pasted[1], "166 rows");
+  EXPECT_EQ(collected, pasted);
+}
+
+// Where the engine shows a page otherwise than its markup reads (a style
+// sheet hides a line, a frame shows a page of its own), the lines the two
+// share still keep their depth.
+TEST_F(CollectPanelTest, PagesTheEngineShowsOtherwiseKeepTheirRepliesDepths) {
+  const std::vector<std::string> styled =
+      bench::GeneratePagesHtml(kPosts, kPosters, kSeed, "/styled");
+  for (std::size_t i = 0; i < styled.size(); ++i) {
+    std::string page = styled[i];
+    page.insert(page.find("</head>"), "<style>.ad { display: none; }</style>");
+    page.insert(page.find("<body>") + 6, "<p class=\"ad\">Sponsored: Bait and Tackle</p>");
+    page.insert(page.rfind("</body>"), "<iframe src=\"/frame.html\"></iframe>");
+    server.Serve(QStringLiteral("/styled%1.html").arg(i + 1), QByteArray::fromStdString(page));
+  }
+  server.Serve(QStringLiteral("/frame.html"), "<p>From the frame</p>");
+  Find<QLineEdit>("CollectAddress").setText(server.Address(QStringLiteral("/styled1.html")));
+  Click("CollectGo");
+  QSignalSpy loaded(panel().WebView(), &QWebEngineView::loadFinished);
+  ASSERT_TRUE(loaded.wait(kTimeoutMs));
+  Find<QSpinBox>("NextPagesBox").setValue(5);
+  QSignalSpy ended(&panel(), &CollectPanel::collectingEnded);
+  Click("AddNextPagesButton");
+  WaitForTheEnd(ended);
+  ASSERT_EQ(panel().Progress().value(), 3);
+  // The engine's text, not the markup's.
+  ASSERT_EQ(EditorText().find("Sponsored"), std::string::npos);
+  ASSERT_NE(EditorText().find("From the frame"), std::string::npos);
+  Click("MakeListButton");
+  auto& threads = Find<ThreadsPanel>("ThreadsPanel");
+  const std::vector<std::string> collected = ThreadFigures(threads);
+
+  form.Logic().Editor().SetText(bench::GeneratePages(kPosts, kPosters, kSeed));
+  Click("MakeListButton");
+  EXPECT_EQ(collected, ThreadFigures(threads));
 }
 
 TEST_F(CollectPanelTest, UndoInTheEditorTakesBackOneAddedPage) {

@@ -431,3 +431,125 @@ TEST(CopiedTextTest, NoBreakSpacesBecomePlainSpacesAndNothingElseChanges) {
 
 }  // namespace
 }  // namespace quorvex
+
+namespace quorvex {
+namespace {
+
+// Each line of `text` without its leading blanks.
+std::string Unindented(const std::string& text) {
+  std::string out;
+  std::istringstream in(text);
+  bool first = true;
+  for (std::string line; std::getline(in, line);) {
+    if (!first) out += '\n';
+    first = false;
+    out += line.substr(std::min(line.size(), line.find_first_not_of(' ')));
+  }
+  if (!text.empty() && text.back() == '\n') out += '\n';
+  return out;
+}
+
+struct DepthCase {
+  const char* what;
+  std::string body;
+  std::string text;  // what a paste of the page holds
+};
+
+// A reply's list item stands in the list item of the post it answers (or,
+// in older pages, its list straight in its parent's list); its first line is
+// indented four blanks a level, as a copy of the page gives it, and nothing
+// else of the text changes.
+const DepthCase kDepthCases[] = {
+    {"replies in nested lists",
+     "<p>Forum</p><ul><li><a href=1>A</a> (views: 1)<br>ann - 05/10/2004 21:56"
+     "<ul><li><font><b>NEW:</b></font> <a href=2>Re: A</a> (views: 2)<br><b>bob</b> - <i>d</i>"
+     "<ul><li>Re: A (views: 3)<br>cid - d</li></ul></li>"
+     "<li>Re: A (views: 4)<br>dee - d</li></ul></li>"
+     "<li>E (views: 5)<br>eve - d</li></ul><hr><p>Sunday</p>",
+     "Forum\n\nA (views: 1)\nann - 05/10/2004 21:56\n    NEW: Re: A (views: 2)\nbob - d\n"
+     "        Re: A (views: 3)\ncid - d\n    Re: A (views: 4)\ndee - d\nE (views: 5)\neve - d\n"
+     "\nSunday"},
+    {"lists written straight into lists",
+     "<ul><li>A<br>a</li><ul><li>B<br>b</li><ul><li>C<br>c</li></ul></ul><li>D<br>d</li></ul>",
+     "A\na\n    B\nb\n        C\nc\nD\nd"},
+    {"numbered lists", "<ol><li>A<ol><li>B</li></ol></li><li>C</li></ol>", "A\n    B\nC"},
+    {"definition lists", "<dl><dt>A<br>a<dd><dl><dt>B<br>b<dd><dl><dt>C</dl></dl><dt>D</dl>",
+     "A\na\n    B\nb\n        C\nD"},
+    {"quotes", "A<br>a<blockquote>B<br>b<blockquote>C<br>c</blockquote></blockquote>D",
+     "A\na\n    B\nb\n        C\nc\nD"},
+    {"a list in a quote", "<blockquote><ul><li>A<ul><li>B</li></ul></li></ul></blockquote>",
+     "    A\n        B"},
+    {"an item whose text a line break begins", "<ul><li>A<ul><li><br>B</li></ul></li></ul>",
+     "A\n\n    B"},
+    {"an item that shows nothing", "<ul><li>A<ul><li><img src=x></li></ul></li></ul><p>Day</p>",
+     "A\n\nDay"},
+    {"what follows a reply's lists in its item", "<ul><li>A<ul><li>B<ul><li>C</ul>after</ul></ul>",
+     "A\n    B\n        C\nafter"},
+    {"a heading in an item", "<ul><li>A<ul><li><h3>B</h3>text</li></ul></li></ul>",
+     "A\n    B\ntext"},
+    {"no-break spaces after the indentation",
+     "<ul><li>A<ul><li>&nbsp;B&nbsp;(views: 1)</li></ul></li></ul>", "A\n     B (views: 1)"},
+    {"hidden items", "<ul><li>A<ul hidden><li>B</li></ul><ul><li>C</li></ul></li></ul>",
+     "A\n    C"},
+    {"a list of links at the top, alone", "<ul><li><a href=a>Home</a><li>Search</ul>",
+     "Home\nSearch"},
+    {"the lists of a frame's page",
+     "<p>top</p><iframe srcdoc=\"<ul><li>A<ul><li>B</ul></ul>\"></iframe>", "top\n\nA\n    B"},
+};
+
+class PastedPageTextCases : public ::testing::TestWithParam<DepthCase> {};
+
+TEST_P(PastedPageTextCases, KeepsEachRepliesDepthAsIndentation) {
+  const std::string page = Page(GetParam().body);
+  EXPECT_EQ(SavedPageText(page), GetParam().text);
+  // The engine's own text, where it is ours, gives the same.
+  EXPECT_EQ(PastedPageText(page, HtmlPageText(page)), GetParam().text);
+  EXPECT_EQ(Unindented(CopiedText(HtmlPageText(page))), Unindented(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Nesting, PastedPageTextCases, ::testing::ValuesIn(kDepthCases),
+                         [](const ::testing::TestParamInfo<DepthCase>& row) {
+                           return TestName(row.param.what);
+                         });
+
+// Every row of the markup table: the text a paste holds is the engine's text
+// copied, but for blanks before its lines.
+TEST(PastedPageText, ChangesNothingButTheIndentation) {
+  for (const TextCase& c : testing::HtmlTextCases()) {
+    SCOPED_TRACE(c.what);
+    const std::string page = Page(c.body);
+    EXPECT_EQ(Unindented(SavedPageText(page)), Unindented(CopiedText(c.text)));
+  }
+}
+
+// The engine shows a page otherwise than its markup reads (a style sheet
+// hides a line, a frame from elsewhere adds its own): the lines the two
+// share keep their depth.
+TEST(PastedPageText, TakesTheDepthsOfTheEnginesOwnLinesFromTheMarkup) {
+  const std::string page = Page(
+      "<p>Forum</p><ul><li>A (views: 1)<br>ann<ul><li>Re: A (views: 1)<br>bob"
+      "<ul><li>Re: A (views: 1)<br>cid</ul></ul><li>Re: A (views: 1)<br>dee</ul>");
+  EXPECT_EQ(PastedPageText(page, std::string_view("Ad\nA (views: 1)\nann\nRe: A (views: 1)\nbob\n"
+                                                  "Re: A (views: 1)\ncid\nRe: A (views: 1)\n"
+                                                  "dee\n\nframe\xC2\xA0text")),
+            "Ad\nA (views: 1)\nann\n    Re: A (views: 1)\nbob\n        Re: A (views: 1)\ncid\n"
+            "Re: A (views: 1)\ndee\n\nframe text");
+}
+
+// A page nested as deep as the engine nests, item under item: its text
+// grows by no more than the page's own bytes.
+TEST(PastedPageText, AddsNoMoreBlanksThanThePageHasBytes) {
+  constexpr std::size_t kLevels = 200;
+  const std::string page = Repeat("<ul><li>x", kLevels) + Repeat("<li>y", 20000);
+  const std::string text = SavedPageText(page);
+  const std::string plain = CopiedText(HtmlPageText(page));
+  EXPECT_LE(text.size(), plain.size() + page.size());
+  // The blanks stop before the first line they would take past it.
+  EXPECT_GT(text.size(), plain.size() + page.size() - 4 * kLevels);
+  EXPECT_EQ(Unindented(text), Unindented(plain));
+  EXPECT_TRUE(text.starts_with("x\n    x\n        x\n"));
+  EXPECT_TRUE(text.ends_with("\ny"));
+}
+
+}  // namespace
+}  // namespace quorvex
